@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace movrant {
+
+// Number texts. Amounts and rates live as texts; these read and write them.
+// Separators are fixed whatever the locale: "." decimal, "," digit groups.
+//
+// Numeric grammar: optional blanks (space, tab) around; an optional leading
+// sign; at least one mantissa digit; at most one "."; "," only between groups
+// of exactly three integer digits ("1,000", "12,345,678.5"); an optional
+// exponent ("e"/"E", optional sign, digits). The value must be a finite
+// double: "1e999" is not numeric, so TextToNumber never fails on a text that
+// IsNumericText accepts.
+
+bool IsNumericText(std::string_view text);
+
+// The double a numeric text reads as; no value for a text that is not numeric.
+std::optional<double> TextToNumber(std::string_view text);
+
+// x with at most 15 significant digits, rounded to nearest, trailing zeros
+// dropped, no grouping; exponent form for very large or small magnitudes.
+// No value when x is not finite.
+std::optional<std::string> NumberToText(double x);
+
+// The text's number written by a display pattern such as "###,##0.00":
+// grouping by threes when the pattern's integer part has a ",", as many
+// decimals as the zeros after its ".". Any other pattern writes two decimals
+// with grouping. Rounds the decimal digits of the text (not a double), halves
+// away from zero; a negative that rounds to zero shows no minus.
+// No value for a text that is not numeric.
+std::optional<std::string> FormatWithFmt(std::string_view text, std::string_view fmt);
+
+// The same into a caller's buffer, which is reused; false when not numeric.
+bool FormatWithFmt(std::string_view text, std::string_view fmt, std::string& out);
+
+}  // namespace movrant

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that Movrant needs and the machine lacks.
+# Usage: install-deps.sh run|test
+# On a machine that has them all, it installs nothing and needs no network.
+set -euo pipefail
+
+packages=(cmake make g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-svg-dev
+          libqt6svg6 qt6-qpa-plugins libgl-dev)
+if [ "${1:-run}" = test ]; then
+    packages+=(xvfb xauth libgtest-dev libbenchmark-dev)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+    status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+    [ "$status" = "install ok installed" ] || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing missing packages: ${missing[*]}"
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || { echo "Need root or sudo to install: ${missing[*]}" >&2; exit 1; }
+    sudo=(sudo)
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QSettings>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+// The per-user store of texts that keeps the display format, the base and the
+// edited rates between runs, addressed by section and key under the
+// application name "Movrant". Read once while the main window loads;
+// afterwards only written.
+class SettingsStore {
+public:
+    // The user's own store: Qt's native per-user settings for "Movrant".
+    SettingsStore();
+    // A store kept in the given INI file (tests use a temporary folder).
+    explicit SettingsStore(const QString& iniFilePath);
+    virtual ~SettingsStore();
+
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    // The text stored under section and key, else the default unchanged.
+    virtual QString Get(const QString& section, const QString& key, const QString& defaultText);
+    // Stores the text, replacing any text stored before; on disk when it
+    // returns. False when the store could not be written (callers go on).
+    virtual bool Save(const QString& section, const QString& key, const QString& text);
+
+    QString FileName() const;
+
+private:
+    std::unique_ptr<QSettings> settings_;
+};
+
+// Reads a stored "USDollarBase" text as a truth value: "True"/"False" in any
+// letter case; a number: zero false, any other true; anything else no value.
+std::optional<bool> TruthValueFromText(const QString& text);

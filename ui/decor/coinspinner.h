@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QPixmap>
+#include <QSize>
+#include <QTimer>
+
+class CoinDisplay;
+class QWidget;
+
+// The spinning coin of one window: a picture that turns about its vertical
+// axis between a front face and a back face, one frame every 100 ms.
+// Frames are composed off screen in picBuffer and reach the visible
+// picDisplay in one copy.
+class CoinSpinner : public QObject {
+    Q_OBJECT
+public:
+    // faceSize: the face boxes in pixels (a face box takes its picture's size
+    // once given one); bufferSize and displaySize: picBuffer and picDisplay.
+    // background: the window colour the buffer is cleared to and transparent
+    // parts of a face are drawn over. The display widget is a child of
+    // displayParent.
+    CoinSpinner(QWidget* displayParent, QSize faceSize, QSize bufferSize, QSize displaySize,
+                QColor background, QObject* parent = nullptr);
+    ~CoinSpinner() override;
+
+    // Gives a face box a new picture; the next tick draws it.
+    void SetFrontFace(const QPixmap& picture);   // picForward
+    void SetBackFace(const QPixmap& picture);    // picBackward
+
+    QWidget* Display() const;               // picDisplay, the visible box
+    const QImage& Buffer() const;           // picBuffer's image
+    const QImage& DisplayImage() const;     // picDisplay's image
+    const QImage& FrontImage() const;       // picForward's image
+    const QImage& BackImage() const;        // picBackward's image
+    double Angle() const;                   // degrees
+    QTimer& Timer();                        // 100 ms, started by Start()
+
+    void Start();   // starts the 100 ms timer
+    void Stop();
+    void Tick();    // one frame: the seven steps
+
+private:
+    // members are the implementation's: the face, buffer and display images
+    // (allocated once, again only when a size changes), angle_, the timer.
+};
