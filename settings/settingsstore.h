@@ -27,9 +27,16 @@ public:
     // returns. False when the store could not be written (callers go on).
     virtual bool Save(const QString& section, const QString& key, const QString& text);
 
+    // Where the texts are kept: the INI file (on Linux also for the user's
+    // own store), or the registry path on Windows.
     QString FileName() const;
 
 private:
+    // A QSettings on this store's file, with fallbacks off: the store is the
+    // one per-user file, nothing from system-wide or organisation files.
+    std::unique_ptr<QSettings> Open() const;
+
+    QString iniFilePath_;  // empty for the user's own store
     std::unique_ptr<QSettings> settings_;
 };
 
