@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,8 @@ std::optional<double> TextToNumber(std::string_view text);
 // dropped, no grouping; exponent form for very large or small magnitudes.
 // No value when x is not finite.
 std::optional<std::string> NumberToText(double x);
+// The same into a caller's buffer, which is reused; false when not finite.
+bool NumberToText(double x, std::string& out);
 
 // The text's number written by a display pattern such as "###,##0.00":
 // grouping by threes when the pattern's integer part has a ",", as many
@@ -36,5 +39,27 @@ std::optional<std::string> FormatWithFmt(std::string_view text, std::string_view
 
 // The same into a caller's buffer, which is reused; false when not numeric.
 bool FormatWithFmt(std::string_view text, std::string_view fmt, std::string& out);
+
+// A display pattern read once, for formatting many numbers.
+class DisplayFormat {
+public:
+    explicit DisplayFormat(std::string_view fmt);
+
+    std::size_t Decimals() const { return decimals_; }
+    bool Grouping() const { return grouping_; }
+
+    // FormatWithFmt(text) by this pattern.
+    bool Format(std::string_view text, std::string& out) const;
+    // Formats NumberToText(x) by this pattern without writing it first;
+    // false when x is not finite.
+    bool FormatNumber(double x, std::string& out) const;
+
+private:
+    void WriteDigits(bool negative, const char* digits, std::int64_t count, std::int64_t point,
+                     std::string& out) const;
+
+    std::size_t decimals_ = 2;
+    bool grouping_ = true;
+};
 
 }  // namespace movrant

@@ -1,0 +1,194 @@
+#include "core/conversion.h"
+
+#include <gtest/gtest.h>
+
+namespace movrant {
+namespace {
+
+constexpr int kGermanMark = 9;
+constexpr int kFrenchFranc = 8;
+constexpr int kItalianLira = 13;
+
+RateSet Defaults(BaseMode mode) {
+    return CurrencyTable::DefaultRates(CurrencyTable::RateSetInForce(mode));
+}
+
+ConversionResult Convert(std::string_view amount, int slot, BaseMode mode,
+                         std::string_view fmt = DefaultFmt, const ResultTexts& previous = {}) {
+    return ConvertAmount(amount, slot, mode, Defaults(mode), fmt, previous);
+}
+
+struct WorkedExample {
+    const char* name;
+    const char* amount;
+    int slot;
+    BaseMode mode;
+    const char* fmt;
+    const char* euro;
+    const char* dollar;
+    const char* mark;
+    const char* franc;
+    const char* lira;
+};
+
+class WorkedExamples : public ::testing::TestWithParam<WorkedExample> {};
+
+TEST_P(WorkedExamples, HoldToTheDigit) {
+    const WorkedExample& e = GetParam();
+    const ConversionResult r = Convert(e.amount, e.slot, e.mode, e.fmt);
+    EXPECT_EQ(r.results[EuroSlot], e.euro);
+    EXPECT_EQ(r.results[DollarSlot], e.dollar);
+    EXPECT_EQ(r.results[kGermanMark], e.mark);
+    if (*e.franc) {
+        EXPECT_EQ(r.results[kFrenchFranc], e.franc);
+    }
+    EXPECT_EQ(r.results[kItalianLira], e.lira);
+    EXPECT_EQ(r.amountText, e.amount);
+    EXPECT_EQ(r.promptColour, PromptBlue);
+    EXPECT_EQ(r.backFaceSlot, e.slot);
+    for (const std::string& box : r.results) EXPECT_FALSE(box.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clicks, WorkedExamples,
+    ::testing::Values(
+        WorkedExample{"MarkEuroBase", "100", kGermanMark, BaseMode::EuroBase, "###,##0.00", "51.13",
+                      "55.35", "100.00", "335.39", "98,999.91"},
+        WorkedExample{"MarkDollarBase", "100", kGermanMark, BaseMode::DollarBase, "###,##0.00",
+                      "51.13", "55.35", "100.00", "335.39", "98,999.91"},
+        WorkedExample{"DollarEuroBase", "1", DollarSlot, BaseMode::EuroBase, "###,##0.00", "0.92",
+                      "1.00", "1.81", "6.06", "1,788.70"},
+        WorkedExample{"EuroDollarBase", "1", EuroSlot, BaseMode::DollarBase, "###,##0.00", "1.00",
+                      "1.08", "1.96", "6.56", "1,936.27"},
+        WorkedExample{"EuroIntegers", "1234.567", EuroSlot, BaseMode::EuroBase, "###,##0", "1,235",
+                      "1,336", "2,415", "", "2,390,455"},
+        WorkedExample{"EuroOneDecimal", "1234.567", EuroSlot, BaseMode::EuroBase, "###,##0.0",
+                      "1,234.6", "1,336.4", "2,414.6", "", "2,390,455.0"},
+        WorkedExample{"DollarDollarBase", "100", DollarSlot, BaseMode::DollarBase, "###,##0.00",
+                      "92.38", "100.00", "180.68", "605.96", "178,870.21"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// With fifteen decimals the base box shows the text every product read.
+TEST(ConvertAmount, BaseAmountPassesAsItsFifteenDigitText) {
+    const std::string fmt = "###,##0.000000000000000";
+    struct {
+        const char* amount;
+        int slot;
+        BaseMode mode;
+        const char* base;
+    } cases[] = {
+        {"100", kGermanMark, BaseMode::EuroBase, "51.129188119621900"},
+        {"100", kGermanMark, BaseMode::DollarBase, "55.347346126827000"},
+        {"1", DollarSlot, BaseMode::EuroBase, "0.923787528868360"},
+        {"1", EuroSlot, BaseMode::DollarBase, "1.082499999845740"},
+    };
+    for (const auto& c : cases) {
+        const ConversionResult r = Convert(c.amount, c.slot, c.mode, fmt);
+        EXPECT_EQ(r.results[CurrencyTable::BaseSlot(c.mode)], c.base) << c.amount << " " << c.slot;
+    }
+}
+
+TEST(ConvertAmount, ChosenBaseCurrencyNeedsNoDivision) {
+    for (BaseMode mode : {BaseMode::EuroBase, BaseMode::DollarBase}) {
+        RateSet rates = Defaults(mode);
+        const int b = CurrencyTable::BaseSlot(mode);
+        rates[static_cast<std::size_t>(b)] = "not read";
+        const ConversionResult r = ConvertAmount("250", b, mode, rates, DefaultFmt, {});
+        EXPECT_EQ(r.results[static_cast<std::size_t>(b)], "250.00");
+        EXPECT_EQ(r.prompt, CurrencyTable::Slot(b).name);
+    }
+}
+
+TEST(ConvertAmount, NamesTheChosenCurrencyInBlue) {
+    EXPECT_EQ(Convert("1", kGermanMark, BaseMode::EuroBase).prompt, "German Mark");
+    const ConversionResult euro = Convert("1", EuroSlot, BaseMode::EuroBase);
+    EXPECT_EQ(euro.prompt, "Euro");
+    EXPECT_EQ(euro.promptColour, PromptBlue);
+}
+
+TEST(ConvertAmount, SignsZeroAndGroupedAmounts) {
+    const ConversionResult negative = Convert("-100", kGermanMark, BaseMode::EuroBase);
+    EXPECT_EQ(negative.results[EuroSlot], "-51.13");
+    EXPECT_EQ(negative.results[kItalianLira], "-98,999.91");
+
+    for (const char* fmt : {"###,##0", "###,##0.0", "###,##0.00"}) {
+        const ConversionResult zero = Convert("0", 3, BaseMode::DollarBase, fmt);
+        const std::string expected = fmt == std::string("###,##0") ? "0" : fmt == std::string("###,##0.0") ? "0.0" : "0.00";
+        for (const std::string& box : zero.results) EXPECT_EQ(box, expected) << fmt;
+    }
+
+    const ConversionResult grouped = Convert("1,000", EuroSlot, BaseMode::EuroBase);
+    EXPECT_EQ(grouped.amountText, "1,000");
+    EXPECT_EQ(grouped.results[EuroSlot], "1,000.00");
+    EXPECT_EQ(grouped.results[kGermanMark], "1,955.83");
+}
+
+TEST(ConvertAmount, RefusedAmountKeepsResultsAndBackFace) {
+    ResultTexts previous;
+    previous.fill("7.00");
+    for (const char* amount : {"", "abc", "1,5", "   "}) {
+        const ConversionResult r = ConvertAmount(amount, kGermanMark, BaseMode::EuroBase,
+                                                 Defaults(BaseMode::EuroBase), DefaultFmt, previous);
+        EXPECT_EQ(r.amountText, "");
+        EXPECT_EQ(r.prompt, "Please enter amount here >>>>");
+        EXPECT_EQ(r.promptColour, RefusalRed);
+        EXPECT_EQ(r.results, previous);
+        EXPECT_FALSE(r.backFaceSlot.has_value());
+    }
+}
+
+// A result that cannot be computed is left empty, never stale.
+TEST(ConvertAmount, UncomputableResultsAreEmpty) {
+    ResultTexts previous;
+    previous.fill("stale");
+    RateSet rates = Defaults(BaseMode::EuroBase);
+    rates[0] = "abc";
+    rates[1] = "0";
+    rates[2] = "1e300";
+    const ConversionResult r = ConvertAmount("1e10", kGermanMark, BaseMode::EuroBase, rates, DefaultFmt, previous);
+    EXPECT_EQ(r.results[0], "");
+    EXPECT_EQ(r.results[1], "");
+    EXPECT_EQ(r.results[2], "") << "an infinite product has no text";
+    // 1e10 / 1.95583 = 5112918811.96218 (15 digits), times 1.574856.
+    EXPECT_EQ(r.results[3], "8,052,110,868.53");
+    EXPECT_EQ(r.prompt, "German Mark");
+    for (const std::string& box : r.results) EXPECT_NE(box, "stale");
+}
+
+TEST(ConvertAmount, UncomputableBaseAmountAsksToCheckTheRate) {
+    ResultTexts previous;
+    previous.fill("stale");
+    for (const char* badRate : {"0", "abc", "", "1e-320"}) {
+        for (BaseMode mode : {BaseMode::EuroBase, BaseMode::DollarBase}) {
+            RateSet rates = Defaults(mode);
+            rates[kGermanMark] = badRate;
+            const ConversionResult r = ConvertAmount("1e300", kGermanMark, mode, rates, "###,##0.0", previous);
+            for (int i = 0; i < SlotCount; ++i) {
+                if (i == kGermanMark) continue;
+                EXPECT_EQ(r.results[static_cast<std::size_t>(i)], "") << badRate << " slot " << i;
+            }
+            EXPECT_EQ(r.results[kGermanMark].substr(0, 6), "1,000,") << badRate;
+            EXPECT_EQ(r.prompt, "Check the rate of German Mark") << badRate;
+            EXPECT_EQ(r.promptColour, RefusalRed);
+            EXPECT_EQ(r.backFaceSlot, kGermanMark);
+            EXPECT_EQ(r.amountText, "1e300");
+        }
+    }
+    RateSet rates = Defaults(BaseMode::DollarBase);
+    rates[EuroSlot] = "0";
+    const ConversionResult euro = ConvertAmount("5", EuroSlot, BaseMode::DollarBase, rates, DefaultFmt, {});
+    EXPECT_EQ(euro.results[EuroSlot], "5.00");
+    EXPECT_EQ(euro.prompt, "Check the rate of Euro");
+}
+
+TEST(ConvertAmount, UsesOnlyTheRateSetItIsGiven) {
+    RateSet rates{};
+    rates.fill("2");
+    const ConversionResult r = ConvertAmount("10", 0, BaseMode::EuroBase, rates, DefaultFmt, {});
+    EXPECT_EQ(r.results[EuroSlot], "5.00");
+    EXPECT_EQ(r.results[DollarSlot], "10.00");
+    EXPECT_EQ(r.results[5], "10.00");
+}
+
+}  // namespace
+}  // namespace movrant
