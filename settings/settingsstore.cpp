@@ -1,6 +1,5 @@
 #include "settings/settingsstore.h"
 
-#include <QByteArray>
 #include <QLatin1StringView>
 #include <QList>
 #include <QMetaType>

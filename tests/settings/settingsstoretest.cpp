@@ -1,0 +1,541 @@
+#include "settings/settingsstore.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <utility>
+
+namespace {
+
+// Every (section, key) the program reads at load.
+QList<std::pair<QString, QString>> ProgramKeys()
+{
+    QList<std::pair<QString, QString>> keys{{QStringLiteral("Startup"), QStringLiteral("USDollarBase")},
+                                            {QStringLiteral("DP"), QStringLiteral("DP")}};
+    for (int slot = 0; slot <= 22; ++slot)
+        keys.append({QStringLiteral("Values"), QStringLiteral("Text3(%1)").arg(slot)});
+    for (int slot = 0; slot <= 23; ++slot) {
+        if (slot != 22)
+            keys.append({QStringLiteral("Values"), QStringLiteral("Text6(%1)").arg(slot)});
+    }
+    return keys;
+}
+
+QString DefaultFor(const std::pair<QString, QString>& sectionKey)
+{
+    return QStringLiteral("default of ") + sectionKey.first + u'/' + sectionKey.second;
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class SettingsStoreTest : public QObject {
+    Q_OBJECT
+
+private:
+    // Each test has a folder of its own; the store file is Movrant.conf in it.
+    std::unique_ptr<QTemporaryDir> dir_;
+    int copies_ = 0;
+
+    QString StorePath() const { return dir_->filePath(QStringLiteral("Movrant.conf")); }
+
+    // Reads section/key as a later run would find it on disk. QSettings
+    // shares parsed files between its objects within a process, so the test
+    // reads a fresh copy of the file under a name never opened before.
+    QString ReadFromDisk(const QString& section, const QString& key, const QString& defaultText)
+    {
+        const QString copy = dir_->filePath(QStringLiteral("copy%1.conf").arg(++copies_));
+        if (!QFile::copy(StorePath(), copy))
+            return QStringLiteral("<no store file>");
+        SettingsStore store(copy);
+        const QString text = store.Get(section, key, defaultText);
+        QFile::remove(copy);
+        return text;
+    }
+
+    QProcess* StartWriter(const QStringList& arguments)
+    {
+        auto* process = new QProcess(this);
+        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process->start(QStringLiteral(MOVRANT_SETTINGS_WRITER), arguments);
+        return process;
+    }
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void roundTrip_data();
+    void roundTrip();
+    void everyProgramKeyRoundTrips();
+    void emptyStoreGivesDefaultsAndStaysUntouched_data();
+    void emptyStoreGivesDefaultsAndStaysUntouched();
+    void truthValue_data();
+    void truthValue();
+    void handWrittenFile_data();
+    void handWrittenFile();
+    void garbageFile_data();
+    void garbageFile();
+    void unwritableStore_data();
+    void unwritableStore();
+    void twoProcessesSaveAtOnce();
+    void saveSurvivesKill_data();
+    void saveSurvivesKill();
+    void userStoreLivesInConfigLocation();
+};
+
+void SettingsStoreTest::initTestCase()
+{
+    // Before any QSettings exists: Qt takes the per-user folder once, and in
+    // test mode it is a folder of its own, not the user's real settings.
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(QFileInfo::exists(QStringLiteral(MOVRANT_SETTINGS_WRITER)));
+}
+
+void SettingsStoreTest::init()
+{
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+}
+
+void SettingsStoreTest::cleanup()
+{
+    dir_.reset();
+}
+
+void SettingsStoreTest::roundTrip_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("text");
+
+    const QString values = QStringLiteral("Values");
+    const QString rate = QStringLiteral("Text3(5)");
+    QString kilobytes;
+    while (kilobytes.size() < 8192)
+        kilobytes += QStringLiteral(" a=b;c #,%\"\\ @x Ä€😀\t");
+
+    QTest::newRow("rate") << values << rate << QStringLiteral("1.80306");
+    QTest::newRow("empty") << values << rate << QString();
+    QTest::newRow("blanks around") << values << rate << QStringLiteral("  1.80306 ");
+    QTest::newRow("only blanks") << values << rate << QStringLiteral("   ");
+    QTest::newRow("equals and semicolon") << values << rate << QStringLiteral("a=b;c ; d");
+    QTest::newRow("hash") << values << rate << QStringLiteral("#comment?");
+    QTest::newRow("percent escapes") << values << rate << QStringLiteral("%20%U0041%");
+    QTest::newRow("quotes") << values << rate << QStringLiteral("\"quoted\" 'single' \"");
+    QTest::newRow("backslashes") << values << rate << QStringLiteral("C:\\x41\\n\\");
+    QTest::newRow("at variant") << values << rate << QStringLiteral("@Variant(\\0\\0\\0\\x2)");
+    QTest::newRow("at byte array") << values << rate << QStringLiteral("@ByteArray(x)");
+    QTest::newRow("at point") << values << rate << QStringLiteral("@Point(1 2)");
+    QTest::newRow("double at") << values << rate << QStringLiteral("@@");
+    QTest::newRow("format with commas") << QStringLiteral("DP") << QStringLiteral("DP")
+                                        << QStringLiteral("###,##0.0");
+    QTest::newRow("commas and blanks") << values << rate << QStringLiteral("a, b ,c,");
+    QTest::newRow("section injection") << values << rate << QStringLiteral("x\n[DP]\nDP=evil\n");
+    QTest::newRow("control characters") << values << rate << QStringLiteral("\t\r\n\x01\x1f\x7f");
+    QTest::newRow("NUL") << values << rate << (QString(QChar(0)) + QStringLiteral("x") + QChar(0));
+    QTest::newRow("non-ASCII") << values << rate << QStringLiteral("Ä€漢字😀\u00a0\u200b");
+    QTest::newRow("kilobytes") << values << rate << kilobytes;
+    QTest::newRow("truth text") << QStringLiteral("Startup") << QStringLiteral("USDollarBase")
+                                << QStringLiteral("True");
+}
+
+void SettingsStoreTest::roundTrip()
+{
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, text);
+
+    SettingsStore store(StorePath());
+    QVERIFY(store.Save(section, key, text));
+    QCOMPARE(store.Get(section, key, QStringLiteral("default")), text);
+    QCOMPARE(ReadFromDisk(section, key, QStringLiteral("default")), text);
+    if (key != QLatin1StringView("DP"))
+        QCOMPARE(ReadFromDisk(QStringLiteral("DP"), QStringLiteral("DP"), QStringLiteral("unset")),
+                 QStringLiteral("unset"));
+    // Nothing but the store is left behind: no lock file, no temporary file.
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("Movrant.conf")});
+}
+
+void SettingsStoreTest::everyProgramKeyRoundTrips()
+{
+    const auto keys = ProgramKeys();
+    {
+        SettingsStore store(StorePath());
+        for (const auto& [section, key] : keys)
+            QVERIFY(store.Save(section, key, QStringLiteral("first ") + key));
+        for (const auto& [section, key] : keys)
+            QVERIFY(store.Save(section, key, key + QStringLiteral(" in ") + section));
+    }
+    for (const auto& [section, key] : keys)
+        QCOMPARE(ReadFromDisk(section, key, QStringLiteral("default")), key + QStringLiteral(" in ") + section);
+    // The parentheses are escaped in the file, and each key is there once.
+    const QByteArray file = ReadFile(StorePath());
+    QCOMPARE(file.count("Text3%285%29="), 1);
+    QVERIFY(!QRegularExpression(QStringLiteral("^Text[36]\\("), QRegularExpression::MultilineOption)
+                 .match(QString::fromUtf8(file))
+                 .hasMatch());
+}
+
+void SettingsStoreTest::emptyStoreGivesDefaultsAndStaysUntouched_data()
+{
+    QTest::addColumn<bool>("fileExists");
+    QTest::addColumn<QByteArray>("content");
+
+    QTest::newRow("no file") << false << QByteArray();
+    QTest::newRow("empty file") << true << QByteArray();
+    QTest::newRow("other keys only") << true << QByteArray("[Other]\nDP=1\n[DP]\nFormat=x\n");
+}
+
+void SettingsStoreTest::emptyStoreGivesDefaultsAndStaysUntouched()
+{
+    QFETCH(bool, fileExists);
+    QFETCH(QByteArray, content);
+    if (fileExists)
+        QVERIFY(WriteFile(StorePath(), content));
+
+    {
+        SettingsStore store(StorePath());
+        QCOMPARE(store.FileName(), StorePath());
+        for (const auto& sectionKey : ProgramKeys())
+            QCOMPARE(store.Get(sectionKey.first, sectionKey.second, DefaultFor(sectionKey)),
+                     DefaultFor(sectionKey));
+    }
+
+    QCOMPARE(QFileInfo::exists(StorePath()), fileExists);
+    if (fileExists)
+        QCOMPARE(ReadFile(StorePath()), content);
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot).size(),
+             fileExists ? 1 : 0);
+}
+
+void SettingsStoreTest::truthValue_data()
+{
+    // -1: no truth value; 0: false; 1: true.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("True") << QStringLiteral("True") << 1;
+    QTest::newRow("true") << QStringLiteral("true") << 1;
+    QTest::newRow("TRUE") << QStringLiteral("TRUE") << 1;
+    QTest::newRow("tRuE") << QStringLiteral("tRuE") << 1;
+    QTest::newRow("False") << QStringLiteral("False") << 0;
+    QTest::newRow("false") << QStringLiteral("false") << 0;
+    QTest::newRow("FALSE") << QStringLiteral("FALSE") << 0;
+    QTest::newRow("1") << QStringLiteral("1") << 1;
+    QTest::newRow("-1") << QStringLiteral("-1") << 1;
+    QTest::newRow("0") << QStringLiteral("0") << 0;
+    QTest::newRow("-0") << QStringLiteral("-0") << 0;
+    QTest::newRow("0.000") << QStringLiteral("0.000") << 0;
+    QTest::newRow("0e5") << QStringLiteral("0e5") << 0;
+    QTest::newRow(".5") << QStringLiteral(".5") << 1;
+    QTest::newRow("5.") << QStringLiteral("5.") << 1;
+    QTest::newRow("1.5E-3") << QStringLiteral("1.5E-3") << 1;
+    QTest::newRow("+2") << QStringLiteral("+2") << 1;
+    QTest::newRow("blanks around number") << QStringLiteral(" \t1 ") << 1;
+    QTest::newRow("blanks around zero") << QStringLiteral("  0  ") << 0;
+    QTest::newRow("digit groups") << QStringLiteral("1,000") << 1;
+    QTest::newRow("zero in groups") << QStringLiteral("0,000.0") << 0;
+    QTest::newRow("no") << QStringLiteral("no") << -1;
+    QTest::newRow("yes") << QStringLiteral("yes") << -1;
+    QTest::newRow("empty") << QString() << -1;
+    QTest::newRow("blanks") << QStringLiteral("  ") << -1;
+    QTest::newRow("word with blank") << QStringLiteral("True ") << -1;
+    QTest::newRow("Truth") << QStringLiteral("Truth") << -1;
+    QTest::newRow("sign only") << QStringLiteral("-") << -1;
+    QTest::newRow("point only") << QStringLiteral(".") << -1;
+    QTest::newRow("two points") << QStringLiteral("1.2.3") << -1;
+    QTest::newRow("bad groups") << QStringLiteral("12,34") << -1;
+    QTest::newRow("hex") << QStringLiteral("0x1") << -1;
+    QTest::newRow("exponent without digits") << QStringLiteral("1e") << -1;
+    QTest::newRow("overflow") << QStringLiteral("1e999") << -1;
+    QTest::newRow("inf") << QStringLiteral("inf") << -1;
+    QTest::newRow("nan") << QStringLiteral("nan") << -1;
+    QTest::newRow("Arabic-Indic digit") << QStringLiteral("\u0661") << -1;
+}
+
+void SettingsStoreTest::truthValue()
+{
+    QFETCH(QString, text);
+    QFETCH(int, expected);
+
+    const std::optional<bool> value = TruthValueFromText(text);
+    QCOMPARE(value.has_value() ? int(*value) : -1, expected);
+}
+
+void SettingsStoreTest::handWrittenFile_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("expected");
+
+    const QString dp = QStringLiteral("DP");
+    const QString values = QStringLiteral("Values");
+    const QString rate = QStringLiteral("Text3(5)");
+    const QString deflt = QStringLiteral("default");
+
+    QTest::newRow("format, no quotes") << QByteArray("[DP]\nDP=###,##0.0\n") << dp << dp
+                                       << QStringLiteral("###,##0.0");
+    QTest::newRow("integer format, no quotes") << QByteArray("[DP]\r\nDP=###,##0\r\n") << dp << dp
+                                               << QStringLiteral("###,##0");
+    QTest::newRow("format in quotes") << QByteArray("[DP]\nDP=\"###,##0.00\"\n") << dp << dp
+                                      << QStringLiteral("###,##0.00");
+    QTest::newRow("blanks around '='") << QByteArray("[DP]\nDP = ###,##0.0\n") << dp << dp
+                                       << QStringLiteral("###,##0.0");
+    QTest::newRow("empty items kept") << QByteArray("[DP]\nDP=,a,,b,\n") << dp << dp << QStringLiteral(",a,,b,");
+    // Qt trims blanks next to the commas; they cannot be recovered.
+    QTest::newRow("blanks after commas") << QByteArray("[DP]\nDP=1, 2 ,3\n") << dp << dp << QStringLiteral("1,2,3");
+    QTest::newRow("plain parentheses") << QByteArray("[Values]\nText3(5)=abc\n") << values << rate
+                                       << QStringLiteral("abc");
+    QTest::newRow("escaped parentheses") << QByteArray("[Values]\nText3%285%29=2.5\n") << values << rate
+                                         << QStringLiteral("2.5");
+    QTest::newRow("number") << QByteArray("[Values]\nText3(5)=1.80306\n") << values << rate
+                            << QStringLiteral("1.80306");
+    QTest::newRow("integer") << QByteArray("[Values]\nText3(5)=12\n") << values << rate << QStringLiteral("12");
+    QTest::newRow("truth word") << QByteArray("[Startup]\nUSDollarBase=true\n") << QStringLiteral("Startup")
+                                << QStringLiteral("USDollarBase") << QStringLiteral("true");
+    QTest::newRow("byte array") << QByteArray("[Values]\nText3(5)=@ByteArray(1.5)\n") << values << rate
+                                << QStringLiteral("1.5");
+    QTest::newRow("string") << QByteArray("[Values]\nText3(5)=@String(1.5)\n") << values << rate
+                            << QStringLiteral("1.5");
+    // Split at the comma, neither half is a complete "@" form: kept as text.
+    QTest::newRow("comma inside an @ form") << QByteArray("[Values]\nText3(5)=@String(a,b)\n") << values << rate
+                                            << QStringLiteral("@String(a,b)");
+    QTest::newRow("variant int") << QByteArray("[Values]\nText3(5)=@Variant(\\0\\0\\0\\x2\\0\\0\\0*)\n") << values
+                                 << rate << QStringLiteral("42");
+    QTest::newRow("variant date") << QByteArray("[Values]\nText3(5)=@Variant(\\0\\0\\0\\xe\\0%i\\xc7)\n") << values
+                                  << rate << QStringLiteral("2001-01-01");
+    QTest::newRow("point") << QByteArray("[Values]\nText3(5)=@Point(1 2)\n") << values << rate << deflt;
+    QTest::newRow("rect") << QByteArray("[Values]\nText3(5)=@Rect(1 2 3 4)\n") << values << rate << deflt;
+    QTest::newRow("invalid") << QByteArray("[Values]\nText3(5)=@Invalid()\n") << values << rate << deflt;
+    QTest::newRow("list with a point") << QByteArray("[Values]\nText3(5)=a,@Point(1 2)\n") << values << rate
+                                       << deflt;
+    QTest::newRow("list with byte arrays") << QByteArray("[Values]\nText3(5)=@ByteArray(a),b\n") << values << rate
+                                           << QStringLiteral("a,b");
+    // ";" starts a comment for Qt's reader.
+    QTest::newRow("comment after value") << QByteArray("[Values]\nText3(5)=1.5 ; note\n") << values << rate
+                                         << QStringLiteral("1.5");
+    QTest::newRow("empty value") << QByteArray("[Values]\nText3(5)=\n") << values << rate << QString();
+    QTest::newRow("key in other case") << QByteArray("[Values]\ntext3(5)=1\n") << values << rate << deflt;
+    QTest::newRow("section in other case") << QByteArray("[dp]\nDP=###,##0\n") << dp << dp << deflt;
+    QTest::newRow("last of repeated keys") << QByteArray("[DP]\nDP=###,##0\nDP=###,##0.0\n") << dp << dp
+                                           << QStringLiteral("###,##0.0");
+    QTest::newRow("section given twice") << QByteArray("[Values]\nText3(4)=1\n[DP]\nDP=x\n[Values]\nText3(5)=7\n")
+                                         << values << rate << QStringLiteral("7");
+}
+
+void SettingsStoreTest::handWrittenFile()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, expected);
+
+    QVERIFY(WriteFile(StorePath(), content));
+    SettingsStore store(StorePath());
+    QCOMPARE(store.Get(section, key, QStringLiteral("default")), expected);
+}
+
+void SettingsStoreTest::garbageFile_data()
+{
+    // answered: "Section/Key=Text" for each program key the file still
+    // answers; every other program key must give its default.
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("answered");
+
+    QRandomGenerator random(20020101);
+    QByteArray noise(4096, '\0');
+    for (char& byte : noise)
+        byte = char(random.bounded(256));
+
+    QTest::newRow("random bytes") << noise << QStringList();
+    QTest::newRow("random bytes after a section")
+        << (QByteArray("[Startup]\nUSDollarBase=True\n[Values]\n") + noise)
+        << QStringList{QStringLiteral("Startup/USDollarBase=True")};
+    QTest::newRow("NUL bytes") << (QByteArray("[DP]") + QByteArray(64, '\0') + QByteArray("\n[Values]\nText3(1)=2\n"))
+                               << QStringList{QStringLiteral("Values/Text3(1)=2")};
+    QTest::newRow("truncated quoted value") << QByteArray("[Startup]\nUSDollarBase=True\n[DP]\nDP=\"###,##")
+                                            << QStringList{QStringLiteral("Startup/USDollarBase=True"),
+                                                           QStringLiteral("DP/DP=###,##")};
+    QTest::newRow("truncated section header") << QByteArray("[Values]\nText3(0)=2\n[DP")
+                                              << QStringList{QStringLiteral("Values/Text3(0)=2")};
+    QTest::newRow("huge line without '='")
+        << (QByteArray("[DP]\nDP=###,##0\n") + QByteArray(4 << 20, 'x') + QByteArray("\n[Values]\nText6(0)=3\n"))
+        << QStringList{QStringLiteral("DP/DP=###,##0"), QStringLiteral("Values/Text6(0)=3")};
+    QTest::newRow("huge value") << (QByteArray("[Values]\nText6(1)=") + QByteArray(4 << 20, '7') + '\n')
+                                << QStringList{QStringLiteral("Values/Text6(1)=") + QString(4 << 20, u'7')};
+    QTest::newRow("keys without value") << QByteArray("[Values]\nText3(3)\n=\n=x\nText3(4)=\nText3(5)=5\n")
+                                        << QStringList{QStringLiteral("Values/Text3(4)="),
+                                                       QStringLiteral("Values/Text3(5)=5")};
+    QTest::newRow("wrong sections")
+        << QByteArray("[Values]\nDP=###,##0\nUSDollarBase=True\n[DP]\nText3(0)=3\n[startup]\nUSDollarBase=1\n"
+                      "[]\nText3(1)=4\nText3(2)=5\n")
+        << QStringList();
+    QTest::newRow("invalid UTF-8") << QByteArray("[Values\xff]\nText3(0)=1\n[Values]\n\xfe\xff=2\nText3(1)=2.5\n")
+                                   << QStringList{QStringLiteral("Values/Text3(1)=2.5")};
+}
+
+void SettingsStoreTest::garbageFile()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, answered);
+
+    QVERIFY(WriteFile(StorePath(), content));
+    QHash<QString, QString> expected;
+    for (const QString& entry : answered) {
+        const qsizetype equals = entry.indexOf(u'=');
+        expected.insert(entry.left(equals), entry.mid(equals + 1));
+    }
+
+    SettingsStore store(StorePath());
+    for (const auto& sectionKey : ProgramKeys()) {
+        const QString name = sectionKey.first + u'/' + sectionKey.second;
+        QCOMPARE(store.Get(sectionKey.first, sectionKey.second, DefaultFor(sectionKey)),
+                 expected.value(name, DefaultFor(sectionKey)));
+    }
+
+    // A later Save stores its key; what could be read is kept.
+    QVERIFY(store.Save(QStringLiteral("Values"), QStringLiteral("Text3(9)"), QStringLiteral("9.5")));
+    QCOMPARE(ReadFromDisk(QStringLiteral("Values"), QStringLiteral("Text3(9)"), QStringLiteral("default")),
+             QStringLiteral("9.5"));
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+        const QString section = it.key().section(u'/', 0, 0);
+        const QString key = it.key().section(u'/', 1);
+        QCOMPARE(ReadFromDisk(section, key, QStringLiteral("default")), it.value());
+    }
+}
+
+void SettingsStoreTest::unwritableStore_data()
+{
+    // Paths relative to the test folder, which holds a regular file "afile"
+    // and a folder "adir".
+    QTest::addColumn<QString>("relativePath");
+
+    QTest::newRow("under a regular file") << QStringLiteral("afile/Movrant.conf");
+    QTest::newRow("deeper under a regular file") << QStringLiteral("afile/sub/Movrant.conf");
+    QTest::newRow("store is a folder") << QStringLiteral("adir");
+}
+
+void SettingsStoreTest::unwritableStore()
+{
+    QFETCH(QString, relativePath);
+    const QByteArray fileContent("not a folder\n");
+    QVERIFY(WriteFile(dir_->filePath(QStringLiteral("afile")), fileContent));
+    QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("adir")));
+
+    // The program reports nothing about the store: no message either.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    SettingsStore store(dir_->filePath(relativePath));
+    QVERIFY(!store.Save(QStringLiteral("DP"), QStringLiteral("DP"), QStringLiteral("###,##0")));
+    QVERIFY(!store.Save(QStringLiteral("Values"), QStringLiteral("Text3(0)"), QStringLiteral("2")));
+    // A failed Save leaves nothing behind for Get.
+    QCOMPARE(store.Get(QStringLiteral("DP"), QStringLiteral("DP"), QStringLiteral("default")),
+             QStringLiteral("default"));
+    QCOMPARE(ReadFile(dir_->filePath(QStringLiteral("afile"))), fileContent);
+    QVERIFY(QDir(dir_->filePath(QStringLiteral("adir"))).isEmpty());
+}
+
+void SettingsStoreTest::twoProcessesSaveAtOnce()
+{
+    constexpr int kSaves = 200;
+    const QString count = QString::number(kSaves);
+    QProcess* first = StartWriter({QStringLiteral("burst"), StorePath(), QStringLiteral("A"), count});
+    QProcess* second = StartWriter({QStringLiteral("burst"), StorePath(), QStringLiteral("B"), count});
+    QVERIFY(first->waitForStarted());
+    QVERIFY(second->waitForStarted());
+    first->write("go\n");
+    second->write("go\n");
+    QVERIFY(first->waitForFinished(60000));
+    QVERIFY(second->waitForFinished(60000));
+    QCOMPARE(first->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(first->exitCode(), 0);
+    QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second->exitCode(), 0);
+
+    QStringList written;
+    for (const QString& prefix : {QStringLiteral("A"), QStringLiteral("B")}) {
+        for (int i = 0; i < kSaves; ++i) {
+            const QString text = prefix + u'-' + QString::number(i);
+            written.append(text);
+            QCOMPARE(ReadFromDisk(QStringLiteral("Values"), prefix + QString::number(i), QStringLiteral("lost")),
+                     text);
+        }
+    }
+    const QString shared = ReadFromDisk(QStringLiteral("Values"), QStringLiteral("Shared"), QStringLiteral("lost"));
+    QVERIFY2(written.contains(shared), qPrintable(shared));
+}
+
+void SettingsStoreTest::saveSurvivesKill_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("new store") << QByteArray() << QStringLiteral("1.80306");
+    QTest::newRow("replaces a text") << QByteArray("[Values]\nText3(5)=1.5\nText3(6)=keep\n")
+                                     << QStringLiteral("2.25");
+    QTest::newRow("hostile text") << QByteArray("[Values]\nText3(6)=keep\n")
+                                  << QStringLiteral(" a=b;c,#%\"\\ @Ä€😀 ");
+}
+
+void SettingsStoreTest::saveSurvivesKill()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, text);
+    if (!before.isEmpty())
+        QVERIFY(WriteFile(StorePath(), before));
+
+    QProcess* writer = StartWriter({QStringLiteral("save-and-wait"), StorePath(), QStringLiteral("Values"),
+                                    QStringLiteral("Text3(5)"), text});
+    QVERIFY(writer->waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(writer->canReadLine(), 30000);
+    QCOMPARE(writer->readLine(), QByteArray("saved\n"));
+    writer->kill();  // SIGKILL: no destructor, no exit handler runs
+    QVERIFY(writer->waitForFinished());
+    QCOMPARE(writer->exitStatus(), QProcess::CrashExit);
+
+    SettingsStore store(StorePath());
+    QCOMPARE(store.Get(QStringLiteral("Values"), QStringLiteral("Text3(5)"), QStringLiteral("default")), text);
+    if (before.contains("Text3(6)"))
+        QCOMPARE(store.Get(QStringLiteral("Values"), QStringLiteral("Text3(6)"), QStringLiteral("default")),
+                 QStringLiteral("keep"));
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("Movrant.conf")});
+}
+
+void SettingsStoreTest::userStoreLivesInConfigLocation()
+{
+    const QString configFolder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    QVERIFY(!configFolder.isEmpty());
+    QVERIFY2(configFolder != QDir::home().filePath(QStringLiteral(".config")), qPrintable(configFolder));
+
+    SettingsStore store;
+    QCOMPARE(QFileInfo(store.FileName()).absoluteFilePath(),
+             QDir(configFolder).filePath(QStringLiteral("Movrant/Movrant.conf")));
+}
+
+QTEST_GUILESS_MAIN(SettingsStoreTest)
+#include "settingsstoretest.moc"
