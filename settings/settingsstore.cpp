@@ -1,14 +1,13 @@
 #include "settings/settingsstore.h"
 
+#include "core/numbertext.h"
+
 #include <QLatin1StringView>
 #include <QList>
 #include <QMetaType>
-#include <QRegularExpression>
 #include <QStringList>
 #include <QVariant>
 
-#include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -61,29 +60,6 @@ std::optional<QString> TextFromValue(const QVariant& value)
             return std::nullopt;
         return value.toString();
     }
-}
-
-// A number text: optional blanks (space, tab) around, an optional sign, at
-// least one mantissa digit, at most one ".", "," only between groups of
-// three integer digits, an optional exponent; the value must be a finite
-// double. The same grammar the converter uses for amounts and rates.
-std::optional<double> NumberFromText(const QString& text)
-{
-    static const QRegularExpression grammar(QStringLiteral(
-        "^[ \\t]*([+-]?)((?:[0-9]{1,3}(?:,[0-9]{3})+|[0-9]*)(?:\\.[0-9]*)?)"
-        "((?:[eE][+-]?[0-9]+)?)[ \\t]*$"));
-    const QRegularExpressionMatch match = grammar.match(text);
-    if (!match.hasMatch())
-        return std::nullopt;
-    QString mantissa = match.captured(2);
-    if (std::none_of(mantissa.cbegin(), mantissa.cend(), [](QChar c) { return c.isDigit(); }))
-        return std::nullopt;
-    mantissa.remove(u',');
-    bool ok = false;
-    const double value = (match.captured(1) + mantissa + match.captured(3)).toDouble(&ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
 }
 
 }  // namespace
@@ -158,7 +134,8 @@ std::optional<bool> TruthValueFromText(const QString& text)
         return true;
     if (text.compare(QLatin1StringView("False"), Qt::CaseInsensitive) == 0)
         return false;
-    const std::optional<double> number = NumberFromText(text);
+    // A number in the converter's own grammar.
+    const std::optional<double> number = movrant::TextToNumber(text.toStdString());
     if (!number)
         return std::nullopt;
     return *number != 0.0;
