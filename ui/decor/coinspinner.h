@@ -1,10 +1,15 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QObject>
 #include <QPixmap>
+#include <QPointer>
+#include <QRgb>
 #include <QSize>
 #include <QTimer>
+
+#include <vector>
 
 class CoinDisplay;
 class QWidget;
@@ -42,6 +47,25 @@ public:
     void Tick();    // one frame: the seven steps
 
 private:
-    // members are the implementation's: the face, buffer and display images
-    // (allocated once, again only when a size changes), angle_, the timer.
+    // Gives a face box the picture drawn over the background colour, the box
+    // taking the picture's size; no picture leaves a plain box of the design
+    // face size. The image is made anew only when its size changes.
+    void SetFace(QImage& face, const QPixmap& picture);
+    void ClearBuffer();
+    // Stretches the whole face into the buffer at columns x to x + w - 1 and
+    // rows 0 to its height - 1, cut at the buffer's edges.
+    void StretchFace(const QImage& face, int x, int w);
+    void CopyBufferToDisplay();
+
+    QSize faceSize_;            // the face boxes' design size
+    QColor background_;
+    QRgb backgroundPixel_;
+    QImage front_;              // picForward
+    QImage back_;               // picBackward
+    QImage buffer_;             // picBuffer
+    QPointer<CoinDisplay> display_;   // picDisplay; its image is the display image
+    QImage noDisplayImage_;     // what DisplayImage() gives once the display is gone
+    std::vector<int> sourceColumns_;  // per buffer column, reused by every tick
+    double angle_ = 0;
+    QTimer timer_;
 };
