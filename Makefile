@@ -5,7 +5,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: run test build deps deps-test configure clean
+.PHONY: run test build deps deps-test configure clean test-asan fuzz
 
 run: deps build
 	@./scripts/run.sh $(BUILD_DIR)
@@ -27,3 +27,23 @@ build:
 
 clean:
 	rm -rf $(BUILD_DIR)
+
+# The whole test suite built with AddressSanitizer and UndefinedBehaviorSanitizer
+# (preset "asan", folder build-asan); any report fails the run.
+test-asan: deps-test
+	cmake --preset asan
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
+
+# About 30 s of libFuzzer over the number texts (preset "fuzz", clang,
+# folder build-fuzz). New inputs go to build-fuzz/corpus, crash files to
+# build-fuzz/; FUZZ_TIME and FUZZ_FLAGS change the run.
+FUZZ_TIME ?= 30
+FUZZ_FLAGS ?=
+fuzz: deps
+	@command -v clang++ >/dev/null || { echo "make fuzz needs clang: apt-get install clang libclang-rt-14-dev" >&2; exit 1; }
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	mkdir -p build-fuzz/corpus
+	build-fuzz/fuzz/numbertext_fuzz -max_total_time=$(FUZZ_TIME) -dict=fuzz/numbertext.dict \
+		-artifact_prefix=build-fuzz/ $(FUZZ_FLAGS) build-fuzz/corpus fuzz/corpus
