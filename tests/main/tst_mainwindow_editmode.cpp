@@ -1,0 +1,200 @@
+// Rate edit mode: entering it, the sweep that tests and stores the rates of
+// the set in force, and the base switched while it is on.
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QTest>
+
+#include <memory>
+
+#include "windowfixture.h"
+
+namespace {
+
+constexpr int Euro = 23, GermanMark = 9;
+
+const QColor Yellow(255, 255, 192);
+const QColor Green(192, 255, 192);
+const QColor Red(255, 0, 0);
+
+QString BoxName(bool perDollar, int slot) {
+    return (perDollar ? QStringLiteral("Text6(%1)") : QStringLiteral("Text3(%1)")).arg(slot);
+}
+
+QColor Background(QLineEdit* box) { return box->palette().color(QPalette::Base); }
+
+}  // namespace
+
+class MainWindowEditModeTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { fx_ = std::make_unique<WindowFixture>(); }
+    void cleanup() {
+        const QStringList failures = fx_->watchdog.Failures();
+        fx_.reset();
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
+    }
+
+    void enteringShowsTheRateBoxesOfTheSetInForce_data() {
+        QTest::addColumn<bool>("dollarBase");
+        QTest::newRow("euro base") << false;
+        QTest::newRow("dollar base") << true;
+    }
+    void enteringShowsTheRateBoxesOfTheSetInForce() {
+        QFETCH(bool, dollarBase);
+        if (dollarBase) {
+            fx_->store->Seed(QStringLiteral("Startup"), QStringLiteral("USDollarBase"),
+                             QStringLiteral("True"));
+        }
+        frmCurr& window = fx_->LoadWindow();
+        fx_->Entry(QStringLiteral("EditMenu"))->trigger();
+
+        QVERIFY(window.InEditMode());
+        QVERIFY(!fx_->Entry(QStringLiteral("EditMenu"))->isEnabled());
+        QVERIFY(fx_->Entry(QStringLiteral("NormalMenu"))->isEnabled());
+        QVERIFY(!fx_->Entry(QStringLiteral("mnuexit"))->isEnabled());
+        for (int slot = 0; slot < movrant::SlotCount; ++slot) {
+            QVERIFY(fx_->Box(BoxName(dollarBase, slot))->isVisible());
+            QVERIFY(fx_->Box(BoxName(!dollarBase, slot))->isHidden());
+            QVERIFY(fx_->Box(QStringLiteral("Text2(%1)").arg(slot))->isHidden());
+        }
+        QVERIFY(fx_->Box(QStringLiteral("Text1"))->isHidden());
+        QVERIFY(window.findChild<QLabel*>(QStringLiteral("Label1"))->isHidden());
+        QVERIFY(fx_->store->saves.isEmpty());
+
+        // The fixed box shows "1" and refuses input.
+        QLineEdit* fixed = fx_->Box(BoxName(dollarBase, dollarBase ? 22 : 23));
+        QCOMPARE(fixed->text(), QStringLiteral("1"));
+        fixed->setFocus();
+        QTest::keyClicks(fixed, QStringLiteral("9"));
+        QCOMPARE(fixed->text(), QStringLiteral("1"));
+    }
+
+    void leavingTestsAndStoresTheRatesInSlotOrder_data() {
+        QTest::addColumn<bool>("dollarBase");
+        QTest::addColumn<int>("badSlot");
+        QTest::addColumn<QString>("badText");
+        QTest::addColumn<int>("storedBefore");  // editable slots stored before the bad one
+        QTest::newRow("euro base, slot 5 abc") << false << 5 << QStringLiteral("abc") << 5;
+        QTest::newRow("dollar base, slot 5 abc") << true << 5 << QStringLiteral("abc") << 5;
+        QTest::newRow("euro base, slot 0 empty") << false << 0 << QString() << 0;
+        QTest::newRow("dollar base, slot 23 blank") << true << 23 << QStringLiteral(" ") << 22;
+        QTest::newRow("euro base, slot 22 two points") << false << 22 << QStringLiteral("1.0.8") << 22;
+    }
+    void leavingTestsAndStoresTheRatesInSlotOrder() {
+        QFETCH(bool, dollarBase);
+        QFETCH(int, badSlot);
+        QFETCH(QString, badText);
+        QFETCH(int, storedBefore);
+        if (dollarBase) {
+            fx_->store->Seed(QStringLiteral("Startup"), QStringLiteral("USDollarBase"),
+                             QStringLiteral("True"));
+        }
+        frmCurr& window = fx_->LoadWindow();
+        fx_->Convert(QStringLiteral("100"), 10);
+        const QString markBefore = fx_->Result(GermanMark);
+        fx_->Entry(QStringLiteral("EditMenu"))->trigger();
+        QLineEdit* bad = fx_->Box(BoxName(dollarBase, badSlot));
+        bad->setText(badText);
+
+        fx_->Entry(QStringLiteral("NormalMenu"))->trigger();
+
+        // The editable slots in order, the fixed one skipped.
+        QStringList editable;
+        for (int slot = 0; slot < movrant::SlotCount; ++slot) {
+            if (slot != (dollarBase ? 22 : 23)) editable.append(BoxName(dollarBase, slot));
+        }
+        QStringList saved;
+        for (const RecordingStore::Call& call : fx_->store->saves) {
+            QCOMPARE(call.section, QStringLiteral("Values"));
+            QCOMPARE(call.text, fx_->Box(call.key)->text());
+            saved.append(call.key);
+        }
+        QCOMPARE(saved, editable.mid(0, storedBefore));
+        QCOMPARE(Background(bad), Red);
+        QCOMPARE(fx_->messages.shown.size(), 1);
+        QCOMPARE(fx_->messages.shown[0].text, QStringLiteral("Please enter a number"));
+        QCOMPARE(fx_->messages.shown[0].icon, QMessageBox::NoIcon);
+        QCOMPARE(fx_->messages.shown[0].parent.data(), &window);
+        QVERIFY(window.InEditMode());
+        QVERIFY(fx_->Entry(QStringLiteral("NormalMenu"))->isEnabled());
+        QVERIFY(bad->isVisible());
+
+        // Corrected, the next sweep stores all 23 and brings the results back.
+        bad->setText(QStringLiteral("1e3"));
+        fx_->store->saves.clear();
+        fx_->Entry(QStringLiteral("NormalMenu"))->trigger();
+        saved.clear();
+        for (const RecordingStore::Call& call : fx_->store->saves) saved.append(call.key);
+        QCOMPARE(saved, editable);
+        QCOMPARE(fx_->store->StoredText(QStringLiteral("Values"), BoxName(dollarBase, badSlot)),
+                 QStringLiteral("1e3"));
+        QCOMPARE(Background(bad), dollarBase ? Green : Yellow);
+        QCOMPARE(fx_->messages.shown.size(), 1);
+        QVERIFY(!window.InEditMode());
+        QVERIFY(fx_->Entry(QStringLiteral("EditMenu"))->isEnabled());
+        QVERIFY(!fx_->Entry(QStringLiteral("NormalMenu"))->isEnabled());
+        for (int slot = 0; slot < movrant::SlotCount; ++slot) {
+            QVERIFY(fx_->Box(BoxName(false, slot))->isHidden());
+            QVERIFY(fx_->Box(BoxName(true, slot))->isHidden());
+            QVERIFY(fx_->Box(QStringLiteral("Text2(%1)").arg(slot))->isVisible());
+        }
+        QVERIFY(fx_->Box(QStringLiteral("Text1"))->isVisible());
+        QVERIFY(window.findChild<QLabel*>(QStringLiteral("Label1"))->isVisible());
+        // Nothing recomputed: the old results show again.
+        QCOMPARE(fx_->Result(GermanMark), markBefore);
+    }
+
+    void acceptedBoxesKeepTheirDesignColours() {
+        fx_->LoadWindow();
+        QCOMPARE(Background(fx_->Box(QStringLiteral("Text3(0)"))), Yellow);
+        QCOMPARE(Background(fx_->Box(QStringLiteral("Text6(0)"))), Green);
+        QCOMPARE(Background(fx_->Box(QStringLiteral("Text6(22)"))), QColor(255, 255, 255));
+        QCOMPARE(Background(fx_->Box(QStringLiteral("Text3(23)"))),
+                 Background(fx_->Box(QStringLiteral("Text2(0)"))));
+    }
+
+    void theBaseSwitchedInEditModeChoosesTheSetThatIsSwept() {
+        frmCurr& window = fx_->LoadWindow();
+        fx_->Entry(QStringLiteral("EditMenu"))->trigger();
+        fx_->Box(QStringLiteral("Text3(4)"))->setText(QStringLiteral("9.5"));
+        fx_->Entry(QStringLiteral("MnuSwit"))->trigger();
+        // The boxes shown stay those of the first set.
+        QVERIFY(fx_->Box(QStringLiteral("Text3(0)"))->isVisible());
+        QVERIFY(fx_->Box(QStringLiteral("Text6(0)"))->isHidden());
+        fx_->store->saves.clear();
+
+        fx_->Entry(QStringLiteral("NormalMenu"))->trigger();
+
+        QCOMPARE(fx_->store->saves.size(), 23);
+        for (const RecordingStore::Call& call : fx_->store->saves) {
+            QVERIFY2(call.key.startsWith(QStringLiteral("Text6(")), qPrintable(call.key));
+        }
+        QVERIFY(fx_->Box(QStringLiteral("Text3(0)"))->isHidden());
+        QVERIFY(fx_->Box(QStringLiteral("Text6(0)"))->isHidden());
+        QVERIFY(!window.InEditMode());
+        // The edit typed into the first set stays in its box, unstored.
+        QCOMPARE(fx_->Box(QStringLiteral("Text3(4)"))->text(), QStringLiteral("9.5"));
+        QCOMPARE(fx_->store->StoredText(QStringLiteral("Values"), QStringLiteral("Text3(4)")),
+                 QString());
+    }
+
+    void aClickInEditModeConvertsIntoTheHiddenResults() {
+        fx_->LoadWindow();
+        fx_->Entry(QStringLiteral("EditMenu"))->trigger();
+        fx_->Box(QStringLiteral("Text3(9)"))->setText(QStringLiteral("2"));
+        fx_->Box(QStringLiteral("Text1"))->setText(QStringLiteral("100"));
+        fx_->Window().Cmd1Click(10);
+        QCOMPARE(fx_->Result(Euro), QStringLiteral("50.00"));
+        QVERIFY(fx_->Box(QStringLiteral("Text2(23)"))->isHidden());
+        QCOMPARE(fx_->sound.plays, 1);
+    }
+
+private:
+    std::unique_ptr<WindowFixture> fx_;
+};
+
+QTEST_MAIN(MainWindowEditModeTest)
+#include "tst_mainwindow_editmode.moc"

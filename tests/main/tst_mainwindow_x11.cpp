@@ -1,0 +1,67 @@
+// The converter window on a real X11 display: the roll-down, the design
+// position and a conversion click with the mouse.
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+#include "windoweventlog.h"
+#include "windowfixture.h"
+
+class MainWindowX11Test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    }
+    void init() { fx_ = std::make_unique<WindowFixture>(); }
+    void cleanup() {
+        const QStringList failures = fx_->watchdog.Failures();
+        fx_.reset();
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
+    }
+
+    void rollsDownToTheFullHeightAtTheDesignPosition() {
+        frmCurr& window = fx_->Window();
+        WindowEventLog log(&window);
+        window.Load();
+
+        QCOMPARE(log.heightAtFirstShow, 27);
+        QVERIFY(log.heights.size() > 50);
+        QCOMPARE(window.height(), window.FullHeight());
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(window.windowHandle()->height(), window.FullHeight());
+        QCOMPARE(window.centralWidget()->size(), QSize(620, 392));
+        const QPoint corner = window.screen()->geometry().topLeft();
+        QTRY_COMPARE(window.centralWidget()->mapToGlobal(QPoint(0, 0)), corner + QPoint(7, 44));
+    }
+
+    void aMouseClickConverts() {
+        frmCurr& window = fx_->LoadWindow();
+        QVERIFY(fx_->activeAfterLoad);
+        QLineEdit* amount = fx_->Box(QStringLiteral("Text1"));
+        amount->setFocus();
+        amount->selectAll();
+        QTest::keyClicks(amount, QStringLiteral("100"));
+        QCOMPARE(amount->text(), QStringLiteral("100"));
+        QTest::mouseClick(fx_->Button(10), Qt::LeftButton);
+
+        QCOMPARE(fx_->Result(9), QStringLiteral("100.00"));
+        QCOMPARE(fx_->Result(23), QStringLiteral("51.13"));
+        QCOMPARE(fx_->Result(13), QStringLiteral("98,999.91"));
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+                 QStringLiteral("German Mark"));
+        QCOMPARE(fx_->sound.plays, 1);
+    }
+
+private:
+    std::unique_ptr<WindowFixture> fx_;
+};
+
+QTEST_MAIN(MainWindowX11Test)
+#include "tst_mainwindow_x11.moc"

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QSoundEffect>
+#include <QString>
+
+#include "ui/main/clicksound.h"
+
+// The click sound played from a WAV file ("sound.wav" beside the program).
+// Asynchronous: Play() returns at once. A missing or unplayable file is
+// silent, with no default sound in its place. A new click cuts off a sound
+// that is still playing.
+class SoundFileClickSound : public ClickSound {
+public:
+    explicit SoundFileClickSound(const QString& wavPath);
+
+    // The file the program plays: "sound.wav" in the running program's folder.
+    static QString DefaultPath();
+
+    void Play() override;
+
+private:
+    bool hasFile_ = false;
+    QSoundEffect effect_;
+};
