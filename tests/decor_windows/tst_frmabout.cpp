@@ -1,0 +1,437 @@
+// The About window: layout, texts and their design texts, the blink, the
+// ways to close it, and modal openings, each starting from the design look.
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "ui/decor/appinfo.h"
+#include "ui/decor/coinspinner.h"
+#include "ui/decor/frmabout.h"
+#include "ui/decor/shapewidget.h"
+
+namespace {
+
+AppInfo::Lookup Gives(const QString& text) {
+    return [text]() -> std::optional<QString> { return text; };
+}
+AppInfo::Lookup Fails() {
+    return []() -> std::optional<QString> { return std::nullopt; };
+}
+
+QColor TextColour(const QLabel* label) { return label->palette().color(QPalette::WindowText); }
+QColor ButtonText(const QWidget* window) {
+    return window->palette().color(QPalette::Active, QPalette::ButtonText);
+}
+QColor WindowText(const QWidget* window) {
+    return window->palette().color(QPalette::Active, QPalette::WindowText);
+}
+
+// The three things that blink, as one value a failed comparison can print.
+struct Look {
+    QRgb badge;
+    QRgb frame;
+    bool bandShown;
+    bool operator==(const Look&) const = default;
+};
+
+char* toString(const Look& look) {
+    return QTest::toString(QStringLiteral("badge %1, frame %2, band %3")
+                               .arg(QColor(look.badge).name(), QColor(look.frame).name(),
+                                    look.bandShown ? QStringLiteral("shown")
+                                                   : QStringLiteral("hidden")));
+}
+
+Look LookOf(const frmAbout& about) {
+    return {TextColour(about.Badge()).rgb(), about.BadgeFrame()->BorderColor().rgb(),
+            !about.Band()->isHidden()};
+}
+
+Look DesignLook(const frmAbout& about) {
+    return {ButtonText(&about).rgb(), WindowText(&about).rgb(), true};
+}
+Look RedBadgeLook(const frmAbout& about) {   // 500 ms, 1500 ms, ...
+    return {qRgb(255, 0, 0), ButtonText(&about).rgb(), false};
+}
+Look RedFrameLook(const frmAbout& about) {   // 1000 ms, 2000 ms, ...
+    return {ButtonText(&about).rgb(), qRgb(255, 0, 0), true};
+}
+
+// Closes a modal window that a test failed to close, so the run ends.
+class ModalGuard : public QObject {
+public:
+    ModalGuard() {
+        timer_.setSingleShot(true);
+        timer_.setInterval(10000);
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                fired_ = true;
+                modal->close();
+            }
+        });
+        timer_.start();
+    }
+    bool Fired() const { return fired_; }
+
+private:
+    QTimer timer_;
+    bool fired_ = false;
+};
+
+// A stand-in for the main window with a turning coin; closing it closes an
+// open About window first, as the real one's close flow does.
+class FakeMainWindow : public QWidget {
+public:
+    FakeMainWindow() : coin(this, QSize(32, 32), QSize(32, 32), QSize(32, 32), Qt::white) {
+        coin.Start();
+    }
+    CoinSpinner coin;
+    QPointer<QWidget> about;
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        if (about) about->close();
+        event->accept();
+    }
+};
+
+}  // namespace
+
+
+class AboutTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void layout();
+    void windowFlags();
+    void textsAfterLoad();
+    void designTextsStayWhenTheyCannotBeSet_data();
+    void designTextsStayWhenTheyCannotBeSet();
+    void timersRunFromTheLoad();
+    void blinkAlternatesTheTwoLooks();
+    void firstTimerTickGivesTheRedBadge();
+    void closesWith_data();
+    void closesWith();
+    void secondOpeningStartsFromTheDesignLook();
+    void mainWindowCoinTurnsBehindIt();
+    void mainWindowCloseFlowClosesItFirst();
+    void mainWindowDestroyedWhileOpen();
+};
+
+void AboutTest::init() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
+
+void AboutTest::cleanup() {
+    for (QWidget* window : QApplication::topLevelWidgets()) delete window;
+}
+
+void AboutTest::layout() {
+    frmAbout about;
+    QCOMPARE(about.objectName(), QStringLiteral("frmAbout"));
+    QCOMPARE(about.size(), QSize(427, 266));   // 6405 × 3990 twips
+    QCOMPARE(about.palette().color(QPalette::Window), QColor(Qt::white));
+    QVERIFY(about.autoFillBackground());
+
+    struct Place {
+        const char* name;
+        QRect geometry;
+    };
+    const Place places[] = {
+        {"picIcon", QRect(58, 16, 34, 34)},     // 32 × 32 euro and a thin border
+        {"lblTitle", QRect(112, 16, 259, 32)},
+        {"lblVersion", QRect(57, 54, 85, 15)},
+        {"Line1(1)", QRect(30, 75, 371, 1)},
+        {"Line1(0)", QRect(31, 76, 370, 2)},
+        {"picDisplay", QRect(177, 81, 254, 58)},
+        {"Shape1", QRect(6, 90, 169, 31)},
+        {"lblBadge", QRect(12, 96, 157, 20)},
+        {"cmdOK", QRect(324, 162, 84, 26)},
+        {"Label2", QRect(6, 216, 415, 16)},
+        {"Shape2", QRect(3, 204, 421, 37)},
+    };
+    for (const Place& place : places) {
+        const auto* widget = about.findChild<QWidget*>(QString::fromLatin1(place.name));
+        QVERIFY2(widget, place.name);
+        QCOMPARE(widget->geometry(), place.geometry);
+    }
+
+    QCOMPARE(about.Icon()->pixmap().size(), QSize(32, 32));
+    QCOMPARE(about.Icon()->frameWidth(), 1);
+    QCOMPARE(TextColour(about.Title()), about.palette().color(QPalette::Active, QPalette::Highlight));
+    QCOMPARE(about.Title()->font().pointSizeF(), 18.0);
+    QCOMPARE(about.findChild<QFrame*>(QStringLiteral("Line1(1)"))->palette().color(QPalette::Window),
+             QColor(128, 128, 128));
+    QCOMPARE(about.findChild<QFrame*>(QStringLiteral("Line1(0)"))->palette().color(QPalette::Window),
+             QColor(Qt::white));
+
+    // The banner: 275 × 71 faces cut to a 279 × 58 buffer.
+    QCOMPARE(about.Banner().FrontImage().size(), QSize(275, 71));
+    QCOMPARE(about.Banner().BackImage().size(), QSize(275, 71));
+    QCOMPARE(about.Banner().BackImage(), about.Banner().FrontImage().mirrored(true, false));
+    QCOMPARE(about.Banner().Buffer().size(), QSize(279, 58));
+
+    QCOMPARE(about.BadgeFrame()->ShapeKind(), ShapeWidget::Kind::RoundedRectangle);
+    QCOMPARE(about.BadgeFrame()->FillColor(), std::nullopt);
+    QVERIFY(about.Badge()->font().bold());
+    QCOMPARE(about.Badge()->font().pointSizeF(), 12.0);
+    QVERIFY(about.Badge()->alignment().testFlag(Qt::AlignRight));
+    QVERIFY(!about.Badge()->autoFillBackground());
+    QVERIFY(!about.Badge()->text().isEmpty());
+
+    QCOMPARE(about.Band()->ShapeKind(), ShapeWidget::Kind::Rectangle);
+    QCOMPARE(about.Band()->FillColor(), std::optional<QColor>(QColor(255, 192, 192)));
+    QCOMPARE(about.Band()->BorderColor(), WindowText(&about));
+    QVERIFY(!about.Note()->autoFillBackground());
+    QVERIFY(!about.Note()->wordWrap());
+    QVERIFY(about.Note()->alignment().testFlag(Qt::AlignHCenter));
+    QVERIFY(!about.Note()->text().isEmpty());
+    QVERIFY2(about.Note()->fontMetrics().horizontalAdvance(about.Note()->text()) <=
+                 about.Note()->width(),
+             "the note fits its one line");
+    // The band lies behind the note, the frame behind the badge.
+    const QObjectList& children = about.children();
+    QVERIFY(children.indexOf(about.Band()) < children.indexOf(about.Note()));
+    QVERIFY(children.indexOf(about.BadgeFrame()) < children.indexOf(about.Badge()));
+
+    QCOMPARE(about.OkButton()->text(), QStringLiteral("OK"));
+    QVERIFY(about.OkButton()->isDefault());
+}
+
+void AboutTest::windowFlags() {
+    frmAbout about;
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    const Qt::WindowFlags flags = about.windowFlags();
+    QCOMPARE(about.windowType(), Qt::Dialog);
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+    // Sizable.
+    QVERIFY(about.minimumSize().width() < about.maximumSize().width());
+    QVERIFY(about.minimumSize().height() < about.maximumSize().height());
+    QVERIFY(!about.windowIcon().isNull());
+}
+
+void AboutTest::textsAfterLoad() {
+    frmAbout about;
+    QCOMPARE(about.windowTitle(), QStringLiteral("About MyApp"));
+    QCOMPARE(about.Title()->text(), QStringLiteral("Application Title"));
+    QCOMPARE(about.Version()->text(), QStringLiteral("Version"));
+    about.Load();
+    QCOMPARE(about.windowTitle(), QStringLiteral("About Movrant"));
+    QCOMPARE(about.Title()->text(), QStringLiteral("Movrant"));
+    QCOMPARE(about.Version()->text(), QStringLiteral("Version 2.0"));
+}
+
+void AboutTest::designTextsStayWhenTheyCannotBeSet_data() {
+    QTest::addColumn<bool>("titleFails");
+    QTest::addColumn<bool>("versionFails");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("version");
+    QTest::newRow("title fails")
+        << true << false << "About MyApp" << "Application Title" << "Version 2.0";
+    QTest::newRow("version fails")
+        << false << true << "About Movrant" << "Movrant" << "Version";
+    QTest::newRow("both fail") << true << true << "About MyApp" << "Application Title"
+                               << "Version";
+}
+
+void AboutTest::designTextsStayWhenTheyCannotBeSet() {
+    QFETCH(bool, titleFails);
+    QFETCH(bool, versionFails);
+    QFETCH(QString, caption);
+    QFETCH(QString, title);
+    QFETCH(QString, version);
+    frmAbout about(AppInfo(titleFails ? Fails() : Gives(QStringLiteral("Movrant")),
+                           versionFails ? Fails() : Gives(AppInfo::VersionText(2, 0))));
+    about.Load();
+    QCOMPARE(about.windowTitle(), caption);
+    QCOMPARE(about.Title()->text(), title);
+    QCOMPARE(about.Version()->text(), version);
+    QVERIFY(about.Timer1().isActive());
+    QVERIFY(about.Timer2().isActive());
+}
+
+void AboutTest::timersRunFromTheLoad() {
+    frmAbout about;
+    QCOMPARE(about.Timer1().objectName(), QStringLiteral("Timer1"));
+    QCOMPARE(about.Timer1().interval(), 100);
+    QCOMPARE(about.Timer2().objectName(), QStringLiteral("Timer2"));
+    QCOMPARE(about.Timer2().interval(), 500);
+    QVERIFY(!about.Timer1().isActive());
+    QVERIFY(!about.Timer2().isActive());
+    about.Load();
+    QVERIFY(about.Timer1().isActive());
+    QVERIFY(about.Timer2().isActive());
+    QTRY_VERIFY(about.Banner().Angle() >= 20.0);
+}
+
+void AboutTest::blinkAlternatesTheTwoLooks() {
+    frmAbout about;
+    about.Load();
+    QCOMPARE(LookOf(about), DesignLook(about));
+    about.Blink();   // 500 ms
+    QCOMPARE(LookOf(about), RedBadgeLook(about));
+    about.Blink();   // 1000 ms
+    QCOMPARE(LookOf(about), RedFrameLook(about));
+    about.Blink();   // 1500 ms
+    QCOMPARE(LookOf(about), RedBadgeLook(about));
+    about.Blink();
+    QCOMPARE(LookOf(about), RedFrameLook(about));
+}
+
+void AboutTest::firstTimerTickGivesTheRedBadge() {
+    frmAbout about;
+    about.show();
+    about.Load();
+    QCOMPARE(LookOf(about), DesignLook(about));
+    QTRY_COMPARE(LookOf(about), RedBadgeLook(about));
+    QTRY_COMPARE(LookOf(about), RedFrameLook(about));
+}
+
+void AboutTest::closesWith_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("result");
+    QTest::newRow("Enter") << "Enter" << int(QDialog::Accepted);
+    QTest::newRow("Esc") << "Esc" << int(QDialog::Rejected);
+    QTest::newRow("OK") << "OK" << int(QDialog::Accepted);
+    QTest::newRow("close box") << "close box" << int(QDialog::Rejected);
+}
+
+void AboutTest::closesWith() {
+    QFETCH(QString, how);
+    QFETCH(int, result);
+
+    ModalGuard guard;
+    QPointer<frmAbout> opened;
+    std::optional<int> finished;
+    bool timersStopped = false;
+    frmAbout::ShowModal(nullptr, [&](frmAbout* about) {
+        opened = about;
+        connect(about, &QDialog::finished, about, [&, about](int code) {
+            finished = code;
+            timersStopped = !about->Timer1().isActive() && !about->Timer2().isActive();
+        });
+        QTimer::singleShot(0, about, [&, about] {
+            QVERIFY(about->isModal());
+            QCOMPARE(QApplication::activeModalWidget(), about);
+            QWidget* focus = about->focusWidget() ? about->focusWidget() : about;
+            if (how == QLatin1String("Enter")) {
+                QTest::keyClick(focus, Qt::Key_Return);
+            } else if (how == QLatin1String("Esc")) {
+                QTest::keyClick(focus, Qt::Key_Escape);
+            } else if (how == QLatin1String("OK")) {
+                QTest::mouseClick(about->OkButton(), Qt::LeftButton);
+            } else {
+                about->close();
+            }
+        });
+    });
+    QVERIFY(!guard.Fired());
+    QCOMPARE(finished, std::optional<int>(result));
+    QVERIFY(timersStopped);
+    QVERIFY2(opened.isNull(), "the window is gone when the command returns");
+}
+
+void AboutTest::secondOpeningStartsFromTheDesignLook() {
+    ModalGuard guard;
+    std::optional<Look> firstAtClose;
+    double firstAngle = 0;
+    frmAbout::ShowModal(nullptr, [&](frmAbout* about) {
+        QCOMPARE(LookOf(*about), DesignLook(*about));
+        about->Blink();
+        about->Banner().Tick();
+        about->Banner().Tick();
+        firstAtClose = LookOf(*about);
+        firstAngle = about->Banner().Angle();
+        QTimer::singleShot(0, about, [about] { about->close(); });
+    });
+    QVERIFY(firstAtClose.has_value());
+    QCOMPARE(firstAngle, 20.0);
+
+    std::optional<Look> second;
+    std::optional<Look> secondDesign;
+    double secondAngle = -1;
+    QString secondCaption;
+    frmAbout::ShowModal(nullptr, [&](frmAbout* about) {
+        second = LookOf(*about);
+        secondDesign = DesignLook(*about);
+        secondAngle = about->Banner().Angle();
+        secondCaption = about->windowTitle();
+        QTimer::singleShot(0, about, [about] { about->close(); });
+    });
+    QVERIFY(!guard.Fired());
+    QVERIFY(second.has_value());
+    QVERIFY(*firstAtClose != *second);
+    QCOMPARE(*second, *secondDesign);
+    QCOMPARE(secondAngle, 0.0);
+    QCOMPARE(secondCaption, QStringLiteral("About Movrant"));
+}
+
+void AboutTest::mainWindowCoinTurnsBehindIt() {
+    FakeMainWindow mainWindow;
+    mainWindow.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
+    ModalGuard guard;
+    double atOpening = -1;
+    bool turned = false;
+    frmAbout::ShowModal(&mainWindow, [&](frmAbout* about) {
+        atOpening = mainWindow.coin.Angle();
+        auto* poll = new QTimer(about);
+        connect(poll, &QTimer::timeout, about, [&, about] {
+            if (mainWindow.coin.Angle() != atOpening && QApplication::activeModalWidget() == about) {
+                turned = true;
+                about->close();
+            }
+        });
+        poll->start(20);
+    });
+    QVERIFY(!guard.Fired());
+    QVERIFY(turned);
+}
+
+void AboutTest::mainWindowCloseFlowClosesItFirst() {
+    FakeMainWindow mainWindow;
+    mainWindow.show();
+    ModalGuard guard;
+    frmAbout::ShowModal(&mainWindow, [&](frmAbout* about) {
+        mainWindow.about = about;
+        QTimer::singleShot(0, &mainWindow, [&] { mainWindow.close(); });
+    });
+    QVERIFY(!guard.Fired());
+    QVERIFY(mainWindow.about.isNull());
+    QVERIFY(!mainWindow.isVisible());
+}
+
+void AboutTest::mainWindowDestroyedWhileOpen() {
+    auto mainWindow = std::make_unique<FakeMainWindow>();
+    mainWindow->show();
+    ModalGuard guard;
+    QPointer<frmAbout> opened;
+    frmAbout::ShowModal(mainWindow.get(), [&](frmAbout* about) {
+        opened = about;
+        mainWindow->about = about;
+        QTimer::singleShot(0, about, [&, about] {
+            mainWindow.reset();   // gone while the About window runs
+            about->close();
+        });
+    });
+    QVERIFY(!guard.Fired());
+    QVERIFY(!mainWindow);
+    QVERIFY(opened.isNull());
+}
+
+QTEST_MAIN(AboutTest)
+#include "tst_frmabout.moc"
