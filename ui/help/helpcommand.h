@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+
+class HelpViewer;
+class MessageBoxes;
+class QWidget;
+
+// The main window's help command (mnuh, F1): opens the help book's contents
+// page in the help window, or, with no help file configured, says so in a
+// message. The main window's state is never touched.
+class HelpCommand {
+public:
+    // helpFile: the contents page to open; empty means no help.
+    HelpCommand(QString helpFile, MessageBoxes& messages);
+
+    // The help file this build names (the MOVRANT_HELP_FILE setting),
+    // resolved against the running program's folder.
+    static QString BuildHelpFile();
+
+    // Resolves a help file setting: empty stays empty; an absolute path is
+    // taken as it is; a relative one is looked for beside the program
+    // (programDir/name, the build tree) and in its installed data folder
+    // (programDir/../share/movrant/name), the first that exists winning. If
+    // neither exists, the path beside the program, so the help window can
+    // name the file it could not open.
+    static QString ResolveHelpFile(const QString& setting, const QString& programDir);
+
+    // With no help file: the information message "Unable to display Help
+    // Contents. ..." and nothing else. Otherwise the help window, owned by
+    // mainWindow, on the contents page; when it is open already, the same
+    // window comes forward on the contents page.
+    void Run(QWidget* mainWindow);
+
+    const QString& HelpFile() const { return helpFile_; }
+    HelpViewer* Viewer() const { return viewer_.data(); }
+
+    static QString NoHelpText();
+
+private:
+    QString helpFile_;
+    MessageBoxes& messages_;
+    QPointer<HelpViewer> viewer_;   // owned by the main window
+};

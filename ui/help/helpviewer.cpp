@@ -1,0 +1,83 @@
+#include "ui/help/helpviewer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+bool Readable(const QString& file) {
+    if (file.isEmpty() || !QFileInfo(file).isFile()) return false;
+    QFile probe(file);
+    return probe.open(QIODevice::ReadOnly);
+}
+
+}  // namespace
+
+HelpViewer::HelpViewer(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
+    setObjectName(QStringLiteral("helpViewer"));
+    setWindowTitle(QStringLiteral("Movrant Help"));
+
+    back_ = new QPushButton(QStringLiteral("&Back"), this);
+    back_->setObjectName(QStringLiteral("helpBack"));
+    back_->setEnabled(false);
+    forward_ = new QPushButton(QStringLiteral("&Forward"), this);
+    forward_->setObjectName(QStringLiteral("helpForward"));
+    forward_->setEnabled(false);
+    contents_ = new QPushButton(QStringLiteral("&Contents"), this);
+    contents_->setObjectName(QStringLiteral("helpContents"));
+
+    browser_ = new QTextBrowser(this);
+    browser_->setObjectName(QStringLiteral("helpBrowser"));
+    browser_->setOpenLinks(true);
+    browser_->setOpenExternalLinks(true);   // web addresses go to the desktop's browser
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(back_);
+    buttons->addWidget(forward_);
+    buttons->addWidget(contents_);
+    buttons->addStretch(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(browser_, 1);
+
+    connect(back_, &QPushButton::clicked, browser_, &QTextBrowser::backward);
+    connect(forward_, &QPushButton::clicked, browser_, &QTextBrowser::forward);
+    connect(contents_, &QPushButton::clicked, this, &HelpViewer::GoToContents);
+    connect(browser_, &QTextBrowser::backwardAvailable, back_, &QPushButton::setEnabled);
+    connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QPushButton::setEnabled);
+
+    resize(640, 480);
+}
+
+QString HelpViewer::CannotOpenText(const QString& file) {
+    return QStringLiteral("The help file %1 could not be opened.").arg(QDir::toNativeSeparators(file));
+}
+
+bool HelpViewer::ShowContents(const QString& file) {
+    contentsFile_ = file;
+    if (!Readable(file)) {
+        browser_->clearHistory();
+        browser_->setPlainText(CannotOpenText(file));
+        showingProblem_ = true;
+        return false;
+    }
+    const QUrl page = QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath());
+    if (browser_->source() != page) {
+        browser_->setSource(page);
+    } else if (showingProblem_) {
+        browser_->reload();   // the same page, readable again
+    } else {
+        browser_->verticalScrollBar()->setValue(0);   // already there: back to its top
+    }
+    showingProblem_ = false;
+    return true;
+}
+
+void HelpViewer::GoToContents() { ShowContents(contentsFile_); }

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QPushButton;
+class QTextBrowser;
+
+// The program's help window: the HTML help book in a browser with Back,
+// Forward and Contents buttons; links between the book's pages work.
+// It is a window of its own, owned by the main window (its parent, with the
+// Qt::Window flag), and not modal. A help file that cannot be read is
+// reported in the window itself, never in a message box.
+class HelpViewer : public QWidget {
+    Q_OBJECT
+public:
+    explicit HelpViewer(QWidget* mainWindow);
+
+    // Shows the book's contents page, `file` a local path. Returns false and
+    // shows "The help file <path> could not be opened." when the file does
+    // not exist or cannot be read.
+    bool ShowContents(const QString& file);
+
+    // The contents page last asked for.
+    const QString& ContentsFile() const { return contentsFile_; }
+
+    QTextBrowser* Browser() const { return browser_; }
+    QPushButton* BackButton() const { return back_; }
+    QPushButton* ForwardButton() const { return forward_; }
+    QPushButton* ContentsButton() const { return contents_; }
+
+    static QString CannotOpenText(const QString& file);
+
+private:
+    void GoToContents();
+
+    QString contentsFile_;
+    bool showingProblem_ = false;   // the browser shows the could-not-open text
+    QTextBrowser* browser_ = nullptr;
+    QPushButton* back_ = nullptr;
+    QPushButton* forward_ = nullptr;
+    QPushButton* contents_ = nullptr;
+};
