@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "ui/decor/appinfo.h"
 #include "ui/decor/coinspinner.h"
@@ -133,7 +134,10 @@ private slots:
 void AboutTest::init() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
 
 void AboutTest::cleanup() {
-    for (QWidget* window : QApplication::topLevelWidgets()) delete window;
+    // Windows owned by another window go with it.
+    std::vector<QPointer<QWidget>> windows;
+    for (QWidget* window : QApplication::topLevelWidgets()) windows.emplace_back(window);
+    for (const QPointer<QWidget>& window : windows) delete window.data();
 }
 
 void AboutTest::layout() {

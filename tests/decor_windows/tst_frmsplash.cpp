@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "ui/decor/appinfo.h"
 #include "ui/decor/coinspinner.h"
@@ -87,7 +88,10 @@ void SplashTest::init() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
 
 void SplashTest::cleanup() {
     // Every test leaves no window behind.
-    for (QWidget* window : QApplication::topLevelWidgets()) delete window;
+    // Windows owned by another window go with it.
+    std::vector<QPointer<QWidget>> windows;
+    for (QWidget* window : QApplication::topLevelWidgets()) windows.emplace_back(window);
+    for (const QPointer<QWidget>& window : windows) delete window.data();
 }
 
 void SplashTest::layoutAndFlags() {

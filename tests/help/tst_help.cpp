@@ -1,0 +1,319 @@
+// The help command and the help window: no help configured, the program's
+// help book with its links and history, a help file that cannot be read,
+// and the command chosen again while the window is open.
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QUrl>
+#include <QWidget>
+
+#include <vector>
+
+#include "ui/help/helpcommand.h"
+#include "ui/help/helpviewer.h"
+#include "ui/main/messageboxes.h"
+
+namespace {
+
+struct Message {
+    QWidget* parent;
+    QString text;
+    QMessageBox::Icon icon;
+};
+
+class RecordingMessageBoxes : public MessageBoxes {
+public:
+    void Show(QWidget* parent, const QString& text, QMessageBox::Icon icon) override {
+        shown.push_back({parent, text, icon});
+    }
+    std::vector<Message> shown;
+};
+
+QString BookPage(const QString& name) {
+    return QDir(QStringLiteral(MOVRANT_HELP_BOOK_DIR)).filePath(name);
+}
+
+QString PageName(const QTextBrowser* browser) { return QFileInfo(browser->source().toLocalFile()).fileName(); }
+
+// Clicks the link whose text is `text` in the browser, as the user would.
+bool ClickLink(QTextBrowser* browser, const QString& text) {
+    const QTextCursor found = browser->document()->find(text);
+    if (found.isNull()) return false;
+    QTextCursor middle(browser->document());
+    middle.setPosition((found.selectionStart() + found.selectionEnd()) / 2);
+    browser->setTextCursor(middle);
+    browser->ensureCursorVisible();
+    const QPoint at = browser->cursorRect(middle).center();
+    QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, at);
+    return true;
+}
+
+// A main window with some state of its own that the command must leave alone.
+class FakeMainWindow : public QWidget {
+public:
+    FakeMainWindow() : amount(QStringLiteral("100"), this) {
+        setWindowTitle(QStringLiteral("Movrant"));
+        resize(400, 300);
+    }
+    QLineEdit amount;
+};
+
+}  // namespace
+
+class HelpTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void resolvesTheHelpFileSetting_data();
+    void resolvesTheHelpFileSetting();
+    void noHelpConfiguredShowsTheMessageOnly();
+    void opensTheContentsPageOwnedByTheMainWindow();
+    void linksBackAndForward();
+    void chosenAgainBringsTheSameWindowToTheContents();
+    void reopensAfterTheUserClosedIt();
+    void fileThatCannotBeReadIsReportedInTheWindow_data();
+    void fileThatCannotBeReadIsReportedInTheWindow();
+    void viewerGoesWithTheMainWindow();
+
+private:
+    FakeMainWindow* mainWindow_ = nullptr;
+    RecordingMessageBoxes messages_;
+};
+
+void HelpTest::init() {
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    messages_.shown.clear();
+    mainWindow_ = new FakeMainWindow;
+    mainWindow_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(mainWindow_));
+}
+
+void HelpTest::cleanup() {
+    // Windows owned by another window go with it.
+    std::vector<QPointer<QWidget>> windows;
+    for (QWidget* window : QApplication::topLevelWidgets()) windows.emplace_back(window);
+    for (const QPointer<QWidget>& window : windows) delete window.data();
+    mainWindow_ = nullptr;
+}
+
+void HelpTest::resolvesTheHelpFileSetting_data() {
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QStringList>("existing");   // files made below the test folder
+    QTest::addColumn<QString>("expected");       // below the test folder; "" for none
+
+    const QString page = QStringLiteral("help/index.html");
+    const QString buildTree = QStringLiteral("build/app/help/index.html");
+    const QString installed = QStringLiteral("build/share/movrant/help/index.html");
+    QTest::newRow("empty: no help") << QString() << QStringList{buildTree} << QString();
+    QTest::newRow("beside the program") << page << QStringList{buildTree} << buildTree;
+    QTest::newRow("installed") << page << QStringList{installed} << installed;
+    QTest::newRow("both: beside the program wins")
+        << page << QStringList{buildTree, installed} << buildTree;
+    QTest::newRow("neither: the path beside the program") << page << QStringList{} << buildTree;
+    QTest::newRow("dots are tidied") << QStringLiteral("./help/../help/index.html")
+                                     << QStringList{buildTree} << buildTree;
+}
+
+void HelpTest::resolvesTheHelpFileSetting() {
+    QFETCH(QString, setting);
+    QFETCH(QStringList, existing);
+    QFETCH(QString, expected);
+
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    for (const QString& file : existing) {
+        QVERIFY(QDir(root.path()).mkpath(QFileInfo(root.filePath(file)).path()));
+        QFile made(root.filePath(file));
+        QVERIFY(made.open(QIODevice::WriteOnly));
+    }
+    QDir(root.path()).mkpath(QStringLiteral("build/app"));
+    const QString programDir = root.filePath(QStringLiteral("build/app"));
+    const QString resolved = HelpCommand::ResolveHelpFile(setting, programDir);
+    QCOMPARE(resolved, expected.isEmpty() ? QString() : QDir::cleanPath(root.filePath(expected)));
+}
+
+void HelpTest::noHelpConfiguredShowsTheMessageOnly() {
+    HelpCommand command(QString(), messages_);
+    const QWidgetList before = QApplication::topLevelWidgets();
+    command.Run(mainWindow_);
+
+    QCOMPARE(messages_.shown.size(), std::size_t{1});
+    QCOMPARE(messages_.shown[0].text,
+             QStringLiteral("Unable to display Help Contents. There is no Help associated "
+                            "with this project."));
+    QCOMPARE(messages_.shown[0].icon, QMessageBox::Information);
+    QCOMPARE(messages_.shown[0].parent, mainWindow_);
+    // Nothing else: no help window, the main window as it was.
+    QVERIFY(!command.Viewer());
+    QCOMPARE(QApplication::topLevelWidgets(), before);
+    QVERIFY(mainWindow_->findChildren<HelpViewer*>().isEmpty());
+    QCOMPARE(mainWindow_->amount.text(), QStringLiteral("100"));
+}
+
+void HelpTest::opensTheContentsPageOwnedByTheMainWindow() {
+    const QString contents = BookPage(QStringLiteral("index.html"));
+    QVERIFY2(QFileInfo::exists(contents), qPrintable(contents));
+    HelpCommand command(contents, messages_);
+    const QRect mainGeometry = mainWindow_->geometry();
+    command.Run(mainWindow_);
+
+    HelpViewer* viewer = command.Viewer();
+    QVERIFY(viewer);
+    QVERIFY(QTest::qWaitForWindowExposed(viewer));
+    QCOMPARE(viewer->parentWidget(), mainWindow_);
+    QVERIFY(viewer->isWindow());
+    QVERIFY(!viewer->isModal());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QTextBrowser* browser = viewer->findChild<QTextBrowser*>(QStringLiteral("helpBrowser"));
+    QCOMPARE(browser, viewer->Browser());
+    QCOMPARE(browser->source(), QUrl::fromLocalFile(QFileInfo(contents).absoluteFilePath()));
+    QCOMPARE(browser->documentTitle(), QStringLiteral("Movrant Help"));
+    QVERIFY(browser->toPlainText().contains(QStringLiteral("Converting an amount")));
+    QVERIFY(!viewer->BackButton()->isEnabled());
+    QVERIFY(!viewer->ForwardButton()->isEnabled());
+
+    // The main window's state is untouched.
+    QVERIFY(messages_.shown.empty());
+    QVERIFY(mainWindow_->isVisible());
+    QCOMPARE(mainWindow_->geometry(), mainGeometry);
+    QCOMPARE(mainWindow_->amount.text(), QStringLiteral("100"));
+}
+
+void HelpTest::linksBackAndForward() {
+    HelpCommand command(BookPage(QStringLiteral("index.html")), messages_);
+    command.Run(mainWindow_);
+    HelpViewer* viewer = command.Viewer();
+    QVERIFY(viewer);
+    QVERIFY(QTest::qWaitForWindowExposed(viewer));
+    QTextBrowser* browser = viewer->Browser();
+
+    QVERIFY(ClickLink(browser, QStringLiteral("Keyboard shortcuts")));
+    QTRY_COMPARE(PageName(browser), QStringLiteral("shortcuts.html"));
+    QVERIFY(viewer->BackButton()->isEnabled());
+    QVERIFY(!viewer->ForwardButton()->isEnabled());
+
+    // A link on the second page, relative to that page.
+    QVERIFY(ClickLink(browser, QStringLiteral("Previous")));
+    QTRY_COMPARE(PageName(browser), QStringLiteral("settings.html"));
+
+    QTest::mouseClick(viewer->BackButton(), Qt::LeftButton);
+    QCOMPARE(PageName(browser), QStringLiteral("shortcuts.html"));
+    QTest::mouseClick(viewer->BackButton(), Qt::LeftButton);
+    QCOMPARE(PageName(browser), QStringLiteral("index.html"));
+    QVERIFY(!viewer->BackButton()->isEnabled());
+    QVERIFY(viewer->ForwardButton()->isEnabled());
+    QTest::mouseClick(viewer->ForwardButton(), Qt::LeftButton);
+    QCOMPARE(PageName(browser), QStringLiteral("shortcuts.html"));
+
+    QTest::mouseClick(viewer->ContentsButton(), Qt::LeftButton);
+    QCOMPARE(PageName(browser), QStringLiteral("index.html"));
+}
+
+void HelpTest::chosenAgainBringsTheSameWindowToTheContents() {
+    HelpCommand command(BookPage(QStringLiteral("index.html")), messages_);
+    command.Run(mainWindow_);
+    const QPointer<HelpViewer> first = command.Viewer();
+    QVERIFY(first);
+    QVERIFY(QTest::qWaitForWindowExposed(first));
+    QVERIFY(ClickLink(first->Browser(), QStringLiteral("Converting an amount")));
+    QTRY_COMPARE(PageName(first->Browser()), QStringLiteral("converting.html"));
+
+    // The user goes back to the main window and chooses the command again.
+    mainWindow_->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), mainWindow_);
+    command.Run(mainWindow_);
+    QCOMPARE(command.Viewer(), first.data());
+    QTRY_COMPARE(QApplication::activeWindow(), first.data());
+    QCOMPARE(mainWindow_->findChildren<HelpViewer*>().size(), 1);
+    QVERIFY(first->isVisible());
+    QCOMPARE(PageName(first->Browser()), QStringLiteral("index.html"));
+    QVERIFY(messages_.shown.empty());
+
+    // Already on the contents page: stays there, at its top.
+    first->resize(300, 200);
+    QScrollBar* scroll = first->Browser()->verticalScrollBar();
+    QTRY_VERIFY(scroll->maximum() > 0);
+    scroll->setValue(scroll->maximum());
+    command.Run(mainWindow_);
+    QCOMPARE(scroll->value(), 0);
+    QCOMPARE(command.Viewer(), first.data());
+    QCOMPARE(PageName(first->Browser()), QStringLiteral("index.html"));
+}
+
+void HelpTest::reopensAfterTheUserClosedIt() {
+    HelpCommand command(BookPage(QStringLiteral("index.html")), messages_);
+    command.Run(mainWindow_);
+    const QPointer<HelpViewer> first = command.Viewer();
+    QVERIFY(first);
+    first->close();
+    QVERIFY(!first->isVisible());
+    command.Run(mainWindow_);
+    QCOMPARE(command.Viewer(), first.data());
+    QVERIFY(first->isVisible());
+}
+
+void HelpTest::fileThatCannotBeReadIsReportedInTheWindow_data() {
+    QTest::addColumn<QString>("relative");   // below a temporary folder
+    QTest::addColumn<bool>("makeFolder");
+    QTest::addColumn<bool>("makeRegularFileAsParent");
+    QTest::newRow("missing file") << "help/index.html" << false << false;
+    QTest::newRow("a folder") << "help" << true << false;
+    QTest::newRow("below a regular file") << "blocker/index.html" << false << true;
+}
+
+void HelpTest::fileThatCannotBeReadIsReportedInTheWindow() {
+    QFETCH(QString, relative);
+    QFETCH(bool, makeFolder);
+    QFETCH(bool, makeRegularFileAsParent);
+
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    if (makeFolder) QVERIFY(QDir(root.path()).mkpath(relative));
+    if (makeRegularFileAsParent) {
+        QFile blocker(root.filePath(QStringLiteral("blocker")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+    const QString file = root.filePath(relative);
+
+    HelpCommand command(file, messages_);
+    command.Run(mainWindow_);
+    HelpViewer* viewer = command.Viewer();
+    QVERIFY(viewer);
+    QVERIFY(QTest::qWaitForWindowExposed(viewer));
+    QCOMPARE(viewer->Browser()->toPlainText(),
+             QStringLiteral("The help file %1 could not be opened.").arg(QDir::toNativeSeparators(file)));
+    QVERIFY(messages_.shown.empty());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QVERIFY(!viewer->BackButton()->isEnabled());
+
+    // Chosen again: the same window, saying the same.
+    command.Run(mainWindow_);
+    QCOMPARE(command.Viewer(), viewer);
+    QVERIFY(viewer->Browser()->toPlainText().contains(QStringLiteral("could not be opened")));
+}
+
+void HelpTest::viewerGoesWithTheMainWindow() {
+    HelpCommand command(BookPage(QStringLiteral("index.html")), messages_);
+    command.Run(mainWindow_);
+    QVERIFY(command.Viewer());
+    delete mainWindow_;
+    mainWindow_ = nullptr;
+    QVERIFY(!command.Viewer());
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+QTEST_MAIN(HelpTest)
+#include "tst_help.moc"
