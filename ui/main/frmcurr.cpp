@@ -19,6 +19,7 @@
 #include "ui/decor/coinspinner.h"
 #include "ui/decor/pictures.h"
 #include "ui/main/clicksound.h"
+#include "ui/main/inspectionaids.h"
 #include "ui/main/messageboxes.h"
 #include "ui/main/rgbcolour.h"
 #include "ui/main/shortcutprecedence.h"
@@ -93,6 +94,7 @@ frmCurr::frmCurr(SettingsStore& store, ClickSound& clickSound, MessageBoxes& mes
                 [this, index] { Cmd1Click(index); });
     }
     resize(Twips::ToPixels(ClientWidth), FullHeight());
+    new InspectionAids(this);
 }
 
 frmCurr::~frmCurr() = default;

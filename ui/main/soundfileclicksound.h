@@ -2,6 +2,7 @@
 
 #include <QSoundEffect>
 #include <QString>
+#include <QUrl>
 
 #include "ui/main/clicksound.h"
 
@@ -17,6 +18,9 @@ public:
     static QString DefaultPath();
 
     void Play() override;
+
+    // The file the effect plays; empty when there was no file to play.
+    QUrl Source() const { return effect_.source(); }
 
 private:
     bool hasFile_ = false;
