@@ -1,0 +1,173 @@
+// The inspection aids on a real X11 display: F9 held down on the X server's
+// keyboard, with the server's own auto-repeat, and tooltips that appear when
+// the real pointer rests on a control.
+
+#include <QAction>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QScreen>
+#include <QTest>
+#include <QToolButton>
+#include <QToolTip>
+
+#include <memory>
+
+#include "inspectionwindow.h"
+#include "ui/main/frmcurr.h"
+#include "xtestkeyboard.h"
+
+namespace {
+
+// Watches the F9 events that reach a box. It is installed after the aids, so
+// it sees each event before them: at a repeated press the magnifier still
+// shows what the events before it left.
+class F9Watch : public QObject {
+public:
+    F9Watch(QWidget* box, QWidget* magnifier) : magnifier_(magnifier) {
+        box->installEventFilter(this);
+    }
+
+    int presses = 0;
+    int repeatedPresses = 0;
+    int repeatedReleases = 0;
+    int realReleases = 0;
+    int repeatsFindingItHidden = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_F9) return false;
+        if (event->type() == QEvent::KeyPress) {
+            ++presses;
+            if (key->isAutoRepeat()) {
+                ++repeatedPresses;
+                if (magnifier_->isHidden()) ++repeatsFindingItHidden;
+            }
+        } else {
+            ++(key->isAutoRepeat() ? repeatedReleases : realReleases);
+        }
+        return false;
+    }
+
+private:
+    QWidget* magnifier_;
+};
+
+}  // namespace
+
+class InspectionAidsX11Test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void heldF9KeepsTheMagnifierUntilReleased();
+    void buttonTipAppearsOnHover();
+    void resultTipAppearsOnHover();
+
+private:
+    // Moves the real pointer away from everything, then onto the control.
+    void PointAt(QWidget* control);
+
+    std::unique_ptr<InspectionWindow> w_;
+};
+
+void InspectionAidsX11Test::initTestCase() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        QSKIP("needs a real X11 display (run under xvfb-run)");
+    }
+}
+
+void InspectionAidsX11Test::init() {
+    w_ = std::make_unique<InspectionWindow>();
+    QVERIFY(QTest::qWaitForWindowActive(&w_->Window()));
+}
+
+void InspectionAidsX11Test::cleanup() {
+    QToolTip::hideText();
+    w_.reset();
+}
+
+void InspectionAidsX11Test::PointAt(QWidget* control) {
+    const QPoint away = w_->Window().mapToGlobal(QPoint(w_->Window().width() / 2, 2));
+    QCursor::setPos(away);
+    QTRY_COMPARE(QCursor::pos(), away);
+    const QPoint onto = control->mapToGlobal(control->rect().center());
+    QCursor::setPos(onto);
+    QTRY_COMPARE(QCursor::pos(), onto);
+}
+
+void InspectionAidsX11Test::heldF9KeepsTheMagnifierUntilReleased() {
+    XTestKeyboard keyboard;
+    if (!keyboard.Available()) QSKIP("the X server has no XTEST extension");
+
+    w_->Convert(QStringLiteral("100"), 10);
+    QLineEdit* lira = w_->Result(13);
+    QCOMPARE(lira->text(), QStringLiteral("98,999.91"));
+    lira->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(lira->hasFocus());
+    F9Watch watch(lira, w_->Magnifier());
+
+    QVERIFY(keyboard.Press("F9"));
+    QTRY_VERIFY(!w_->Magnifier()->isHidden());
+    QCOMPARE(w_->Magnifier()->text(), QStringLiteral("98,999.91"));
+    QVERIFY(!w_->MagnifierPicture()->isHidden());
+    QCOMPARE(w_->ShownPicture(), w_->ButtonPicture(14));
+
+    // Held for about a second: the server repeats the key; no repeat may
+    // find the magnifier hidden.
+    QTRY_VERIFY_WITH_TIMEOUT(watch.repeatedPresses >= 8, 10000);
+    qInfo("F9 held: %d presses, %d repeated presses, %d repeated releases", watch.presses,
+          watch.repeatedPresses, watch.repeatedReleases);
+    QCOMPARE(watch.repeatsFindingItHidden, 0);
+    QCOMPARE(watch.realReleases, 0);
+    QVERIFY(!w_->Magnifier()->isHidden());
+    QVERIFY(!w_->MagnifierPicture()->isHidden());
+
+    // A picture of the screen while F9 is held, for a look by eye.
+    const QByteArray shotPath = qgetenv("MOVRANT_MAGNIFIER_SCREENSHOT");
+    if (!shotPath.isEmpty()) {
+        QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromLocal8Bit(shotPath)));
+    }
+
+    QVERIFY(keyboard.Release("F9"));
+    QTRY_VERIFY(w_->Magnifier()->isHidden());
+    QVERIFY(w_->MagnifierPicture()->isHidden());
+    QCOMPARE(watch.realReleases, 1);
+}
+
+void InspectionAidsX11Test::buttonTipAppearsOnHover() {
+    // An edited rate shows before it is saved.
+    w_->Entry(QStringLiteral("EditMenu"))->trigger();
+    QLineEdit* rate = w_->Box(QStringLiteral("Text3(17)"));
+    QTRY_VERIFY(rate->isVisible());
+    rate->setText(QStringLiteral("170.5"));
+
+    PointAt(w_->Button(18));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("One EURO = 170.5 Spanish Peseta"));
+
+    // The euro button's tooltip under the dollar base, trailing blank kept.
+    QToolTip::hideText();
+    w_->Entry(QStringLiteral("MnuSwit"))->setChecked(true);
+    PointAt(w_->Button(24));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("One US Dollar = 0.923787529 "));
+}
+
+void InspectionAidsX11Test::resultTipAppearsOnHover() {
+    w_->Convert(QStringLiteral("100"), 10);
+    PointAt(w_->Result(13));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("98,999.91"));
+}
+
+QTEST_MAIN(InspectionAidsX11Test)
+#include "tst_inspection_aids_x11.moc"
