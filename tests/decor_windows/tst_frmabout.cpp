@@ -192,6 +192,9 @@ void AboutTest::layout() {
     QVERIFY(about.Badge()->alignment().testFlag(Qt::AlignRight));
     QVERIFY(!about.Badge()->autoFillBackground());
     QVERIFY(!about.Badge()->text().isEmpty());
+    QVERIFY2(about.Badge()->fontMetrics().horizontalAdvance(about.Badge()->text()) <=
+                 about.Badge()->width(),
+             "the badge's text fits inside its frame");
 
     QCOMPARE(about.Band()->ShapeKind(), ShapeWidget::Kind::Rectangle);
     QCOMPARE(about.Band()->FillColor(), std::optional<QColor>(QColor(255, 192, 192)));

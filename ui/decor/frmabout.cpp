@@ -154,7 +154,7 @@ void frmAbout::BuildBadge() {
     shape1_->setObjectName(QStringLiteral("Shape1"));
     shape1_->setGeometry(TwipRect(90, 1350, 2535, 465));
 
-    lblBadge_ = new QLabel(QStringLiteral("Best Euro Tool 2002"), this);
+    lblBadge_ = new QLabel(QStringLiteral("Best Euro Tool"), this);
     lblBadge_->setObjectName(QStringLiteral("lblBadge"));
     lblBadge_->setFont(SansSerif(12, true));
     lblBadge_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
