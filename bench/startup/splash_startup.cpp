@@ -1,0 +1,117 @@
+// The program's start up to the splash window on the screen, as main() does
+// it: the application object, then the splash created and loaded. When the
+// splash's window is first exposed (and painted), prints one line:
+//   shown rss_kb=<resident set size in KiB>
+// and quits. Timing is taken by splash_startup_launcher, which starts this
+// program and waits for that line.
+//
+// With --bare a plain QWidget window takes the splash's place: the cost of
+// any Qt window on this machine, for comparison. With --phases the times of
+// the steps since main() was entered go to standard error.
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QFile>
+#include <QMetaObject>
+#include <QWidget>
+#include <QWindow>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "ui/decor/frmsplash.h"
+
+namespace {
+
+long ResidentKiB() {
+    // /proc files have no size: read to the end, not up to atEnd().
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+// Milliseconds since main() was entered, to standard error, when asked for.
+class Phases {
+public:
+    explicit Phases(bool on) : on_(on) { clock_.start(); }
+    void Mark(const char* step) const {
+        if (on_) std::fprintf(stderr, "%8.2f ms  %s\n", clock_.nsecsElapsed() / 1e6, step);
+    }
+
+private:
+    bool on_;
+    QElapsedTimer clock_;
+};
+
+// Reports once, after the first expose of the watched window has been handled.
+class FirstExpose : public QObject {
+public:
+    FirstExpose(QWindow* window, const Phases& phases) : phases_(phases) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* window = qobject_cast<QWindow*>(watched);
+        if (!reported_ && event->type() == QEvent::Expose && window && window->isExposed()) {
+            reported_ = true;
+            phases_.Mark("first expose");
+            // Queued: the expose is painted first.
+            QMetaObject::invokeMethod(this, &FirstExpose::Report, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    void Report() {
+        phases_.Mark("painted");
+        std::printf("shown rss_kb=%ld\n", ResidentKiB());
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    }
+
+    const Phases& phases_;
+    bool reported_ = false;
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    bool bare = false;
+    bool phasesWanted = false;
+    for (int i = 1; i < argc; ++i) {
+        bare = bare || std::strcmp(argv[i], "--bare") == 0;
+        phasesWanted = phasesWanted || std::strcmp(argv[i], "--phases") == 0;
+    }
+    const Phases phases(phasesWanted);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Movrant"));
+    phases.Mark("application object");
+
+    std::unique_ptr<QWidget> window;
+    frmSplash* splash = nullptr;
+    if (bare) {
+        window = std::make_unique<QWidget>();
+        window->resize(382, 121);
+    } else {
+        auto owned = std::make_unique<frmSplash>();
+        splash = owned.get();
+        window = std::move(owned);
+    }
+    phases.Mark("window built");
+    window->winId();   // the native window, so its first expose can be watched
+    FirstExpose watcher(window->windowHandle(), phases);
+    phases.Mark("native window");
+    if (splash) {
+        splash->Load();
+    } else {
+        window->show();
+    }
+    phases.Mark("loaded and shown");
+    return QApplication::exec();
+}
