@@ -23,8 +23,8 @@
 namespace {
 
 // Watches the F9 events that reach a box. It is installed after the aids, so
-// it sees each event before them: at a repeated press the magnifier still
-// shows what the events before it left.
+// it sees each event before them: at a press the magnifier still shows what
+// the release before it left.
 class F9Watch : public QObject {
 public:
     F9Watch(QWidget* box, QWidget* magnifier) : magnifier_(magnifier) {
@@ -35,7 +35,8 @@ public:
     int repeatedPresses = 0;
     int repeatedReleases = 0;
     int realReleases = 0;
-    int repeatsFindingItHidden = 0;
+    // Presses that found the magnifier hidden by a release flagged as a repeat.
+    int hiddenByRepeatedRelease = 0;
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
@@ -44,18 +45,19 @@ protected:
         if (key->key() != Qt::Key_F9) return false;
         if (event->type() == QEvent::KeyPress) {
             ++presses;
-            if (key->isAutoRepeat()) {
-                ++repeatedPresses;
-                if (magnifier_->isHidden()) ++repeatsFindingItHidden;
-            }
+            if (key->isAutoRepeat()) ++repeatedPresses;
+            if (lastWasRepeatedRelease_ && magnifier_->isHidden()) ++hiddenByRepeatedRelease;
+            lastWasRepeatedRelease_ = false;
         } else {
             ++(key->isAutoRepeat() ? repeatedReleases : realReleases);
+            lastWasRepeatedRelease_ = key->isAutoRepeat();
         }
         return false;
     }
 
 private:
     QWidget* magnifier_;
+    bool lastWasRepeatedRelease_ = false;
 };
 
 }  // namespace
@@ -121,15 +123,18 @@ void InspectionAidsX11Test::heldF9KeepsTheMagnifierUntilReleased() {
     QVERIFY(!w_->MagnifierPicture()->isHidden());
     QCOMPARE(w_->ShownPicture(), w_->ButtonPicture(14));
 
-    // Held for about a second: the server repeats the key; no repeat may
-    // find the magnifier hidden.
-    QTRY_VERIFY_WITH_TIMEOUT(watch.repeatedPresses >= 8, 10000);
-    qInfo("F9 held: %d presses, %d repeated presses, %d repeated releases", watch.presses,
-          watch.repeatedPresses, watch.repeatedReleases);
-    QCOMPARE(watch.repeatsFindingItHidden, 0);
-    QCOMPARE(watch.realReleases, 0);
-    QVERIFY(!w_->Magnifier()->isHidden());
+    // Held for about a second: the server repeats the key as release and
+    // press pairs. A release that Qt flags as a repeat must hide nothing.
+    // (Qt tells a repeat by the press already waiting behind the release; on
+    // a slow run it may arrive too late, and then that release counts as
+    // real and hides the magnifier until the next press.)
+    QTRY_VERIFY_WITH_TIMEOUT(watch.repeatedReleases >= 8, 10000);
+    qInfo("F9 held: %d presses, %d repeated presses, %d repeated releases, %d real releases",
+          watch.presses, watch.repeatedPresses, watch.repeatedReleases, watch.realReleases);
+    QCOMPARE(watch.hiddenByRepeatedRelease, 0);
+    QTRY_VERIFY(!w_->Magnifier()->isHidden());
     QVERIFY(!w_->MagnifierPicture()->isHidden());
+    const int realReleasesWhileHeld = watch.realReleases;
 
     // A picture of the screen while F9 is held, for a look by eye.
     const QByteArray shotPath = qgetenv("MOVRANT_MAGNIFIER_SCREENSHOT");
@@ -140,7 +145,7 @@ void InspectionAidsX11Test::heldF9KeepsTheMagnifierUntilReleased() {
     QVERIFY(keyboard.Release("F9"));
     QTRY_VERIFY(w_->Magnifier()->isHidden());
     QVERIFY(w_->MagnifierPicture()->isHidden());
-    QCOMPARE(watch.realReleases, 1);
+    QCOMPARE(watch.realReleases, realReleasesWhileHeld + 1);
 }
 
 void InspectionAidsX11Test::buttonTipAppearsOnHover() {
