@@ -1,6 +1,7 @@
 // Start-up of the converter window: the stored settings it reads, in which
 // order, and the roll-down from a thin strip to the full height.
 #include <QAction>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -344,6 +345,16 @@ private slots:
         }
         QCOMPARE(tools, (QStringList{"EditMenu", "NormalMenu", "-", "IntegerMenu", "OneMenu",
                                      "TwoMenu", "-", "MnuSwit"}));
+    }
+
+    void theAmountBoxHasTheFocusWhenTheWindowOpens() {
+        frmCurr& window = fx_->LoadWindow();
+        QVERIFY(fx_->activeAfterLoad);
+        QCOMPARE(QApplication::focusWidget(), fx_->Box(QStringLiteral("Text1")));
+        // Tab goes on to the first currency button.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(fx_->Button(1)));
+        QVERIFY(window.isActiveWindow());
     }
 
     void theWindowHasAMinimiseBoxButNoMaximiseBox() {

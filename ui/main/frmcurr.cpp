@@ -84,6 +84,9 @@ frmCurr::frmCurr(SettingsStore& store, ClickSound& clickSound, MessageBoxes& mes
     grid_ = std::make_unique<CurrencyGrid>(client);
     BuildTopStrip(client);
     BuildCoin(client);
+    // The amount box comes first: it has the focus when the window opens.
+    setTabOrder(text1_, grid_->Button(1));
+    text1_->setFocus();
 
     shortcutPrecedence_ = new ShortcutPrecedence(menu_.ShortcutEntries(), this);
     for (QLineEdit* box : client->findChildren<QLineEdit*>()) shortcutPrecedence_->Watch(box);
