@@ -1,5 +1,7 @@
 // The program's start up to the splash window on the screen, as main() does
-// it: the application object, then the splash created and loaded. When the
+// it: the application object, the splash created and loaded, then the main
+// window's collaborators (settings store, click sound, message boxes, help
+// command) made ready for the hand-over. When the
 // splash's window is first exposed (and painted), prints one line:
 //   shown rss_kb=<resident set size in KiB>
 // and quits. Timing is taken by splash_startup_launcher, which starts this
@@ -21,7 +23,11 @@
 #include <cstring>
 #include <memory>
 
+#include "settings/settingsstore.h"
 #include "ui/decor/frmsplash.h"
+#include "ui/help/helpcommand.h"
+#include "ui/main/dialogmessageboxes.h"
+#include "ui/main/soundfileclicksound.h"
 
 namespace {
 
@@ -113,5 +119,11 @@ int main(int argc, char* argv[]) {
         window->show();
     }
     phases.Mark("loaded and shown");
+
+    SettingsStore store;
+    SoundFileClickSound clickSound(SoundFileClickSound::DefaultPath());
+    DialogMessageBoxes messages;
+    HelpCommand help(HelpCommand::BuildHelpFile(), messages);
+    phases.Mark("main window's collaborators");
     return QApplication::exec();
 }

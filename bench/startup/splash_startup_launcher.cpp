@@ -10,6 +10,7 @@
 // a real X11 server). Goals: at most 60 ms to the splash, at most 40 MB
 // resident.
 
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -49,6 +50,8 @@ Run StartOnce(const std::vector<char*>& argv) {
     while (read(out[0], &c, 1) == 1 && c != '\n') line.push_back(c);
     const auto shown = std::chrono::steady_clock::now();
     close(out[0]);
+    // The child's own exit is not measured, nor waited for: ended here.
+    kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
 

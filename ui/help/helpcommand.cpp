@@ -17,6 +17,8 @@
 HelpCommand::HelpCommand(QString helpFile, MessageBoxes& messages)
     : helpFile_(std::move(helpFile)), messages_(messages) {}
 
+HelpViewer* HelpCommand::Viewer() const { return viewer_.data(); }
+
 QString HelpCommand::NoHelpText() {
     return QStringLiteral(
         "Unable to display Help Contents. There is no Help associated with this project.");

@@ -34,7 +34,7 @@ public:
     void Run(QWidget* mainWindow);
 
     const QString& HelpFile() const { return helpFile_; }
-    HelpViewer* Viewer() const { return viewer_.data(); }
+    HelpViewer* Viewer() const;   // the help window, while it exists
 
     static QString NoHelpText();
 
