@@ -1,5 +1,7 @@
 #include "ui/main/inspectionaids.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QEvent>
 #include <QFocusEvent>
@@ -51,9 +53,12 @@ InspectionAids::InspectionAids(QWidget* window) : QObject(window) {
         results_[at] = Find<QLineEdit>(window, QStringLiteral("Text2(%1)").arg(slot));
         perEuro_[at] = Find<QLineEdit>(window, QStringLiteral("Text3(%1)").arg(slot));
         perDollar_[at] = Find<QLineEdit>(window, QStringLiteral("Text6(%1)").arg(slot));
+        buttonIds_[at] = buttons_[at];
+        resultIds_[at] = results_[at];
         if (buttons_[at]) Watch(buttons_[at], this);
         if (results_[at]) Watch(results_[at], this);
     }
+    text1Id_ = text1_;
     if (text1_) text1_->installEventFilter(this);
 }
 
@@ -72,7 +77,7 @@ bool InspectionAids::eventFilter(QObject* watched, QEvent* event) {
     default:
         return false;
     }
-    if (watched == text1_) {
+    if (watched == text1Id_) {
         FilterAmountEvent(event);
     } else if (const int slot = ResultSlotOf(watched); slot >= 0) {
         FilterResultEvent(slot, event);
@@ -120,16 +125,13 @@ void InspectionAids::FilterAmountEvent(QEvent* event) {
 
 int InspectionAids::ResultSlotOf(const QObject* object) const {
     for (int slot = 0; slot < SlotCount; ++slot) {
-        if (results_[static_cast<std::size_t>(slot)] == object) return slot;
+        if (resultIds_[static_cast<std::size_t>(slot)] == object) return slot;
     }
     return -1;
 }
 
 bool InspectionAids::IsButton(const QObject* object) const {
-    for (const QPointer<QToolButton>& button : buttons_) {
-        if (button == object) return true;
-    }
-    return false;
+    return std::find(buttonIds_.begin(), buttonIds_.end(), object) != buttonIds_.end();
 }
 
 bool InspectionAids::IsF9Press(const QEvent* event) {

@@ -70,6 +70,12 @@ private:
     std::array<QPointer<QLineEdit>, movrant::SlotCount> perEuro_;    // Text3(slot)
     std::array<QPointer<QLineEdit>, movrant::SlotCount> perDollar_;  // Text6(slot)
 
+    // The watched controls by identity alone: events reach the filter while a
+    // control is being destroyed, when it can no longer be seen as its class.
+    const QObject* text1Id_ = nullptr;
+    std::array<const QObject*, movrant::SlotCount> buttonIds_{};
+    std::array<const QObject*, movrant::SlotCount> resultIds_{};
+
     // A click that gave the amount box the focus also placed its cursor; the
     // release of that click selects the whole text again.
     bool selectOnClickRelease_ = false;
