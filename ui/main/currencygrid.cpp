@@ -67,6 +67,8 @@ QToolButton* CurrencyGrid::MakeButton(QWidget* parent, const CurrencySlot& slot,
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setFont(CurrencyButtonStyle::CaptionFont(button->font()));
     button->setStyle(style);
+    // A push button: a click takes the focus, as Tab does.
+    button->setFocusPolicy(Qt::StrongFocus);
     button->setGeometry(Twips::ToRect(ButtonLeft + ColumnPitch * CurrencyTable::Column(slot.slot),
                                       ButtonTop + RowPitch * CurrencyTable::Row(slot.slot),
                                       ButtonWidth, ButtonHeight));
