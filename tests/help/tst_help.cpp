@@ -111,24 +111,54 @@ void HelpTest::cleanup() {
 
 void HelpTest::resolvesTheHelpFileSetting_data() {
     QTest::addColumn<QString>("setting");
-    QTest::addColumn<QStringList>("existing");   // files made below the test folder
-    QTest::addColumn<QString>("expected");       // below the test folder; "" for none
+    QTest::addColumn<QString>("programDir");    // below the test folder
+    QTest::addColumn<QString>("dataDir");       // relative to the program's folder
+    QTest::addColumn<QStringList>("existing");  // files made below the test folder
+    QTest::addColumn<QString>("expected");      // below the test folder; "" for none
 
     const QString page = QStringLiteral("help/index.html");
+    const QString buildDir = QStringLiteral("build/app");
     const QString buildTree = QStringLiteral("build/app/help/index.html");
-    const QString installed = QStringLiteral("build/share/movrant/help/index.html");
-    QTest::newRow("empty: no help") << QString() << QStringList{buildTree} << QString();
-    QTest::newRow("beside the program") << page << QStringList{buildTree} << buildTree;
-    QTest::newRow("installed") << page << QStringList{installed} << installed;
+    const QString programDir = QStringLiteral("usr/lib/movrant");
+    const QString dataDir = QStringLiteral("../../share/movrant");
+    const QString beside = QStringLiteral("usr/lib/movrant/help/index.html");
+    const QString installed = QStringLiteral("usr/share/movrant/help/index.html");
+    QTest::newRow("empty: no help")
+        << QString() << buildDir << dataDir << QStringList{buildTree} << QString();
+    QTest::newRow("build tree: beside the program")
+        << page << buildDir << dataDir << QStringList{buildTree} << buildTree;
+    QTest::newRow("installed: the data folder")
+        << page << programDir << dataDir << QStringList{installed} << installed;
+    QTest::newRow("installed one level up")
+        << page << QStringLiteral("opt/movrant/bin") << QStringLiteral("../share")
+        << QStringList{QStringLiteral("opt/movrant/share/help/index.html")}
+        << QStringLiteral("opt/movrant/share/help/index.html");
+    QTest::newRow("data folder is the program's folder")
+        << page << programDir << QStringLiteral(".") << QStringList{beside} << beside;
     QTest::newRow("both: beside the program wins")
-        << page << QStringList{buildTree, installed} << buildTree;
-    QTest::newRow("neither: the path beside the program") << page << QStringList{} << buildTree;
-    QTest::newRow("dots are tidied") << QStringLiteral("./help/../help/index.html")
-                                     << QStringList{buildTree} << buildTree;
+        << page << programDir << dataDir << QStringList{beside, installed} << beside;
+    QTest::newRow("neither: the path beside the program")
+        << page << programDir << dataDir << QStringList{} << beside;
+    QTest::newRow("a file elsewhere is not looked for")
+        << page << programDir << dataDir
+        << QStringList{QStringLiteral("usr/lib/share/movrant/help/index.html")} << beside;
+    QTest::newRow("dots are tidied") << QStringLiteral("./help/../help/index.html") << programDir
+                                     << dataDir << QStringList{installed} << installed;
+
+    // This build's own layout: the data folder it was configured with,
+    // reached from the installed program's folder.
+    const QString builtProgramDir = QStringLiteral("prefix/" MOVRANT_TEST_INSTALL_PROGRAMDIR);
+    const QString builtHelp =
+        QDir::cleanPath(QStringLiteral("prefix/" MOVRANT_TEST_INSTALL_DATADIR "/") + page);
+    QTest::newRow("this build's installed layout")
+        << page << builtProgramDir << HelpCommand::InstalledDataDir() << QStringList{builtHelp}
+        << builtHelp;
 }
 
 void HelpTest::resolvesTheHelpFileSetting() {
     QFETCH(QString, setting);
+    QFETCH(QString, programDir);
+    QFETCH(QString, dataDir);
     QFETCH(QStringList, existing);
     QFETCH(QString, expected);
 
@@ -139,9 +169,9 @@ void HelpTest::resolvesTheHelpFileSetting() {
         QFile made(root.filePath(file));
         QVERIFY(made.open(QIODevice::WriteOnly));
     }
-    QDir(root.path()).mkpath(QStringLiteral("build/app"));
-    const QString programDir = root.filePath(QStringLiteral("build/app"));
-    const QString resolved = HelpCommand::ResolveHelpFile(setting, programDir);
+    QVERIFY(QDir(root.path()).mkpath(programDir));
+    const QString resolved =
+        HelpCommand::ResolveHelpFile(setting, root.filePath(programDir), dataDir);
     QCOMPARE(resolved, expected.isEmpty() ? QString() : QDir::cleanPath(root.filePath(expected)));
 }
 

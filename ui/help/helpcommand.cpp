@@ -13,6 +13,9 @@
 #ifndef MOVRANT_HELP_FILE
 #error "The build sets MOVRANT_HELP_FILE (empty for no help)"
 #endif
+#ifndef MOVRANT_INSTALLED_DATA_DIR
+#error "The build sets MOVRANT_INSTALLED_DATA_DIR (relative to the installed program's folder)"
+#endif
 
 HelpCommand::HelpCommand(QString helpFile, MessageBoxes& messages)
     : helpFile_(std::move(helpFile)), messages_(messages) {}
@@ -26,16 +29,19 @@ QString HelpCommand::NoHelpText() {
 
 QString HelpCommand::BuildHelpFile() {
     return ResolveHelpFile(QString::fromUtf8(MOVRANT_HELP_FILE),
-                           QCoreApplication::applicationDirPath());
+                           QCoreApplication::applicationDirPath(), InstalledDataDir());
 }
 
-QString HelpCommand::ResolveHelpFile(const QString& setting, const QString& programDir) {
+QString HelpCommand::InstalledDataDir() { return QString::fromUtf8(MOVRANT_INSTALLED_DATA_DIR); }
+
+QString HelpCommand::ResolveHelpFile(const QString& setting, const QString& programDir,
+                                     const QString& installedDataDir) {
     if (setting.isEmpty()) return {};
     if (QDir::isAbsolutePath(setting)) return QDir::cleanPath(setting);
     const QDir program(programDir);
     const QString beside = QDir::cleanPath(program.filePath(setting));
     const QString installed =
-        QDir::cleanPath(program.filePath(QStringLiteral("../share/movrant/") + setting));
+        QDir::cleanPath(QDir(program.filePath(installedDataDir)).filePath(setting));
     for (const QString& candidate : {beside, installed}) {
         if (QFileInfo::exists(candidate)) return candidate;
     }

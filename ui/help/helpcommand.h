@@ -16,16 +16,23 @@ public:
     HelpCommand(QString helpFile, MessageBoxes& messages);
 
     // The help file this build names (the MOVRANT_HELP_FILE setting),
-    // resolved against the running program's folder.
+    // resolved against the running program's folder and the installed data
+    // folder this build was configured with (MOVRANT_INSTALLED_DATA_DIR).
     static QString BuildHelpFile();
+
+    // The installed data folder relative to the installed program's folder,
+    // as configured at build time (e.g. "../../share/movrant" for a program
+    // in lib/movrant/ and its data in share/movrant/).
+    static QString InstalledDataDir();
 
     // Resolves a help file setting: empty stays empty; an absolute path is
     // taken as it is; a relative one is looked for beside the program
-    // (programDir/name, the build tree) and in its installed data folder
-    // (programDir/../share/movrant/name), the first that exists winning. If
+    // (programDir/name, the build tree) and in the installed data folder
+    // (programDir/installedDataDir/name), the first that exists winning. If
     // neither exists, the path beside the program, so the help window can
     // name the file it could not open.
-    static QString ResolveHelpFile(const QString& setting, const QString& programDir);
+    static QString ResolveHelpFile(const QString& setting, const QString& programDir,
+                                   const QString& installedDataDir);
 
     // With no help file: the information message "Unable to display Help
     // Contents. ..." and nothing else. Otherwise the help window, owned by
