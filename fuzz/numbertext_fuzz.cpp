@@ -9,6 +9,7 @@
 // A broken property prints what broke and aborts, so that libFuzzer keeps
 // the input as a crash file.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -89,6 +90,23 @@ bool IsWrittenBy(std::string_view out, const DisplayFormat& format) {
     return true;
 }
 
+// A written number is the value rounded to the pattern's decimals: within
+// half a unit of its last place (and a few units of double rounding), and
+// itself a numeric text that the same pattern writes unchanged.
+void CheckRounded(std::string_view out, double v, std::string_view fmt, std::string_view text) {
+    const DisplayFormat format(fmt);
+    Expect(IsNumericText(out), "a written number is numeric", text, out);
+    Expect(FormatWithFmt(out, fmt) == out, "a written number is written unchanged", text,
+           std::string(out) + " under " + std::string(fmt));
+    const std::optional<double> shown = TextToNumber(out);
+    if (!shown || format.Decimals() > 300) return;
+    const double halfUnit = 0.5 * std::pow(10.0, -static_cast<double>(format.Decimals()));
+    const double slack = 4 * 2.220446049250313e-16 * std::max(std::abs(v), std::abs(*shown));
+    Expect(std::abs(*shown - v) <= halfUnit * (1 + 1e-9) + slack,
+           "a written number is within half a unit of the value", text,
+           std::string(out) + " under " + std::string(fmt));
+}
+
 // Writing a double straight by a pattern gives what formatting its 15-digit
 // text gives.
 void CheckFormatNumber(double x, std::string_view fmt, std::string_view text) {
@@ -106,6 +124,8 @@ void CheckFormatNumber(double x, std::string_view fmt, std::string_view text) {
            *written + " -> " + direct + " vs " + viaText + " under " + std::string(fmt));
     Expect(IsWrittenBy(direct, format), "FormatNumber writes by the pattern", text,
            direct + " under " + std::string(fmt));
+    // FormatNumber writes the 15-digit value, not x itself.
+    CheckRounded(direct, TextToNumber(*written).value_or(x), fmt, text);
 }
 
 // NumberToText(v) reads back as a double whose 15-digit text is the same,
@@ -139,8 +159,10 @@ void CheckText(std::string_view text, std::optional<std::string_view> ownFmt) {
         Expect(out.has_value() == numeric, "FormatWithFmt succeeds exactly when IsNumericText",
                text, patterns[k]);
         if (out) {
-            Expect(IsWrittenBy(*out, DisplayFormat(patterns[k])), "FormatWithFmt writes by the pattern",
-                   text, *out + " under " + std::string(patterns[k]));
+            Expect(IsWrittenBy(*out, DisplayFormat(patterns[k])),
+                   "FormatWithFmt writes by the pattern", text,
+                   *out + " under " + std::string(patterns[k]));
+            CheckRounded(*out, *value, patterns[k], text);
         }
     }
     if (!numeric) return;
