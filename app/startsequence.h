@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/terminationsignals.h"
 #include "settings/settingsstore.h"
 #include "ui/decor/frmsplash.h"
 #include "ui/help/helpcommand.h"
@@ -16,7 +17,8 @@ class frmCurr;
 // Help menu opens the help window and the About window.
 //
 // Everything here lives for the whole run; the converter window is made at
-// the hand-over.
+// the hand-over. While it lives, the platform's requests to end the program
+// (SIGTERM, SIGINT, SIGHUP) end the run through End().
 class StartSequence {
 public:
     StartSequence();
@@ -28,11 +30,20 @@ public:
     // Loads the splash window; the event loop does the rest.
     void Start();
 
+    // Ends the run at the platform's request, whatever the program is doing:
+    // during the splash the splash unloads and no converter comes; otherwise
+    // the converter closes as Exit closes it, the splash and About windows
+    // first, even in the middle of its roll-down. In edit mode the converter
+    // would refuse with a modal message that nobody may be there to answer,
+    // so it stays as it is. The event loop then ends with status 0.
+    void End();
+
     frmSplash& Splash() { return splash_; }
     frmCurr* MainWindow() const { return window_.get(); }
 
 private:
     bool OpenMainWindow();
+    void ExitEventLoop();   // with status 0, once the event loop runs
 
     frmSplash splash_;
     SettingsStore store_;
@@ -40,4 +51,5 @@ private:
     DialogMessageBoxes messages_;
     HelpCommand help_;
     std::unique_ptr<frmCurr> window_;
+    TerminationSignals termination_;
 };
