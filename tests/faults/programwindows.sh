@@ -1,0 +1,100 @@
+# Runs the real program on an X display and watches its windows; sourced by
+# the fault runs and the package test. Needs xdotool, xprop and xwininfo.
+#
+# The splash and the converter are both titled "Movrant" (the splash in
+# _NET_WM_NAME only); the splash is told apart by its window type
+# (_NET_WM_WINDOW_TYPE_SPLASH). Windows are found by the program's process id
+# (_NET_WM_PID).
+
+# hold_display: keeps a client connected to the X server until the shell
+# ends. An X server resets when its last client goes, and refuses new
+# clients while it does; between two runs of the program there may be no
+# other client.
+hold_display() {
+    xprop -root -spy >/dev/null 2>&1 &
+    HOLD_DISPLAY_PID=$!
+    trap 'kill "$HOLD_DISPLAY_PID" 2>/dev/null' EXIT
+}
+
+# movrant_start PROGRAM HOME LOG: starts the program with its per-user store
+# under HOME (HOME/.config/Movrant/Movrant.conf), its output in LOG. Sets
+# MOVRANT_PID.
+movrant_start() {
+    local program=$1 home=$2 log=$3
+    mkdir -p "$home/.config" "$home/runtime"
+    chmod 700 "$home/runtime"
+    HOME=$home XDG_CONFIG_HOME=$home/.config XDG_RUNTIME_DIR=$home/runtime \
+        "$program" >"$log" 2>&1 &
+    MOVRANT_PID=$!
+}
+
+# movrant_store HOME: the store file of a program started with that HOME.
+movrant_store() { printf '%s\n' "$1/.config/Movrant/Movrant.conf"; }
+
+# movrant_alive PID: the process exists and has not ended (not a zombie).
+movrant_alive() {
+    local stat
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+    stat=${stat##*) }
+    [ "${stat%% *}" != Z ]
+}
+
+# movrant_window PID KIND: the id of the program's mapped window of that kind
+# (splash or converter), titled "Movrant"; fails when there is none.
+movrant_window() {
+    local pid=$1 kind=$2 w props
+    for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+        props=$(xprop -id "$w" _NET_WM_NAME _NET_WM_WINDOW_TYPE 2>/dev/null) || continue
+        case $props in *'_NET_WM_NAME(UTF8_STRING) = "Movrant"'*) ;; *) continue ;; esac
+        case $kind:$props in
+            splash:*_NET_WM_WINDOW_TYPE_SPLASH*) echo "$w"; return 0 ;;
+            converter:*_NET_WM_WINDOW_TYPE_SPLASH*) ;;
+            converter:*_NET_WM_WINDOW_TYPE_NORMAL*) echo "$w"; return 0 ;;
+        esac
+    done
+    return 1
+}
+
+# movrant_height WINDOW: the window's height in pixels.
+movrant_height() { xwininfo -id "$1" 2>/dev/null | awk '/^ *Height:/ { print $2 }'; }
+
+# wait_until SECONDS COMMAND...: polls the command every 20 ms until it
+# succeeds; fails when the time is up.
+wait_until() {
+    local deadline=$(( $(date +%s%N) + $1 * 1000000000 ))
+    shift
+    until "$@"; do
+        [ "$(date +%s%N)" -lt "$deadline" ] || return 1
+        sleep 0.02
+    done
+}
+
+# movrant_started PID: the start sequence has finished: the converter is
+# mapped and the splash, which goes when the roll-down has finished, is gone.
+movrant_started() {
+    movrant_window "$1" converter >/dev/null && ! movrant_window "$1" splash >/dev/null
+}
+
+# movrant_ended PID: the process has ended.
+movrant_ended() { ! movrant_alive "$1"; }
+
+# movrant_wait_exit PID SECONDS: waits for the program (a child of this
+# shell) to end and sets MOVRANT_STATUS to its exit status (128 + n for a
+# signal), or to "hung" after killing it when it has not ended in time.
+movrant_wait_exit() {
+    local pid=$1
+    MOVRANT_STATUS=0
+    if ! wait_until "$2" movrant_ended "$pid"; then
+        kill -KILL "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+        MOVRANT_STATUS=hung
+        return
+    fi
+    wait "$pid" || MOVRANT_STATUS=$?
+}
+
+# movrant_crash_output LOG: prints the lines of the program's output that tell
+# of a crash, a failed assertion or a misuse Qt reports; empty when clean.
+movrant_crash_output() {
+    grep -E 'Segmentation|Aborted|core dumped|ASSERT|terminate called|Sanitizer|runtime error|QObject::|QWidget::|QSocketNotifier|QThread: Destroyed|Timers cannot|double free|corrupted' "$1" || true
+}
