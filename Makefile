@@ -5,7 +5,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: run test build deps deps-test configure clean test-asan fuzz
+.PHONY: run test build deps deps-test configure clean test-asan fuzz package
 
 run: deps build
 	@./scripts/run.sh $(BUILD_DIR)
@@ -27,6 +27,13 @@ build:
 
 clean:
 	rm -rf $(BUILD_DIR)
+
+# The Debian package: $(BUILD_DIR)/movrant_<version>_<arch>.deb, installed
+# with "sudo apt install ./build/movrant_*.deb".
+package: deps
+	cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS)
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+	cd $(BUILD_DIR) && cpack -G DEB
 
 # The whole test suite built with AddressSanitizer and UndefinedBehaviorSanitizer
 # (preset "asan", folder build-asan); any report fails the run.

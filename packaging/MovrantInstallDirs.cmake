@@ -10,8 +10,8 @@
 # The program reads its click sound from its own folder and finds the help
 # book through MOVRANT_INSTALL_HELP_FROM_PROGRAM, the data folder relative to
 # the program's folder (a relative path, so the tree can move as a whole, as
-# a package's extracted root does).
-include_guard(GLOBAL)
+# a package's extracted root does). Each folder that needs these includes
+# this file: plain variables live in the including folder's scope.
 include(GNUInstallDirs)
 
 # A private folder rather than CMAKE_INSTALL_LIBDIR: the program is not a

@@ -7,7 +7,8 @@ set -euo pipefail
 packages=(cmake make g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-svg-dev
           libqt6svg6 qt6-qpa-plugins libgl-dev)
 if [ "${1:-run}" = test ]; then
-    packages+=(xvfb xauth libgtest-dev libbenchmark-dev)
+    packages+=(xvfb xauth libgtest-dev libbenchmark-dev
+               desktop-file-utils appstream x11-utils xdotool dpkg-dev)
 fi
 
 missing=()
