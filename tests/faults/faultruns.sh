@@ -28,7 +28,7 @@ here=$(dirname "$(realpath "$0")")
 # shellcheck source=hostilestores.sh
 . "$here/hostilestores.sh"
 
-for tool in xdotool xprop xwininfo perl; do
+for tool in xdotool xprop xwininfo xev stdbuf perl; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/install-deps.sh test)"; exit 1; }
 done
 [ -n "${DISPLAY:-}" ] || { echo "FAIL: no X display (run under xvfb-run)"; exit 1; }
@@ -182,15 +182,28 @@ kill_after_choice() {
 # Exit command (Alt+F, X on the keyboard), during the splash (one second
 # after start, the converter not yet there) or during the roll-down (the
 # moment the converter maps, the splash still up). The program is stopped
-# while it is looked at and the request is made, so that the request arrives
-# exactly in that state.
+# (SIGSTOP) while it is looked at and the request is made, so that the
+# request arrives exactly in that state. The roll-down lasts a tenth of a
+# second; on a busy machine a stop can come too late, and the run is made
+# again, up to three times.
 end_request() {
-    local signal=$1 when=$2 home=$work/end-$1-$2 pid height state crash w
+    local signal=$1 when=$2 attempt
+    for attempt in 1 2 3; do
+        end_request_once "$signal" "$when" "$attempt" && return
+        [ "$END_MISSED" = 1 ] || return
+    done
+    fail "$signal/$when: three runs, none stopped in the roll-down"
+}
+
+end_request_once() {
+    local signal=$1 when=$2 home=$work/end-$1-$2-$3 pid height state crash w
+    END_MISSED=0
+    [ "$when" = rolldown ] && watch_maps
     movrant_start "$program" "$home" "$home/log"
     pid=$MOVRANT_PID
     case $when in
     splash)
-        wait_until 10 movrant_window "$pid" splash >/dev/null || { fail "$signal/$when: no splash"; }
+        wait_until 10 movrant_window "$pid" splash >/dev/null || fail "$signal/$when: no splash"
         sleep 1
         kill -STOP "$pid"
         if movrant_window "$pid" converter >/dev/null || ! movrant_window "$pid" splash >/dev/null; then
@@ -198,12 +211,21 @@ end_request() {
         fi
         state="splash up, no converter" ;;
     rolldown)
-        # Stop the program the moment its converter maps.
-        wait_until 15 movrant_window "$pid" converter >/dev/null || fail "$signal/$when: no converter"
-        kill -STOP "$pid"
-        w=$(movrant_window "$pid" converter)
+        if ! movrant_stop_at_map "$pid" converter 15; then
+            stop_watching_maps
+            fail "$signal/$when: no converter"
+            kill -KILL "$pid"; wait "$pid"
+            return 1
+        fi
+        stop_watching_maps
+        w=$MOVRANT_MAPPED
         height=$(movrant_height "$w")
-        movrant_window "$pid" splash >/dev/null || fail "$signal/$when: the splash was gone (roll-down over)"
+        if ! movrant_window "$pid" splash >/dev/null; then
+            echo "note: $signal/$when: stopped after the roll-down, once more"
+            END_MISSED=1
+            kill -KILL "$pid"; kill -CONT "$pid"; wait "$pid"
+            return 1
+        fi
         state="converter ${height}px high, splash up" ;;
     esac
     if [ "$signal" = Exit ]; then
@@ -224,6 +246,7 @@ end_request() {
     else
         pass "$signal during the $when ($state): status 0"
     fi
+    return 0
 }
 
 ends() {

@@ -1,10 +1,10 @@
 # Runs the real program on an X display and watches its windows; sourced by
-# the fault runs and the package test. Needs xdotool, xprop and xwininfo.
+# the fault runs and the package test.
 #
 # The splash and the converter are both titled "Movrant" (the splash in
 # _NET_WM_NAME only); the splash is told apart by its window type
 # (_NET_WM_WINDOW_TYPE_SPLASH). Windows are found by the program's process id
-# (_NET_WM_PID).
+# (_NET_WM_PID). Needs xdotool, xprop, xwininfo and xev.
 
 # hold_display: keeps a client connected to the X server until the shell
 # ends. An X server resets when its last client goes, and refuses new
@@ -51,6 +51,44 @@ movrant_window() {
             converter:*_NET_WM_WINDOW_TYPE_SPLASH*) ;;
             converter:*_NET_WM_WINDOW_TYPE_NORMAL*) echo "$w"; return 0 ;;
         esac
+    done
+    return 1
+}
+
+# watch_maps: starts following the windows that map on the display (xev on
+# the root window), for movrant_stop_at_map; call it before the window is
+# due. stop_watching_maps ends it.
+watch_maps() {
+    coproc MAP_WATCH { exec stdbuf -oL xev -root -event substructure 2>/dev/null; }
+}
+stop_watching_maps() {
+    [ -n "${MAP_WATCH_PID:-}" ] && kill "$MAP_WATCH_PID" 2>/dev/null
+    wait "${MAP_WATCH_PID:-}" 2>/dev/null
+    MAP_WATCH_PID=
+}
+
+# movrant_stop_at_map PID KIND SECONDS: stops the program (SIGSTOP) the moment
+# its window of that kind maps, reacting to the X event rather than polling;
+# sets MOVRANT_MAPPED to the window's id. Fails when it does not map in time.
+movrant_stop_at_map() {
+    local pid=$1 kind=$2 deadline=$(( $(date +%s) + $3 )) line w props
+    while [ "$(date +%s)" -lt "$deadline" ]; do
+        read -r -t 1 line <&"${MAP_WATCH[0]}" || continue
+        case $line in MapNotify*) ;; *) continue ;; esac
+        read -r -t 1 line <&"${MAP_WATCH[0]}" || continue
+        w=${line##*window }
+        w=${w%%,*}
+        props=$(xprop -id "$w" _NET_WM_PID _NET_WM_WINDOW_TYPE 2>/dev/null) || continue
+        case $props in *"_NET_WM_PID(CARDINAL) = $pid"*) ;; *) continue ;; esac
+        case $kind:$props in
+            splash:*_NET_WM_WINDOW_TYPE_SPLASH*) ;;
+            converter:*_NET_WM_WINDOW_TYPE_SPLASH*) continue ;;
+            converter:*_NET_WM_WINDOW_TYPE_NORMAL*) ;;
+            *) continue ;;
+        esac
+        kill -STOP "$pid"
+        MOVRANT_MAPPED=$w
+        return 0
     done
     return 1
 }
