@@ -64,7 +64,7 @@ finish() {
 }
 
 hostile() {
-    local names name pid home store batch=6 start i
+    local names name pid home store batch=6 start
     local -A pids=()
     mapfile -t names < <(hostile_store_names)
     for ((start = 0; start < ${#names[@]}; start += batch)); do
@@ -166,8 +166,9 @@ kill_after_choice() {
     fi
 
     # Nothing of the killed runs is in the way of the next one.
-    grep -qxF 'USDollarBase=True' "$store" && grep -qxF 'Text6%285%29=abc' "$store" \
-        || fail "kill: earlier texts lost"
+    if ! grep -qxF 'USDollarBase=True' "$store" || ! grep -qxF 'Text6%285%29=abc' "$store"; then
+        fail "kill: earlier texts lost"
+    fi
     movrant_start "$program" "$home" "$home/log.after"
     pid=$MOVRANT_PID
     if wait_until 30 movrant_started "$pid" && choose_decimals "$pid" F11 &&
@@ -229,8 +230,9 @@ end_request_once() {
         state="converter ${height}px high, splash up" ;;
     esac
     if [ "$signal" = Exit ]; then
-        xdotool windowfocus --sync "$w" && xdotool key --clearmodifiers alt+f && xdotool key x \
-            || fail "$signal/$when: could not send the keys"
+        if ! { xdotool windowfocus --sync "$w" && xdotool key --clearmodifiers alt+f && xdotool key x; }; then
+            fail "$signal/$when: could not send the keys"
+        fi
     else
         kill "-$signal" "$pid"
     fi

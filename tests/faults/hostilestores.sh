@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Hostile per-user store files for the fault runs; sourced. Every file is
 # made the same way on every run (perl's generator with a fixed seed).
 #

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Runs the real program on an X display and watches its windows; sourced by
 # the fault runs and the package test.
 #
