@@ -13,6 +13,10 @@
 class SoundFileClickSound : public ClickSound {
 public:
     explicit SoundFileClickSound(const QString& wavPath);
+    ~SoundFileClickSound() override;
+
+    SoundFileClickSound(const SoundFileClickSound&) = delete;
+    SoundFileClickSound& operator=(const SoundFileClickSound&) = delete;
 
     // The file the program plays: "sound.wav" in the running program's folder.
     static QString DefaultPath();
