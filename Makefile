@@ -47,8 +47,8 @@ test-asan: deps-test
 # build-fuzz/; FUZZ_TIME and FUZZ_FLAGS change the run.
 FUZZ_TIME ?= 30
 FUZZ_FLAGS ?=
-fuzz: deps
-	@command -v clang++ >/dev/null || { echo "make fuzz needs clang: apt-get install clang libclang-rt-14-dev" >&2; exit 1; }
+fuzz:
+	@./scripts/install-deps.sh fuzz
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
 	mkdir -p build-fuzz/corpus

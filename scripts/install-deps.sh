@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that Movrant needs and the machine lacks.
-# Usage: install-deps.sh run|test
+# Usage: install-deps.sh run|test|fuzz
 # On a machine that has them all, it installs nothing and needs no network.
 set -euo pipefail
 
@@ -9,6 +9,9 @@ packages=(cmake make g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-svg-dev
 if [ "${1:-run}" = test ]; then
     packages+=(xvfb xauth libgtest-dev libbenchmark-dev
                desktop-file-utils appstream x11-utils xdotool dpkg-dev)
+fi
+if [ "${1:-run}" = fuzz ]; then
+    packages+=(clang libclang-rt-14-dev)
 fi
 
 missing=()
