@@ -229,9 +229,13 @@ std::int64_t ReadScientific(const char* p, const char* end, std::array<char, 20>
     for (; p != end && *p != 'e'; ++p) {
         if (*p != '.') digits[static_cast<std::size_t>(count++)] = *p;
     }
-    int exponent = 0;
-    if (p != end) std::from_chars(p + 1 + (p[1] == '+'), end, exponent);
-    return exponent;
+    if (p == end) return 0;
+    ++p;  // 'e'
+    const bool negative = *p == '-';
+    ++p;  // the exponent always has its sign
+    std::int64_t exponent = 0;
+    for (; p != end; ++p) exponent = exponent * 10 + (*p - '0');
+    return negative ? -exponent : exponent;
 }
 
 }  // namespace
@@ -243,25 +247,26 @@ bool DisplayFormat::FormatNumber(double x, std::string& out) const {
     std::int64_t count = 0;
     std::int64_t exponent = 0;
     std::array<char, 40> buf;
-    // The shortest digits that read back as x lie within half a unit of
-    // the binary value, which is less than a tenth of a unit in the 15th
-    // digit. So unless the 16th digit is a 4 or a 5, rounding them at the
-    // 15th digit gives the 15 digits that NumberToText writes; otherwise
-    // those digits are written exactly.
+    // The shortest digits that read back as x are the closest such digits to
+    // x: with 17 digits within a twentieth of a unit in the 16th digit, with
+    // 16 within half a unit, and with 15 or fewer they are the 15 digits
+    // NumberToText writes. So rounding them at the 15th digit gives those 15
+    // digits, except when the digits dropped are exactly 5 or 50, where x
+    // may lie on either side of the half: those are written exactly.
     std::to_chars_result written = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude,
                                                  std::chars_format::scientific);
     if (written.ec != std::errc()) return false;
     exponent = ReadScientific(buf.data(), written.ptr, digits, count);
     if (count > 15) {
         const char next = digits[15];
-        if (next == '4' || next == '5') {
+        if (next == '5' && (count == 16 || digits[16] == '0')) {
             written = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude,
                                     std::chars_format::scientific, 14);
             if (written.ec != std::errc()) return false;
             exponent = ReadScientific(buf.data(), written.ptr, digits, count);
         } else {
             count = 15;
-            if (next > '5') {
+            if (next >= '5') {
                 std::int64_t k = count;
                 while (k-- > 0 && digits[static_cast<std::size_t>(k)] == '9') {
                     digits[static_cast<std::size_t>(k)] = '0';

@@ -160,6 +160,16 @@ TEST(DisplayFormat, FormatNumberMatchesFormattingItsText) {
         std::memcpy(&any, &bits, sizeof any);
         if (std::isfinite(any)) values.push_back(any);
     }
+    // Doubles next to the halfway points between two 15-digit numbers,
+    // where taking the digits apart the quick way could round the wrong way.
+    for (int i = 0; i < 20000; ++i) {
+        const double fifteen = static_cast<double>(100000000000000ull + next() % 900000000000000ull);
+        const int power = static_cast<int>(next() % 40) - 25;
+        const double half = (fifteen + 0.5) * std::pow(10.0, power);
+        double x = half;
+        for (int step = 0; step < 3; ++step) x = std::nextafter(x, 0.0);
+        for (int step = 0; step < 7; ++step, x = std::nextafter(x, HUGE_VAL)) values.push_back(x);
+    }
     for (const char* fmt : {"###,##0", "###,##0.00", "###,##0.0000"}) {
         const DisplayFormat format(fmt);
         std::string direct;
