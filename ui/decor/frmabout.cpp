@@ -15,37 +15,17 @@
 #include <utility>
 
 #include "ui/decor/coinspinner.h"
+#include "ui/decor/labeltext.h"
 #include "ui/decor/pictures.h"
 #include "ui/decor/shapewidget.h"
+#include "ui/decor/twips.h"
 
 namespace {
 
-// The window is designed in twips, 15 to the pixel.
-constexpr int TwipsPerPixel = 15;
-int Px(int twips) { return static_cast<int>(std::lround(static_cast<double>(twips) / TwipsPerPixel)); }
-QRect TwipRect(int left, int top, int width, int height) {
-    return {Px(left), Px(top), Px(width), Px(height)};
-}
 
 constexpr int WidthTwips = 6405;
 constexpr int HeightTwips = 3990;
 constexpr int BlinkMs = 500;
-
-// A text takes a looked-up value only when the look-up succeeded; otherwise
-// it keeps its design text.
-bool SetLabelText(QLabel* label, const std::optional<QString>& text) {
-    if (!label || !text) return false;
-    label->setText(*text);
-    return true;
-}
-
-QFont SansSerif(qreal points, bool bold) {
-    QFont font(QStringLiteral("Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
 
 void SetTextColour(QLabel* label, const QColor& colour) {
     QPalette palette = label->palette();
@@ -81,7 +61,7 @@ frmAbout::frmAbout(AppInfo info, QWidget* parent)
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
     setAutoFillBackground(true);
-    resize(Px(WidthTwips), Px(HeightTwips));
+    resize(Twips::ToPixels(WidthTwips), Twips::ToPixels(HeightTwips));
 
     // Stacking follows creation: the band lies under the note, the badge's
     // frame under the badge.
@@ -92,7 +72,7 @@ frmAbout::frmAbout(AppInfo info, QWidget* parent)
 
     cmdOK_ = new QPushButton(QStringLiteral("OK"), this);
     cmdOK_->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK_->setGeometry(TwipRect(4860, 2430, 1260, 390));
+    cmdOK_->setGeometry(Twips::ToRect(4860, 2430, 1260, 390));
     cmdOK_->setDefault(true);
     connect(cmdOK_, &QPushButton::clicked, this, &QDialog::accept);
     cmdOK_->setFocus();
@@ -115,34 +95,34 @@ void frmAbout::BuildHeader() {
     const QSize picture = picIcon_->pixmap().isNull() ? Pictures::IconSize
                                                       : picIcon_->pixmap().deviceIndependentSize().toSize();
     const int border = picIcon_->frameWidth();
-    picIcon_->setGeometry(QRect(TwipRect(870, 240, 0, 0).topLeft(),
+    picIcon_->setGeometry(QRect(Twips::ToRect(870, 240, 0, 0).topLeft(),
                                 picture + QSize(2 * border, 2 * border)));
 
     lblTitle_ = new QLabel(QStringLiteral("Application Title"), this);
     lblTitle_->setObjectName(QStringLiteral("lblTitle"));
-    lblTitle_->setFont(SansSerif(18, false));
+    lblTitle_->setFont(SansSerifFont(18, false));
     // Qt knows no title-bar colour; the active selection colour stands in.
     SetTextColour(lblTitle_, palette().color(QPalette::Active, QPalette::Highlight));
-    lblTitle_->setGeometry(TwipRect(1680, 240, 3885, 480));
+    lblTitle_->setGeometry(Twips::ToRect(1680, 240, 3885, 480));
 
     lblVersion_ = new QLabel(QStringLiteral("Version"), this);
     lblVersion_->setObjectName(QStringLiteral("lblVersion"));
-    lblVersion_->setGeometry(TwipRect(855, 810, 1275, 225));
+    lblVersion_->setGeometry(Twips::ToRect(855, 810, 1275, 225));
 
     // The etched separator: a grey line with a white one just below it.
     line1Grey_ = SolidLine(QStringLiteral("Line1(1)"), QColor(128, 128, 128),
-                           QRect(Px(450), Px(1125), Px(6014) - Px(450), 1), this);
+                           QRect(Twips::ToPixels(450), Twips::ToPixels(1125), Twips::ToPixels(6014) - Twips::ToPixels(450), 1), this);
     line1White_ = SolidLine(QStringLiteral("Line1(0)"), Qt::white,
-                            QRect(Px(465), Px(1140), Px(6014) - Px(465), 2), this);
+                            QRect(Twips::ToPixels(465), Twips::ToPixels(1140), Twips::ToPixels(6014) - Twips::ToPixels(465), 2), this);
 }
 
 void frmAbout::BuildBanner() {
-    coin_ = new CoinSpinner(this, Pictures::BannerSize, QSize(Px(4185), Px(869)),
-                            QSize(Px(3810), Px(869)), Qt::white, this);
+    coin_ = new CoinSpinner(this, Pictures::BannerSize, QSize(Twips::ToPixels(4185), Twips::ToPixels(869)),
+                            QSize(Twips::ToPixels(3810), Twips::ToPixels(869)), Qt::white, this);
     coin_->setObjectName(QStringLiteral("coin"));
     coin_->Timer().setObjectName(QStringLiteral("Timer1"));
     coin_->Display()->setObjectName(QStringLiteral("picDisplay"));
-    coin_->Display()->move(TwipRect(2655, 1215, 0, 0).topLeft());
+    coin_->Display()->move(Twips::ToRect(2655, 1215, 0, 0).topLeft());
     coin_->SetFrontFace(Pictures::Banner());
     coin_->SetBackFace(Pictures::MirroredBanner());
 }
@@ -152,15 +132,15 @@ void frmAbout::BuildBadge() {
                               palette().color(QPalette::Active, QPalette::WindowText),
                               std::nullopt, this);
     shape1_->setObjectName(QStringLiteral("Shape1"));
-    shape1_->setGeometry(TwipRect(90, 1350, 2535, 465));
+    shape1_->setGeometry(Twips::ToRect(90, 1350, 2535, 465));
 
     lblBadge_ = new QLabel(QStringLiteral("Best Euro Tool"), this);
     lblBadge_->setObjectName(QStringLiteral("lblBadge"));
-    lblBadge_->setFont(SansSerif(12, true));
+    lblBadge_->setFont(SansSerifFont(12, true));
     lblBadge_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblBadge_->setAutoFillBackground(false);
     SetTextColour(lblBadge_, palette().color(QPalette::Active, QPalette::ButtonText));
-    lblBadge_->setGeometry(TwipRect(180, 1440, 2355, 300));
+    lblBadge_->setGeometry(Twips::ToRect(180, 1440, 2355, 300));
 }
 
 void frmAbout::BuildNote() {
@@ -168,14 +148,14 @@ void frmAbout::BuildNote() {
                               palette().color(QPalette::Active, QPalette::WindowText),
                               QColor(255, 192, 192), this);
     shape2_->setObjectName(QStringLiteral("Shape2"));
-    shape2_->setGeometry(TwipRect(45, 3060, 6315, 555));
+    shape2_->setGeometry(Twips::ToRect(45, 3060, 6315, 555));
 
     label2_ = new QLabel(QStringLiteral("All 24 currencies in one click: ready for the euro!"), this);
     label2_->setObjectName(QStringLiteral("Label2"));
     label2_->setAlignment(Qt::AlignCenter);
     label2_->setWordWrap(false);
     label2_->setAutoFillBackground(false);
-    label2_->setGeometry(TwipRect(90, 3240, 6225, 240));
+    label2_->setGeometry(Twips::ToRect(90, 3240, 6225, 240));
 }
 
 QTimer& frmAbout::Timer1() { return coin_->Timer(); }

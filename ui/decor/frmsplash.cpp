@@ -16,38 +16,18 @@
 #include <utility>
 
 #include "ui/decor/coinspinner.h"
+#include "ui/decor/labeltext.h"
 #include "ui/decor/pictures.h"
 #include "ui/decor/shapewidget.h"
+#include "ui/decor/twips.h"
 
 namespace {
 
-// The window is designed in twips, 15 to the pixel.
-constexpr int TwipsPerPixel = 15;
-QRect TwipRect(int left, int top, int width, int height) {
-    return {left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel,
-            height / TwipsPerPixel};
-}
 
 constexpr int WidthTwips = 5730;
 constexpr int HeightTwips = 1815;
 constexpr int CoinPixels = 32;   // faces, buffer and display: 480 twips
 constexpr int HandOverMs = 3000;
-
-// A label takes a looked-up text only when the look-up succeeded; otherwise
-// it keeps its design text.
-bool SetLabelText(QLabel* label, const std::optional<QString>& text) {
-    if (!label || !text) return false;
-    label->setText(*text);
-    return true;
-}
-
-QFont SansSerif(qreal points, bool bold) {
-    QFont font(QStringLiteral("Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
 
 }  // namespace
 
@@ -59,14 +39,14 @@ frmSplash::frmSplash(AppInfo info, QWidget* parent)
     setAttribute(Qt::WA_QuitOnClose, true);
     // The fixed dialog border; there is no title bar and no close control.
     setFrameStyle(QFrame::WinPanel | QFrame::Raised);
-    setFixedSize(WidthTwips / TwipsPerPixel, HeightTwips / TwipsPerPixel);
+    setFixedSize(Twips::ToPixels(WidthTwips), Twips::ToPixels(HeightTwips));
     setCursor(Qt::WaitCursor);   // the children take it over
     const QPoint client = contentsRect().topLeft();
 
     frame1_ = new QFrame(this);
     frame1_->setObjectName(QStringLiteral("Frame1"));
     frame1_->setFrameStyle(QFrame::Box | QFrame::Sunken);   // etched, no caption
-    frame1_->setGeometry(TwipRect(90, 45, 5535, 1635).translated(client));
+    frame1_->setGeometry(Twips::ToRect(90, 45, 5535, 1635).translated(client));
     frame1_->setCursor(Qt::WaitCursor);
 
     // The coin tile: a white square with an outline behind the coin.
@@ -74,7 +54,7 @@ frmSplash::frmSplash(AppInfo info, QWidget* parent)
                               palette().color(QPalette::Active, QPalette::WindowText),
                               QColor(Qt::white), frame1_);
     shape1_->setObjectName(QStringLiteral("Shape1"));
-    shape1_->setGeometry(TwipRect(180, 495, 570, 570));
+    shape1_->setGeometry(Twips::ToRect(180, 495, 570, 570));
 
     const QSize coinSize(CoinPixels, CoinPixels);
     coin_ = new CoinSpinner(frame1_, coinSize, coinSize, coinSize,
@@ -82,7 +62,7 @@ frmSplash::frmSplash(AppInfo info, QWidget* parent)
     coin_->setObjectName(QStringLiteral("coin"));
     coin_->Timer().setObjectName(QStringLiteral("Timer2"));
     coin_->Display()->setObjectName(QStringLiteral("picDisplay"));
-    coin_->Display()->move(TwipRect(225, 540, 0, 0).topLeft());
+    coin_->Display()->move(Twips::ToRect(225, 540, 0, 0).topLeft());
     coin_->Display()->raise();
     coin_->SetFrontFace(Pictures::Currency(23));   // the euro
     coin_->SetBackFace(Pictures::DollarSign());
@@ -90,14 +70,14 @@ frmSplash::frmSplash(AppInfo info, QWidget* parent)
     lblProductName_ = new QLabel(QStringLiteral("Product"), frame1_);
     lblProductName_->setObjectName(QStringLiteral("lblProductName"));
     lblProductName_->setAlignment(Qt::AlignCenter);
-    lblProductName_->setFont(SansSerif(27.75, true));
-    lblProductName_->setGeometry(TwipRect(855, 495, 4530, 660));
+    lblProductName_->setFont(SansSerifFont(27.75, true));
+    lblProductName_->setGeometry(Twips::ToRect(855, 495, 4530, 660));
     lblProductName_->setCursor(Qt::WaitCursor);
 
     lblVersion_ = new QLabel(QStringLiteral("Version"), frame1_);
     lblVersion_->setObjectName(QStringLiteral("lblVersion"));
-    lblVersion_->setFont(SansSerif(9, false));
-    lblVersion_->setGeometry(TwipRect(180, 1305, 1035, 225));
+    lblVersion_->setFont(SansSerifFont(9, false));
+    lblVersion_->setGeometry(Twips::ToRect(180, 1305, 1035, 225));
 
     timer1_.setObjectName(QStringLiteral("Timer1"));
     timer1_.setSingleShot(true);

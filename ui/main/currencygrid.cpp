@@ -8,7 +8,7 @@
 #include "ui/decor/pictures.h"
 #include "ui/main/currencybuttonstyle.h"
 #include "ui/main/rgbcolour.h"
-#include "ui/main/twips.h"
+#include "ui/decor/twips.h"
 
 using movrant::CurrencySlot;
 using movrant::CurrencyTable;

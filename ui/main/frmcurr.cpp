@@ -23,7 +23,7 @@
 #include "ui/main/messageboxes.h"
 #include "ui/main/rgbcolour.h"
 #include "ui/main/shortcutprecedence.h"
-#include "ui/main/twips.h"
+#include "ui/decor/twips.h"
 
 using movrant::BaseMode;
 using movrant::CurrencyTable;
