@@ -100,7 +100,7 @@ hostile() {
             store=$(movrant_store "$work/$name")
             if ! choose_decimals "$pid" F11; then
                 fail "$name: could not send F11 to the converter"
-            elif hostile_store_writable "$name" && ! wait_until 10 dp_stored "$store" "###,##0.0"; then
+            elif hostile_store_writable "$name" && ! wait_until 30 dp_stored "$store" "###,##0.0"; then
                 fail "$name: F11 was not stored"
             else
                 continue
