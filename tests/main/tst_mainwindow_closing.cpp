@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "windowfixture.h"
+#include "windowtest.h"
 
 namespace {
 
@@ -29,17 +30,10 @@ void RequestClose(WindowFixture& fx, const QString& how) {
 
 }  // namespace
 
-class MainWindowClosingTest : public QObject {
+class MainWindowClosingTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init() { fx_ = std::make_unique<WindowFixture>(); }
-    void cleanup() {
-        const QStringList failures = fx_->watchdog.Failures();
-        fx_.reset();
-        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
-    }
-
     void closeInNormalModeClosesEverything_data() {
         QTest::addColumn<QString>("how");
         QTest::newRow("Exit") << QStringLiteral("Exit");
@@ -165,9 +159,6 @@ private slots:
         QCOMPARE(help.count(), 1);
         QCOMPARE(about.count(), 2);
     }
-
-private:
-    std::unique_ptr<WindowFixture> fx_;
 };
 
 QTEST_MAIN(MainWindowClosingTest)

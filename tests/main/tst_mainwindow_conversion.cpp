@@ -12,6 +12,7 @@
 #include "ui/decor/coinspinner.h"
 #include "ui/decor/pictures.h"
 #include "windowfixture.h"
+#include "windowtest.h"
 
 namespace {
 
@@ -19,17 +20,10 @@ constexpr int Euro = 23, UsDollar = 22, GermanMark = 9, FrenchFranc = 8, Italian
 
 }  // namespace
 
-class MainWindowConversionTest : public QObject {
+class MainWindowConversionTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init() { fx_ = std::make_unique<WindowFixture>(); }
-    void cleanup() {
-        const QStringList failures = fx_->watchdog.Failures();
-        fx_.reset();
-        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
-    }
-
     void workedExamples_data() {
         QTest::addColumn<bool>("dollarBase");
         QTest::addColumn<QString>("amount");
@@ -170,9 +164,6 @@ private slots:
         QCOMPARE(fx_->Result(Euro), QString());
         QVERIFY(fx_->messages.shown.isEmpty());
     }
-
-private:
-    std::unique_ptr<WindowFixture> fx_;
 };
 
 QTEST_MAIN(MainWindowConversionTest)

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "windowfixture.h"
+#include "windowtest.h"
 
 namespace {
 
@@ -26,17 +27,10 @@ QColor Background(QLineEdit* box) { return box->palette().color(QPalette::Base);
 
 }  // namespace
 
-class MainWindowEditModeTest : public QObject {
+class MainWindowEditModeTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init() { fx_ = std::make_unique<WindowFixture>(); }
-    void cleanup() {
-        const QStringList failures = fx_->watchdog.Failures();
-        fx_.reset();
-        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
-    }
-
     void enteringShowsTheRateBoxesOfTheSetInForce_data() {
         QTest::addColumn<bool>("dollarBase");
         QTest::newRow("euro base") << false;
@@ -191,9 +185,6 @@ private slots:
         QVERIFY(fx_->Box(QStringLiteral("Text2(23)"))->isHidden());
         QCOMPARE(fx_->sound.plays, 1);
     }
-
-private:
-    std::unique_ptr<WindowFixture> fx_;
 };
 
 QTEST_MAIN(MainWindowEditModeTest)

@@ -20,6 +20,7 @@
 #include "ui/decor/pictures.h"
 #include "windoweventlog.h"
 #include "windowfixture.h"
+#include "windowtest.h"
 
 using movrant::CurrencyTable;
 using movrant::RateSetKind;
@@ -34,17 +35,10 @@ QStringList ReadOrder(const QList<RecordingStore::Call>& calls) {
 
 }  // namespace
 
-class MainWindowLoadTest : public QObject {
+class MainWindowLoadTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init() { fx_ = std::make_unique<WindowFixture>(); }
-    void cleanup() {
-        const QStringList failures = fx_->watchdog.Failures();
-        fx_.reset();
-        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
-    }
-
     void emptyStoreGivesTheDesignState() {
         frmCurr& window = fx_->LoadWindow();
 
@@ -364,9 +358,6 @@ private slots:
         QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
         QVERIFY(!fx_->Window().windowIcon().isNull());
     }
-
-private:
-    std::unique_ptr<WindowFixture> fx_;
 };
 
 QTEST_MAIN(MainWindowLoadTest)

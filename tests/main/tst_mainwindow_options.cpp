@@ -9,6 +9,7 @@
 #include "ui/decor/coinspinner.h"
 #include "ui/decor/pictures.h"
 #include "windowfixture.h"
+#include "windowtest.h"
 
 namespace {
 
@@ -24,17 +25,10 @@ QStringList Saves(const QList<RecordingStore::Call>& calls) {
 
 }  // namespace
 
-class MainWindowOptionsTest : public QObject {
+class MainWindowOptionsTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init() { fx_ = std::make_unique<WindowFixture>(); }
-    void cleanup() {
-        const QStringList failures = fx_->watchdog.Failures();
-        fx_.reset();
-        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
-    }
-
     void decimalEntries_data() {
         QTest::addColumn<QString>("storedFormat");  // empty: none stored
         QTest::addColumn<QString>("entry");
@@ -138,9 +132,6 @@ private slots:
         QCOMPARE(window.Base(), movrant::BaseMode::DollarBase);
         QCOMPARE(fx_->store->saves.size(), 2);
     }
-
-private:
-    std::unique_ptr<WindowFixture> fx_;
 };
 
 QTEST_MAIN(MainWindowOptionsTest)

@@ -12,18 +12,12 @@
 #include <memory>
 
 #include "windowfixture.h"
+#include "windowtest.h"
 
-class MainWindowShortcutsTest : public QObject {
+class MainWindowShortcutsTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init() { fx_ = std::make_unique<WindowFixture>(); }
-    void cleanup() {
-        const QStringList failures = fx_->watchdog.Failures();
-        fx_.reset();
-        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
-    }
-
     void shortcutActsLikeItsEntry_data() {
         QTest::addColumn<bool>("startInEditMode");
         QTest::addColumn<QString>("focus");
@@ -83,9 +77,6 @@ private slots:
         QCOMPARE(state, expected);
         QVERIFY(fx_->messages.shown.isEmpty());
     }
-
-private:
-    std::unique_ptr<WindowFixture> fx_;
 };
 
 QTEST_MAIN(MainWindowShortcutsTest)

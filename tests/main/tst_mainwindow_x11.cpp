@@ -11,19 +11,14 @@
 
 #include "windoweventlog.h"
 #include "windowfixture.h"
+#include "windowtest.h"
 
-class MainWindowX11Test : public QObject {
+class MainWindowX11Test : public WindowTest {
     Q_OBJECT
 
 private slots:
     void initTestCase() {
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    }
-    void init() { fx_ = std::make_unique<WindowFixture>(); }
-    void cleanup() {
-        const QStringList failures = fx_->watchdog.Failures();
-        fx_.reset();
-        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
     }
 
     void rollsDownToTheFullHeightAtTheDesignPosition() {
@@ -58,9 +53,6 @@ private slots:
                  QStringLiteral("German Mark"));
         QCOMPARE(fx_->sound.plays, 1);
     }
-
-private:
-    std::unique_ptr<WindowFixture> fx_;
 };
 
 QTEST_MAIN(MainWindowX11Test)
