@@ -1,6 +1,7 @@
 #include "settings/settingsstore.h"
 
 #include "core/numbertext.h"
+#include "settings/settingskeys.h"
 
 #include <QLatin1StringView>
 #include <QList>
@@ -36,7 +37,7 @@ constexpr QLatin1StringView kApplication("Movrant");
 // Qt's reader also drops what it takes as syntax in any unquoted value:
 // blanks at either end, double quotes, a ";" and what follows it, and it
 // expands backslash escapes; the raw line cannot be recovered through it.
-std::optional<QString> TextFromValue(const QVariant& value)
+std::optional<QString> textFromValue(const QVariant& value)
 {
     switch (value.typeId()) {
     case QMetaType::QString:
@@ -48,7 +49,7 @@ std::optional<QString> TextFromValue(const QVariant& value)
         for (const QVariant& item : value.toList()) {
             if (item.typeId() == QMetaType::QVariantList || item.typeId() == QMetaType::QStringList)
                 return std::nullopt;
-            const std::optional<QString> text = TextFromValue(item);
+            const std::optional<QString> text = textFromValue(item);
             if (!text)
                 return std::nullopt;
             items.append(*text);
@@ -65,18 +66,18 @@ std::optional<QString> TextFromValue(const QVariant& value)
 }  // namespace
 
 SettingsStore::SettingsStore()
-    : settings_(Open())
+    : settings_(open())
 {
 }
 
 SettingsStore::SettingsStore(const QString& iniFilePath)
-    : iniFilePath_(iniFilePath), settings_(Open())
+    : iniFilePath_(iniFilePath), settings_(open())
 {
 }
 
 SettingsStore::~SettingsStore() = default;
 
-std::unique_ptr<QSettings> SettingsStore::Open() const
+std::unique_ptr<QSettings> SettingsStore::open() const
 {
     std::unique_ptr<QSettings> settings =
         iniFilePath_.isEmpty()
@@ -87,23 +88,34 @@ std::unique_ptr<QSettings> SettingsStore::Open() const
     return settings;
 }
 
-QString SettingsStore::Get(const QString& section, const QString& key, const QString& defaultText)
+QString SettingsStore::value(const QString& section, const QString& key, const QString& defaultText)
 {
     const QVariant value = settings_->value(section + u'/' + key);
-    return TextFromValue(value).value_or(defaultText);
+    return textFromValue(value).value_or(defaultText);
 }
 
-bool SettingsStore::Save(const QString& section, const QString& key, const QString& text)
+bool SettingsStore::save(const QString& section, const QString& key, const QString& text)
+{
+    return write({Entry{section, key, text}});
+}
+
+bool SettingsStore::saveBatch(const QList<Entry>& entries)
+{
+    return write(entries);
+}
+
+bool SettingsStore::write(const QList<Entry>& entries)
 {
     // A QSettings of its own for each write: its status belongs to this write
     // alone (QSettings keeps the first error it meets for good). It shares
-    // the parsed file with settings_, so Get sees the new text at once.
-    const std::unique_ptr<QSettings> writer = Open();
+    // the parsed file with settings_, so value() sees the new texts at once.
+    const std::unique_ptr<QSettings> writer = open();
     // Catches a store that cannot be created or opened for writing before
-    // anything is changed, so a failed Save leaves nothing behind in memory.
+    // anything is changed, so a failed save leaves nothing behind in memory.
     if (!writer->isWritable())
         return false;
-    writer->setValue(section + u'/' + key, text);
+    for (const Entry& entry : entries)
+        writer->setValue(entry.section + u'/' + entry.key, entry.text);
     // Merges with the file on disk under a lock file and replaces the file
     // in one rename, so a concurrent writer's keys survive and a crash
     // leaves either the old or the new file.
@@ -113,7 +125,7 @@ bool SettingsStore::Save(const QString& section, const QString& key, const QStri
         return true;
     case QSettings::FormatError:
         // The old file had parts Qt could not read; they are dropped and the
-        // file is written anew with everything readable plus this text. A
+        // file is written anew with everything readable plus these texts. A
         // write failure after that cannot be told apart any more, as the
         // status keeps its first error.
         return true;
@@ -123,16 +135,16 @@ bool SettingsStore::Save(const QString& section, const QString& key, const QStri
     return false;
 }
 
-QString SettingsStore::FileName() const
+QString SettingsStore::fileName() const
 {
     return settings_->fileName();
 }
 
-std::optional<bool> TruthValueFromText(const QString& text)
+std::optional<bool> truthValueFromText(const QString& text)
 {
-    if (text.compare(QLatin1StringView("True"), Qt::CaseInsensitive) == 0)
+    if (text.compare(SettingsKeys::trueText, Qt::CaseInsensitive) == 0)
         return true;
-    if (text.compare(QLatin1StringView("False"), Qt::CaseInsensitive) == 0)
+    if (text.compare(SettingsKeys::falseText, Qt::CaseInsensitive) == 0)
         return false;
     // A number in the converter's own grammar.
     const std::optional<double> number = movrant::TextToNumber(text.toStdString());

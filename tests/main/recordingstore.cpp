@@ -5,20 +5,25 @@
 RecordingStore::RecordingStore(const QString& iniFilePath)
     : SettingsStore(iniFilePath), path_(iniFilePath) {}
 
-QString RecordingStore::Get(const QString& section, const QString& key,
+QString RecordingStore::value(const QString& section, const QString& key,
                             const QString& defaultText) {
     if (gets.isEmpty() && onFirstGet) onFirstGet();
     gets.append({section, key, defaultText});
-    return SettingsStore::Get(section, key, defaultText);
+    return SettingsStore::value(section, key, defaultText);
 }
 
-bool RecordingStore::Save(const QString& section, const QString& key, const QString& text) {
+bool RecordingStore::save(const QString& section, const QString& key, const QString& text) {
     saves.append({section, key, text});
-    return SettingsStore::Save(section, key, text);
+    return SettingsStore::save(section, key, text);
+}
+
+bool RecordingStore::saveBatch(const QList<Entry>& entries) {
+    for (const Entry& entry : entries) saves.append({entry.section, entry.key, entry.text});
+    return SettingsStore::saveBatch(entries);
 }
 
 void RecordingStore::Seed(const QString& section, const QString& key, const QString& text) {
-    SettingsStore::Save(section, key, text);
+    SettingsStore::save(section, key, text);
 }
 
 QStringList RecordingStore::StoredKeys() const {
@@ -27,5 +32,5 @@ QStringList RecordingStore::StoredKeys() const {
 
 QString RecordingStore::StoredText(const QString& section, const QString& key) const {
     SettingsStore fresh(path_);
-    return fresh.Get(section, key, QString());
+    return fresh.value(section, key, QString());
 }

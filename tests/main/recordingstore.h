@@ -18,8 +18,9 @@ public:
 
     explicit RecordingStore(const QString& iniFilePath);
 
-    QString Get(const QString& section, const QString& key, const QString& defaultText) override;
-    bool Save(const QString& section, const QString& key, const QString& text) override;
+    QString value(const QString& section, const QString& key, const QString& defaultText) override;
+    bool save(const QString& section, const QString& key, const QString& text) override;
+    bool saveBatch(const QList<Entry>& entries) override;  // recorded entry by entry
 
     // Puts a text into the store before the window loads, unrecorded.
     void Seed(const QString& section, const QString& key, const QString& text);

@@ -69,7 +69,7 @@ private:
         if (!QFile::copy(StorePath(), copy))
             return QStringLiteral("<no store file>");
         SettingsStore store(copy);
-        const QString text = store.Get(section, key, defaultText);
+        const QString text = store.value(section, key, defaultText);
         QFile::remove(copy);
         return text;
     }
@@ -169,8 +169,8 @@ void SettingsStoreTest::roundTrip()
     QFETCH(QString, text);
 
     SettingsStore store(StorePath());
-    QVERIFY(store.Save(section, key, text));
-    QCOMPARE(store.Get(section, key, QStringLiteral("default")), text);
+    QVERIFY(store.save(section, key, text));
+    QCOMPARE(store.value(section, key, QStringLiteral("default")), text);
     QCOMPARE(ReadFromDisk(section, key, QStringLiteral("default")), text);
     if (key != QLatin1StringView("DP"))
         QCOMPARE(ReadFromDisk(QStringLiteral("DP"), QStringLiteral("DP"), QStringLiteral("unset")),
@@ -186,9 +186,9 @@ void SettingsStoreTest::everyProgramKeyRoundTrips()
     {
         SettingsStore store(StorePath());
         for (const auto& [section, key] : keys)
-            QVERIFY(store.Save(section, key, QStringLiteral("first ") + key));
+            QVERIFY(store.save(section, key, QStringLiteral("first ") + key));
         for (const auto& [section, key] : keys)
-            QVERIFY(store.Save(section, key, key + QStringLiteral(" in ") + section));
+            QVERIFY(store.save(section, key, key + QStringLiteral(" in ") + section));
     }
     for (const auto& [section, key] : keys)
         QCOMPARE(ReadFromDisk(section, key, QStringLiteral("default")), key + QStringLiteral(" in ") + section);
@@ -219,9 +219,9 @@ void SettingsStoreTest::emptyStoreGivesDefaultsAndStaysUntouched()
 
     {
         SettingsStore store(StorePath());
-        QCOMPARE(store.FileName(), StorePath());
+        QCOMPARE(store.fileName(), StorePath());
         for (const auto& sectionKey : ProgramKeys())
-            QCOMPARE(store.Get(sectionKey.first, sectionKey.second, DefaultFor(sectionKey)),
+            QCOMPARE(store.value(sectionKey.first, sectionKey.second, DefaultFor(sectionKey)),
                      DefaultFor(sectionKey));
     }
 
@@ -282,7 +282,7 @@ void SettingsStoreTest::truthValue()
     QFETCH(QString, text);
     QFETCH(int, expected);
 
-    const std::optional<bool> value = TruthValueFromText(text);
+    const std::optional<bool> value = truthValueFromText(text);
     QCOMPARE(value.has_value() ? int(*value) : -1, expected);
 }
 
@@ -357,7 +357,7 @@ void SettingsStoreTest::handWrittenFile()
 
     QVERIFY(WriteFile(StorePath(), content));
     SettingsStore store(StorePath());
-    QCOMPARE(store.Get(section, key, QStringLiteral("default")), expected);
+    QCOMPARE(store.value(section, key, QStringLiteral("default")), expected);
 }
 
 void SettingsStoreTest::garbageFile_data()
@@ -414,12 +414,12 @@ void SettingsStoreTest::garbageFile()
     SettingsStore store(StorePath());
     for (const auto& sectionKey : ProgramKeys()) {
         const QString name = sectionKey.first + u'/' + sectionKey.second;
-        QCOMPARE(store.Get(sectionKey.first, sectionKey.second, DefaultFor(sectionKey)),
+        QCOMPARE(store.value(sectionKey.first, sectionKey.second, DefaultFor(sectionKey)),
                  expected.value(name, DefaultFor(sectionKey)));
     }
 
     // A later Save stores its key; what could be read is kept.
-    QVERIFY(store.Save(QStringLiteral("Values"), QStringLiteral("Text3(9)"), QStringLiteral("9.5")));
+    QVERIFY(store.save(QStringLiteral("Values"), QStringLiteral("Text3(9)"), QStringLiteral("9.5")));
     QCOMPARE(ReadFromDisk(QStringLiteral("Values"), QStringLiteral("Text3(9)"), QStringLiteral("default")),
              QStringLiteral("9.5"));
     for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
@@ -450,10 +450,10 @@ void SettingsStoreTest::unwritableStore()
     // The program reports nothing about the store: no message either.
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     SettingsStore store(dir_->filePath(relativePath));
-    QVERIFY(!store.Save(QStringLiteral("DP"), QStringLiteral("DP"), QStringLiteral("###,##0")));
-    QVERIFY(!store.Save(QStringLiteral("Values"), QStringLiteral("Text3(0)"), QStringLiteral("2")));
+    QVERIFY(!store.save(QStringLiteral("DP"), QStringLiteral("DP"), QStringLiteral("###,##0")));
+    QVERIFY(!store.save(QStringLiteral("Values"), QStringLiteral("Text3(0)"), QStringLiteral("2")));
     // A failed Save leaves nothing behind for Get.
-    QCOMPARE(store.Get(QStringLiteral("DP"), QStringLiteral("DP"), QStringLiteral("default")),
+    QCOMPARE(store.value(QStringLiteral("DP"), QStringLiteral("DP"), QStringLiteral("default")),
              QStringLiteral("default"));
     QCOMPARE(ReadFile(dir_->filePath(QStringLiteral("afile"))), fileContent);
     QVERIFY(QDir(dir_->filePath(QStringLiteral("adir"))).isEmpty());
@@ -518,9 +518,9 @@ void SettingsStoreTest::saveSurvivesKill()
     QCOMPARE(writer->exitStatus(), QProcess::CrashExit);
 
     SettingsStore store(StorePath());
-    QCOMPARE(store.Get(QStringLiteral("Values"), QStringLiteral("Text3(5)"), QStringLiteral("default")), text);
+    QCOMPARE(store.value(QStringLiteral("Values"), QStringLiteral("Text3(5)"), QStringLiteral("default")), text);
     if (before.contains("Text3(6)"))
-        QCOMPARE(store.Get(QStringLiteral("Values"), QStringLiteral("Text3(6)"), QStringLiteral("default")),
+        QCOMPARE(store.value(QStringLiteral("Values"), QStringLiteral("Text3(6)"), QStringLiteral("default")),
                  QStringLiteral("keep"));
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("Movrant.conf")});
@@ -533,7 +533,7 @@ void SettingsStoreTest::userStoreLivesInConfigLocation()
     QVERIFY2(configFolder != QDir::home().filePath(QStringLiteral(".config")), qPrintable(configFolder));
 
     SettingsStore store;
-    QCOMPARE(QFileInfo(store.FileName()).absoluteFilePath(),
+    QCOMPARE(QFileInfo(store.fileName()).absoluteFilePath(),
              QDir(configFolder).filePath(QStringLiteral("Movrant/Movrant.conf")));
 }
 

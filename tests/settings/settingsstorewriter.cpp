@@ -30,8 +30,8 @@ int Burst(const QString& file, const QString& prefix, int count)
     bool allSaved = true;
     for (int i = 0; i < count; ++i) {
         const QString text = prefix + u'-' + QString::number(i);
-        allSaved = store.Save(QStringLiteral("Values"), prefix + QString::number(i), text) && allSaved;
-        allSaved = store.Save(QStringLiteral("Values"), QStringLiteral("Shared"), text) && allSaved;
+        allSaved = store.save(QStringLiteral("Values"), prefix + QString::number(i), text) && allSaved;
+        allSaved = store.save(QStringLiteral("Values"), QStringLiteral("Shared"), text) && allSaved;
     }
     return allSaved ? 0 : 1;
 }
@@ -39,7 +39,7 @@ int Burst(const QString& file, const QString& prefix, int count)
 int SaveAndWait(const QString& file, const QString& section, const QString& key, const QString& text)
 {
     SettingsStore store(file);
-    const bool saved = store.Save(section, key, text);
+    const bool saved = store.save(section, key, text);
     std::printf("%s\n", saved ? "saved" : "failed");
     std::fflush(stdout);
     std::string line;

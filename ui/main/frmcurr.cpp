@@ -15,6 +15,7 @@
 
 #include "core/conversion.h"
 #include "core/numbertext.h"
+#include "settings/settingskeys.h"
 #include "settings/settingsstore.h"
 #include "ui/decor/coinspinner.h"
 #include "ui/decor/pictures.h"
@@ -208,14 +209,14 @@ void frmCurr::Load() {
 }
 
 void frmCurr::ReadBase() {
-    const std::optional<bool> dollarBase = TruthValueFromText(store_.Get(
-        QStringLiteral("Startup"), QStringLiteral("USDollarBase"), QStringLiteral("False")));
+    const std::optional<bool> dollarBase = truthValueFromText(store_.value(
+        SettingsKeys::startupSection, SettingsKeys::dollarBaseKey, SettingsKeys::falseText));
     if (dollarBase) menu_.MnuSwit->setChecked(*dollarBase);
     if (menu_.MnuSwit->isChecked()) coin_->SetFrontFace(grid_->Picture(movrant::DollarSlot));
 }
 
 void frmCurr::ReadFormat() {
-    fmt_ = store_.Get(QStringLiteral("DP"), QStringLiteral("DP"), FormatTwoDecimals);
+    fmt_ = store_.value(SettingsKeys::formatSection, SettingsKeys::formatKey, FormatTwoDecimals);
     // The marks follow only an exact match; any other text leaves them.
     if (fmt_ == FormatTwoDecimals) SetFormatMarks(menu_.TwoMenu);
     if (fmt_ == FormatOneDecimal) SetFormatMarks(menu_.OneMenu);
@@ -227,9 +228,8 @@ void frmCurr::ReadRates(RateSetKind set) {
     for (int slot = 0; slot < SlotCount; ++slot) {
         if (CurrencyTable::IsFixedRate(set, slot)) continue;
         QLineEdit* box = grid_->RateBox(set, slot);
-        box->setText(store_.Get(QStringLiteral("Values"),
-                                QString::fromStdString(CurrencyTable::RateKey(set, slot)),
-                                box->text()));
+        box->setText(store_.value(SettingsKeys::ratesSection, SettingsKeys::rateKey(set, slot),
+                                  box->text()));
     }
 }
 
@@ -304,7 +304,7 @@ BaseMode frmCurr::Base() const {
 
 void frmCurr::ChooseFormat(QAction* entry, const QString& fmt) {
     fmt_ = fmt;
-    store_.Save(QStringLiteral("DP"), QStringLiteral("DP"), fmt_);
+    store_.save(SettingsKeys::formatSection, SettingsKeys::formatKey, fmt_);
     SetFormatMarks(entry);
 }
 
@@ -319,8 +319,8 @@ void frmCurr::SwitchBase() {
     // face shows the base currency, the back face the US Dollar.
     const bool dollarBase = menu_.MnuSwit->isChecked();
     coin_->SetFrontFace(grid_->Picture(dollarBase ? movrant::DollarSlot : movrant::EuroSlot));
-    store_.Save(QStringLiteral("Startup"), QStringLiteral("USDollarBase"),
-                dollarBase ? QStringLiteral("True") : QStringLiteral("False"));
+    store_.save(SettingsKeys::startupSection, SettingsKeys::dollarBaseKey,
+                dollarBase ? SettingsKeys::trueText : SettingsKeys::falseText);
     coin_->SetBackFace(grid_->Picture(movrant::DollarSlot));
 }
 
@@ -349,8 +349,7 @@ void frmCurr::LeaveEditMode() {
             messages_.Show(this, QStringLiteral("Please enter a number"), QMessageBox::NoIcon);
             return;
         }
-        store_.Save(QStringLiteral("Values"),
-                    QString::fromStdString(CurrencyTable::RateKey(set, slot)), text);
+        store_.save(SettingsKeys::ratesSection, SettingsKeys::rateKey(set, slot), text);
         grid_->SetRateBoxColour(set, slot, CurrencyTable::RateBoxColour(set, slot));
     }
     grid_->SetRateBoxesVisible(RateSetKind::PerEuro, false);
