@@ -7,6 +7,6 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Movrant"));
 
     StartSequence start;
-    start.Start();
+    start.start();
     return QApplication::exec();
 }

@@ -5,31 +5,31 @@
 #include <QThread>
 #include <QTimer>
 
-#include "ui/decor/frmabout.h"
-#include "ui/main/frmcurr.h"
+#include "ui/about/aboutwindow.h"
+#include "ui/converter/converterwindow.h"
 
 StartSequence::StartSequence()
-    : clickSound_(SoundFileClickSound::DefaultPath()),
-      help_(HelpCommand::BuildHelpFile(), messages_) {
-    splash_.SetHandOver([this] { return OpenMainWindow(); });
-    QObject::connect(&termination_, &TerminationSignals::Requested, &splash_, [this] { End(); });
+    : clickSound_(SoundFileClickSound::defaultPath()),
+      help_(HelpCommand::buildHelpFile(), messages_) {
+    splash_.setHandOver([this] { return openConverterWindow(); });
+    QObject::connect(&termination_, &TerminationSignals::requested, &splash_, [this] { end(); });
 }
 
 StartSequence::~StartSequence() = default;
 
-void StartSequence::Start() { splash_.Load(); }
+void StartSequence::start() { splash_.load(); }
 
-void StartSequence::End() {
-    frmCurr* main = window_.get();
+void StartSequence::end() {
+    ConverterWindow* main = window_.get();
     if (!main) {
-        splash_.Unload();   // stops the hand-over too
-    } else if (main->isVisible() && !main->InEditMode()) {
+        splash_.unload();   // stops the hand-over too
+    } else if (main->isVisible() && !main->inEditMode()) {
         main->close();      // a roll-down in progress stops at once
     }
-    ExitEventLoop();
+    exitEventLoop();
 }
 
-void StartSequence::ExitEventLoop() {
+void StartSequence::exitEventLoop() {
     // The exit ends every running loop, modal ones (About, a message) too;
     // their windows go with main(). Start-up may process events before
     // main() enters its loop, and an exit then would be lost: try again from
@@ -38,19 +38,19 @@ void StartSequence::ExitEventLoop() {
         QCoreApplication::exit(0);
         return;
     }
-    QTimer::singleShot(0, &splash_, [this] { ExitEventLoop(); });
+    QTimer::singleShot(0, &splash_, [this] { exitEventLoop(); });
 }
 
-bool StartSequence::OpenMainWindow() {
-    window_ = std::make_unique<frmCurr>(store_, clickSound_, messages_);
-    frmCurr* main = window_.get();
-    main->SetSplashWindow(&splash_);
-    QObject::connect(main, &frmCurr::HelpRequested, main, [this, main] { help_.Run(main); });
-    QObject::connect(main, &frmCurr::AboutRequested, main, [main] {
-        frmAbout::ShowModal(main, [main](frmAbout* about) { main->SetAboutWindow(about); });
+bool StartSequence::openConverterWindow() {
+    window_ = std::make_unique<ConverterWindow>(store_, clickSound_, messages_);
+    ConverterWindow* main = window_.get();
+    main->setSplashWindow(&splash_);
+    QObject::connect(main, &ConverterWindow::helpRequested, main, [this, main] { help_.run(main); });
+    QObject::connect(main, &ConverterWindow::aboutRequested, main, [main] {
+        AboutWindow::showModal(main, [main](AboutWindow* about) { main->setAboutWindow(about); });
     });
     // Returns once the roll-down has finished, or the window was closed in
     // the middle of it.
-    main->Load();
+    main->load();
     return main->isVisible();
 }

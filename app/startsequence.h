@@ -4,12 +4,12 @@
 
 #include "app/terminationsignals.h"
 #include "settings/settingsstore.h"
-#include "ui/decor/frmsplash.h"
+#include "ui/splash/splashwindow.h"
 #include "ui/help/helpcommand.h"
-#include "ui/main/dialogmessageboxes.h"
-#include "ui/main/soundfileclicksound.h"
+#include "ui/common/dialogmessageboxes.h"
+#include "ui/converter/soundfileclicksound.h"
 
-class frmCurr;
+class ConverterWindow;
 
 // How the program starts and what its windows share: the splash window comes
 // first; three seconds later it opens the converter window, which rolls down
@@ -18,7 +18,7 @@ class frmCurr;
 //
 // Everything here lives for the whole run; the converter window is made at
 // the hand-over. While it lives, the platform's requests to end the program
-// (SIGTERM, SIGINT, SIGHUP) end the run through End().
+// (SIGTERM, SIGINT, SIGHUP) end the run through end().
 class StartSequence {
 public:
     StartSequence();
@@ -28,7 +28,7 @@ public:
     StartSequence& operator=(const StartSequence&) = delete;
 
     // Loads the splash window; the event loop does the rest.
-    void Start();
+    void start();
 
     // Ends the run at the platform's request, whatever the program is doing:
     // during the splash the splash unloads and no converter comes; otherwise
@@ -36,20 +36,20 @@ public:
     // first, even in the middle of its roll-down. In edit mode the converter
     // would refuse with a modal message that nobody may be there to answer,
     // so it stays as it is. The event loop then ends with status 0.
-    void End();
+    void end();
 
-    frmSplash& Splash() { return splash_; }
-    frmCurr* MainWindow() const { return window_.get(); }
+    SplashWindow& splash() { return splash_; }
+    ConverterWindow* converterWindow() const { return window_.get(); }
 
 private:
-    bool OpenMainWindow();
-    void ExitEventLoop();   // with status 0, once the event loop runs
+    bool openConverterWindow();
+    void exitEventLoop();   // with status 0, once the event loop runs
 
-    frmSplash splash_;
+    SplashWindow splash_;
     SettingsStore store_;
     SoundFileClickSound clickSound_;
     DialogMessageBoxes messages_;
     HelpCommand help_;
-    std::unique_ptr<frmCurr> window_;
+    std::unique_ptr<ConverterWindow> window_;
     TerminationSignals termination_;
 };

@@ -17,7 +17,7 @@ namespace {
 std::atomic<int> handlerWriteEnd{-1};
 static_assert(std::atomic<int>::is_always_lock_free, "the signal handler needs a lock-free int");
 
-extern "C" void WriteSignalNumber(int signalNumber) {
+extern "C" void writeSignalNumber(int signalNumber) {
     const int savedErrno = errno;
     const int fd = handlerWriteEnd.load();
     if (fd >= 0) {
@@ -28,7 +28,7 @@ extern "C" void WriteSignalNumber(int signalNumber) {
     errno = savedErrno;
 }
 
-bool SetFlags(int fd, int descriptorFlags, int statusFlags) {
+bool setFlags(int fd, int descriptorFlags, int statusFlags) {
     const int fdFlags = ::fcntl(fd, F_GETFD);
     const int flFlags = ::fcntl(fd, F_GETFL);
     return fdFlags >= 0 && flFlags >= 0 && ::fcntl(fd, F_SETFD, fdFlags | descriptorFlags) == 0 &&
@@ -42,30 +42,30 @@ TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, pair) != 0) return;
     readEnd_ = pair[0];
     writeEnd_ = pair[1];
-    if (!SetFlags(readEnd_, FD_CLOEXEC, O_NONBLOCK) || !SetFlags(writeEnd_, FD_CLOEXEC, O_NONBLOCK)) {
-        Deactivate();
+    if (!setFlags(readEnd_, FD_CLOEXEC, O_NONBLOCK) || !setFlags(writeEnd_, FD_CLOEXEC, O_NONBLOCK)) {
+        deactivate();
         return;
     }
     int none = -1;
     if (!handlerWriteEnd.compare_exchange_strong(none, writeEnd_)) {   // another instance
-        Deactivate();
+        deactivate();
         return;
     }
     active_ = true;
 
     notifier_ = std::make_unique<QSocketNotifier>(readEnd_, QSocketNotifier::Read);
-    connect(notifier_.get(), &QSocketNotifier::activated, this, &TerminationSignals::ReadRequests);
+    connect(notifier_.get(), &QSocketNotifier::activated, this, &TerminationSignals::readRequests);
 
     struct sigaction action {};
-    action.sa_handler = WriteSignalNumber;
+    action.sa_handler = writeSignalNumber;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     for (std::size_t i = 0; i < Caught.size(); ++i) ::sigaction(Caught[i], &action, &previous_[i]);
 }
 
-TerminationSignals::~TerminationSignals() { Deactivate(); }
+TerminationSignals::~TerminationSignals() { deactivate(); }
 
-void TerminationSignals::Deactivate() {
+void TerminationSignals::deactivate() {
     if (active_) {
         for (std::size_t i = 0; i < Caught.size(); ++i) ::sigaction(Caught[i], &previous_[i], nullptr);
         handlerWriteEnd.store(-1);
@@ -78,7 +78,7 @@ void TerminationSignals::Deactivate() {
     }
 }
 
-void TerminationSignals::ReadRequests() {
+void TerminationSignals::readRequests() {
     unsigned char numbers[64];
     int first = 0;
     for (;;) {
@@ -90,5 +90,5 @@ void TerminationSignals::ReadRequests() {
         if (got < 0 && errno == EINTR) continue;
         break;   // drained (EAGAIN), or nothing more to read
     }
-    if (first != 0) emit Requested(first);
+    if (first != 0) emit requested(first);
 }

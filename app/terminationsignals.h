@@ -29,18 +29,18 @@ public:
 
     // False when the signals could not be caught (no socket pair, another
     // instance active); the platform's default then ends the program.
-    bool IsActive() const { return active_; }
+    bool isActive() const { return active_; }
 
     // The signals caught, in the order of previous_.
     static constexpr std::array<int, 3> Caught{SIGTERM, SIGINT, SIGHUP};
 
 signals:
     // Once per batch of signals that arrived since the last one.
-    void Requested(int signalNumber);
+    void requested(int signalNumber);
 
 private:
-    void ReadRequests();
-    void Deactivate();
+    void readRequests();
+    void deactivate();
 
     bool active_ = false;
     int readEnd_ = -1;

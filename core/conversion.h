@@ -34,7 +34,7 @@ struct ConversionResult {
 // finite) is left empty rather than stale. When the base amount itself
 // cannot be computed, the chosen box shows the formatted amount, every other
 // box is empty, and the prompt in red asks to check the chosen rate.
-ConversionResult ConvertAmount(std::string_view amountText, int chosenSlot, BaseMode mode,
+ConversionResult convertAmount(std::string_view amountText, int chosenSlot, BaseMode mode,
                                const RateSet& ratesInForce, std::string_view fmt,
                                const ResultTexts& previousResults);
 

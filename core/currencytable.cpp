@@ -33,15 +33,11 @@ constexpr std::array<CurrencySlot, SlotCount> kSlots{{
 
 }  // namespace
 
-CurrencyTable::CurrencyTable()
-    : perEuro_(DefaultRates(RateSetKind::PerEuro)),
-      perDollar_(DefaultRates(RateSetKind::PerDollar)) {}
+const std::array<CurrencySlot, SlotCount>& CurrencyTable::allSlots() { return kSlots; }
 
-const std::array<CurrencySlot, SlotCount>& CurrencyTable::Slots() { return kSlots; }
+const CurrencySlot& CurrencyTable::slot(int slot) { return kSlots.at(static_cast<std::size_t>(slot)); }
 
-const CurrencySlot& CurrencyTable::Slot(int slot) { return kSlots.at(static_cast<std::size_t>(slot)); }
-
-std::optional<int> CurrencyTable::SlotFromTag(std::string_view tag) {
+std::optional<int> CurrencyTable::slotFromTag(std::string_view tag) {
     // Compared as text with "1", "2", ... "24" in that order.
     for (const CurrencySlot& s : kSlots) {
         if (tag == s.tag) return s.slot;
@@ -49,21 +45,21 @@ std::optional<int> CurrencyTable::SlotFromTag(std::string_view tag) {
     return std::nullopt;
 }
 
-RateSetKind CurrencyTable::RateSetInForce(BaseMode mode) {
+RateSetKind CurrencyTable::rateSetInForce(BaseMode mode) {
     return mode == BaseMode::DollarBase ? RateSetKind::PerDollar : RateSetKind::PerEuro;
 }
 
-int CurrencyTable::BaseSlot(BaseMode mode) {
+int CurrencyTable::baseSlot(BaseMode mode) {
     return mode == BaseMode::DollarBase ? DollarSlot : EuroSlot;
 }
 
-int CurrencyTable::FixedSlot(RateSetKind set) {
+int CurrencyTable::fixedSlot(RateSetKind set) {
     return set == RateSetKind::PerDollar ? DollarSlot : EuroSlot;
 }
 
-bool CurrencyTable::IsFixedRate(RateSetKind set, int slot) { return slot == FixedSlot(set); }
+bool CurrencyTable::isFixedRate(RateSetKind set, int slot) { return slot == fixedSlot(set); }
 
-RateSet CurrencyTable::DefaultRates(RateSetKind set) {
+RateSet CurrencyTable::defaultRates(RateSetKind set) {
     RateSet rates;
     for (const CurrencySlot& s : kSlots) {
         rates[static_cast<std::size_t>(s.slot)] =
@@ -72,28 +68,13 @@ RateSet CurrencyTable::DefaultRates(RateSetKind set) {
     return rates;
 }
 
-std::optional<Rgb> CurrencyTable::RateBoxColour(RateSetKind set, int slot) {
+std::optional<Rgb> CurrencyTable::rateBoxColour(RateSetKind set, int slot) {
     if (set == RateSetKind::PerEuro) {
         if (slot == EuroSlot) return std::nullopt;
         return PerEuroBoxColour;
     }
     if (slot == DollarSlot) return FixedDollarBoxColour;
     return PerDollarBoxColour;
-}
-
-std::string CurrencyTable::RateKey(RateSetKind set, int slot) {
-    return std::string(set == RateSetKind::PerEuro ? "Text3(" : "Text6(") + std::to_string(slot) + ")";
-}
-
-const RateSet& CurrencyTable::Rates(RateSetKind set) const {
-    return set == RateSetKind::PerEuro ? perEuro_ : perDollar_;
-}
-
-bool CurrencyTable::SetRate(RateSetKind set, int slot, std::string text) {
-    if (slot < 0 || slot >= SlotCount || IsFixedRate(set, slot)) return false;
-    RateSet& rates = set == RateSetKind::PerEuro ? perEuro_ : perDollar_;
-    rates[static_cast<std::size_t>(slot)] = std::move(text);
-    return true;
 }
 
 }  // namespace movrant

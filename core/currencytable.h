@@ -44,48 +44,32 @@ struct CurrencySlot {
     std::string_view perDollar;  // default per-dollar rate text
 };
 
+// The fixed facts of the 24 currency slots; the rates in use live in the
+// converter window's rate boxes.
 class CurrencyTable {
 public:
-    CurrencyTable();
+    static const std::array<CurrencySlot, SlotCount>& allSlots();
+    static const CurrencySlot& slot(int slot);
 
-    static const std::array<CurrencySlot, SlotCount>& Slots();
-    static const CurrencySlot& Slot(int slot);
-
-    static int ButtonIndex(int slot) { return slot + 1; }
-    static int Column(int slot) { return slot / 8; }
-    static int Row(int slot) { return slot % 8; }
+    static int buttonIndex(int slot) { return slot + 1; }
+    static int column(int slot) { return slot / 8; }
+    static int row(int slot) { return slot % 8; }
 
     // "1" to "24" name slots 0 to 23; any other text names no slot.
-    static std::optional<int> SlotFromTag(std::string_view tag);
+    static std::optional<int> slotFromTag(std::string_view tag);
 
-    static RateSetKind RateSetInForce(BaseMode mode);
-    static int BaseSlot(BaseMode mode);
+    static RateSetKind rateSetInForce(BaseMode mode);
+    static int baseSlot(BaseMode mode);
     // The slot whose rate is the fixed, read-only "1" in a set.
-    static int FixedSlot(RateSetKind set);
-    static bool IsFixedRate(RateSetKind set, int slot);
+    static int fixedSlot(RateSetKind set);
+    static bool isFixedRate(RateSetKind set, int slot);
 
-    static RateSet DefaultRates(RateSetKind set);
+    static RateSet defaultRates(RateSetKind set);
 
     // The background of a rate box that holds an accepted rate; no value for
     // the fixed per-euro box, which keeps the platform's box background.
-    static std::optional<Rgb> RateBoxColour(RateSetKind set, int slot);
+    static std::optional<Rgb> rateBoxColour(RateSetKind set, int slot);
 
-    // The name of a rate box and of its settings key: "Text3(5)", "Text6(23)".
-    static std::string RateKey(RateSetKind set, int slot);
-
-    // Rates of the table: both sets start from the defaults.
-    const RateSet& Rates(RateSetKind set) const;
-    const RateSet& RatesInForce() const { return Rates(RateSetInForce(base_)); }
-    // Sets an editable rate; the fixed entries stay "1". Returns false for them.
-    bool SetRate(RateSetKind set, int slot, std::string text);
-
-    BaseMode Base() const { return base_; }
-    void SetBase(BaseMode mode) { base_ = mode; }
-
-private:
-    RateSet perEuro_;
-    RateSet perDollar_;
-    BaseMode base_ = BaseMode::EuroBase;
 };
 
 }  // namespace movrant

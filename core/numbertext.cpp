@@ -12,8 +12,8 @@ namespace movrant {
 
 namespace {
 
-bool IsBlank(char ch) { return ch == ' ' || ch == '\t'; }
-bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
+bool isBlank(char ch) { return ch == ' ' || ch == '\t'; }
+bool isDigit(char ch) { return ch >= '0' && ch <= '9'; }
 
 // Exponents are clamped well beyond any finite double, so that a long run of
 // exponent digits cannot overflow the arithmetic below.
@@ -35,11 +35,11 @@ struct Scanned {
     std::int64_t exponent = 0;
 };
 
-std::optional<Scanned> Scan(std::string_view text) {
+std::optional<Scanned> scan(std::string_view text) {
     std::size_t b = 0;
     std::size_t e = text.size();
-    while (b < e && IsBlank(text[b])) ++b;
-    while (e > b && IsBlank(text[e - 1])) --e;
+    while (b < e && isBlank(text[b])) ++b;
+    while (e > b && isBlank(text[e - 1])) --e;
     Scanned s;
     s.text = text.substr(b, e - b);
     const std::string_view t = s.text;
@@ -52,13 +52,13 @@ std::optional<Scanned> Scan(std::string_view text) {
     // of one to three digits when groups follow.
     s.intBegin = i;
     std::size_t firstRun = 0;
-    while (i < t.size() && IsDigit(t[i])) ++i, ++firstRun;
+    while (i < t.size() && isDigit(t[i])) ++i, ++firstRun;
     if (i < t.size() && t[i] == ',') {
         if (firstRun < 1 || firstRun > 3) return std::nullopt;
         while (i < t.size() && t[i] == ',') {
             ++i;
             std::size_t group = 0;
-            while (i < t.size() && IsDigit(t[i]) && group < 4) ++i, ++group;
+            while (i < t.size() && isDigit(t[i]) && group < 4) ++i, ++group;
             if (group != 3) return std::nullopt;
         }
     }
@@ -67,7 +67,7 @@ std::optional<Scanned> Scan(std::string_view text) {
     if (i < t.size() && t[i] == '.') {
         ++i;
         s.fracBegin = i;
-        while (i < t.size() && IsDigit(t[i])) ++i, ++fracDigits;
+        while (i < t.size() && isDigit(t[i])) ++i, ++fracDigits;
         s.fracEnd = i;
     } else {
         s.fracBegin = s.fracEnd = i;
@@ -80,9 +80,9 @@ std::optional<Scanned> Scan(std::string_view text) {
             negativeExponent = t[i] == '-';
             ++i;
         }
-        if (i == t.size() || !IsDigit(t[i])) return std::nullopt;
+        if (i == t.size() || !isDigit(t[i])) return std::nullopt;
         std::int64_t exponent = 0;
-        while (i < t.size() && IsDigit(t[i])) {
+        while (i < t.size() && isDigit(t[i])) {
             if (exponent < kExponentClamp) exponent = exponent * 10 + (t[i] - '0');
             ++i;
         }
@@ -95,7 +95,7 @@ std::optional<Scanned> Scan(std::string_view text) {
 // The mantissa digits without group separators, and the position of the
 // decimal point counted from their start, with the exponent applied.
 template <typename Sink>
-std::int64_t ForEachDigit(const Scanned& s, Sink&& sink) {
+std::int64_t forEachDigit(const Scanned& s, Sink&& sink) {
     std::int64_t intDigits = 0;
     for (std::size_t k = s.intBegin; k < s.intEnd; ++k) {
         if (s.text[k] != ',') {
@@ -108,7 +108,7 @@ std::int64_t ForEachDigit(const Scanned& s, Sink&& sink) {
 }
 
 // Reads the value of a scanned text; no value when it is not a finite double.
-std::optional<double> ValueOf(const Scanned& s) {
+std::optional<double> valueOf(const Scanned& s) {
     // The common plain form ("13.760300", "-2.5e3") reads as it stands.
     if (s.text.front() != '+' && s.text.size() < 64 &&
         s.text.substr(s.intBegin, s.intEnd - s.intBegin).find(',') == std::string_view::npos) {
@@ -129,7 +129,7 @@ std::optional<double> ValueOf(const Scanned& s) {
     if (s.negative) *p++ = '-';
     std::int64_t firstNonZero = -1;
     std::int64_t index = 0;
-    const std::int64_t point = ForEachDigit(s, [&](char d) {
+    const std::int64_t point = forEachDigit(s, [&](char d) {
         if (firstNonZero < 0 && d != '0') firstNonZero = index;
         ++index;
         *p++ = d;
@@ -153,21 +153,21 @@ std::optional<double> ValueOf(const Scanned& s) {
 
 }  // namespace
 
-bool IsNumericText(std::string_view text) { return TextToNumber(text).has_value(); }
+bool isNumericText(std::string_view text) { return textToNumber(text).has_value(); }
 
-std::optional<double> TextToNumber(std::string_view text) {
-    const std::optional<Scanned> s = Scan(text);
+std::optional<double> textToNumber(std::string_view text) {
+    const std::optional<Scanned> s = scan(text);
     if (!s) return std::nullopt;
-    return ValueOf(*s);
+    return valueOf(*s);
 }
 
-std::optional<std::string> NumberToText(double x) {
+std::optional<std::string> numberToText(double x) {
     std::string out;
-    if (!NumberToText(x, out)) return std::nullopt;
+    if (!numberToText(x, out)) return std::nullopt;
     return out;
 }
 
-bool NumberToText(double x, std::string& out) {
+bool numberToText(double x, std::string& out) {
     if (!std::isfinite(x)) return false;
     if (std::abs(x) > kLargestFifteenDigits) {
         out.assign(x < 0 ? "-1.79769313486231e+308" : "1.79769313486231e+308");
@@ -195,8 +195,8 @@ DisplayFormat::DisplayFormat(std::string_view fmt) {
     }
 }
 
-bool DisplayFormat::Format(std::string_view text, std::string& out) const {
-    const std::optional<Scanned> s = Scan(text);
+bool DisplayFormat::format(std::string_view text, std::string& out) const {
+    const std::optional<Scanned> s = scan(text);
     if (!s) return false;
     // The significant digits, leading zeros dropped, and the point position.
     std::array<char, 96> small;
@@ -206,7 +206,7 @@ bool DisplayFormat::Format(std::string_view text, std::string& out) const {
         capacity <= small.size() ? small.data() : (large.resize(capacity), large.data());
     std::int64_t count = 0;
     std::int64_t leadingZeros = 0;
-    const std::int64_t point = ForEachDigit(*s, [&](char d) {
+    const std::int64_t point = forEachDigit(*s, [&](char d) {
                                    if (count == 0 && d == '0') {
                                        ++leadingZeros;
                                        return;
@@ -215,15 +215,15 @@ bool DisplayFormat::Format(std::string_view text, std::string& out) const {
                                }) -
                                leadingZeros;
     // Below 1e308 a value is surely finite; only larger ones need reading.
-    if (count != 0 && point > 308 && !ValueOf(*s)) return false;
-    WriteDigits(s->negative, digits, count, point, out);
+    if (count != 0 && point > 308 && !valueOf(*s)) return false;
+    writeDigits(s->negative, digits, count, point, out);
     return true;
 }
 
 namespace {
 
 // Takes "d.ddde+XX" apart into its digits and the power of ten of the first.
-std::int64_t ReadScientific(const char* p, const char* end, std::array<char, 20>& digits,
+std::int64_t readScientific(const char* p, const char* end, std::array<char, 20>& digits,
                             std::int64_t& count) {
     count = 0;
     for (; p != end && *p != 'e'; ++p) {
@@ -240,7 +240,7 @@ std::int64_t ReadScientific(const char* p, const char* end, std::array<char, 20>
 
 }  // namespace
 
-bool DisplayFormat::FormatNumber(double x, std::string& out) const {
+bool DisplayFormat::formatNumber(double x, std::string& out) const {
     if (!std::isfinite(x)) return false;
     const double magnitude = std::abs(x);
     std::array<char, 20> digits;
@@ -256,14 +256,14 @@ bool DisplayFormat::FormatNumber(double x, std::string& out) const {
     std::to_chars_result written = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude,
                                                  std::chars_format::scientific);
     if (written.ec != std::errc()) return false;
-    exponent = ReadScientific(buf.data(), written.ptr, digits, count);
+    exponent = readScientific(buf.data(), written.ptr, digits, count);
     if (count > 15) {
         const char next = digits[15];
         if (next == '5' && (count == 16 || digits[16] == '0')) {
             written = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude,
                                     std::chars_format::scientific, 14);
             if (written.ec != std::errc()) return false;
-            exponent = ReadScientific(buf.data(), written.ptr, digits, count);
+            exponent = readScientific(buf.data(), written.ptr, digits, count);
         } else {
             count = 15;
             if (next >= '5') {
@@ -288,13 +288,13 @@ bool DisplayFormat::FormatNumber(double x, std::string& out) const {
         count = 15;
         exponent = 308;
     }
-    WriteDigits(std::signbit(x), digits.data(), count, exponent + 1, out);
+    writeDigits(std::signbit(x), digits.data(), count, exponent + 1, out);
     return true;
 }
 
 // Writes digits × 10^(point − count) by the pattern, rounded half away from
 // zero on the first digit dropped.
-void DisplayFormat::WriteDigits(bool negative, const char* digits, std::int64_t count,
+void DisplayFormat::writeDigits(bool negative, const char* digits, std::int64_t count,
                                 std::int64_t point, std::string& out) const {
     auto digitAt = [&](std::int64_t k) { return k >= 0 && k < count ? digits[k] : '0'; };
     // Fixed-point digits: a place for a carry, the integer part, then the
@@ -339,13 +339,13 @@ void DisplayFormat::WriteDigits(bool negative, const char* digits, std::int64_t 
     }
 }
 
-bool FormatWithFmt(std::string_view text, std::string_view fmt, std::string& out) {
-    return DisplayFormat(fmt).Format(text, out);
+bool formatForDisplay(std::string_view text, std::string_view fmt, std::string& out) {
+    return DisplayFormat(fmt).format(text, out);
 }
 
-std::optional<std::string> FormatWithFmt(std::string_view text, std::string_view fmt) {
+std::optional<std::string> formatForDisplay(std::string_view text, std::string_view fmt) {
     std::string out;
-    if (!FormatWithFmt(text, fmt, out)) return std::nullopt;
+    if (!formatForDisplay(text, fmt, out)) return std::nullopt;
     return out;
 }
 

@@ -17,17 +17,17 @@ namespace movrant {
 // double: "1e999" is not numeric, so TextToNumber never fails on a text that
 // IsNumericText accepts.
 
-bool IsNumericText(std::string_view text);
+bool isNumericText(std::string_view text);
 
 // The double a numeric text reads as; no value for a text that is not numeric.
-std::optional<double> TextToNumber(std::string_view text);
+std::optional<double> textToNumber(std::string_view text);
 
 // x with at most 15 significant digits, rounded to nearest, trailing zeros
 // dropped, no grouping; exponent form for very large or small magnitudes.
 // No value when x is not finite.
-std::optional<std::string> NumberToText(double x);
+std::optional<std::string> numberToText(double x);
 // The same into a caller's buffer, which is reused; false when not finite.
-bool NumberToText(double x, std::string& out);
+bool numberToText(double x, std::string& out);
 
 // The text's number written by a display pattern such as "###,##0.00":
 // grouping by threes when the pattern's integer part has a ",", as many
@@ -35,27 +35,27 @@ bool NumberToText(double x, std::string& out);
 // with grouping. Rounds the decimal digits of the text (not a double), halves
 // away from zero; a negative that rounds to zero shows no minus.
 // No value for a text that is not numeric.
-std::optional<std::string> FormatWithFmt(std::string_view text, std::string_view fmt);
+std::optional<std::string> formatForDisplay(std::string_view text, std::string_view fmt);
 
 // The same into a caller's buffer, which is reused; false when not numeric.
-bool FormatWithFmt(std::string_view text, std::string_view fmt, std::string& out);
+bool formatForDisplay(std::string_view text, std::string_view fmt, std::string& out);
 
 // A display pattern read once, for formatting many numbers.
 class DisplayFormat {
 public:
     explicit DisplayFormat(std::string_view fmt);
 
-    std::size_t Decimals() const { return decimals_; }
-    bool Grouping() const { return grouping_; }
+    std::size_t decimals() const { return decimals_; }
+    bool grouping() const { return grouping_; }
 
-    // FormatWithFmt(text) by this pattern.
-    bool Format(std::string_view text, std::string& out) const;
-    // Formats NumberToText(x) by this pattern without writing it first;
+    // formatForDisplay(text) by this pattern.
+    bool format(std::string_view text, std::string& out) const;
+    // Formats numberToText(x) by this pattern without writing it first;
     // false when x is not finite.
-    bool FormatNumber(double x, std::string& out) const;
+    bool formatNumber(double x, std::string& out) const;
 
 private:
-    void WriteDigits(bool negative, const char* digits, std::int64_t count, std::int64_t point,
+    void writeDigits(bool negative, const char* digits, std::int64_t count, std::int64_t point,
                      std::string& out) const;
 
     std::size_t decimals_ = 2;

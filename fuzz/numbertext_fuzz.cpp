@@ -31,7 +31,7 @@ using namespace movrant;
 
 constexpr std::array<std::string_view, 3> kPatterns{"###,##0", "###,##0.0", "###,##0.00"};
 
-[[noreturn]] void Broken(const char* property, std::string_view text, std::string_view detail) {
+[[noreturn]] void broken(const char* property, std::string_view text, std::string_view detail) {
     std::fprintf(stderr, "Broken: %s\n  text (%zu bytes): \"", property, text.size());
     for (const char ch : text) {
         const auto byte = static_cast<unsigned char>(ch);
@@ -45,18 +45,18 @@ constexpr std::array<std::string_view, 3> kPatterns{"###,##0", "###,##0.0", "###
     std::abort();
 }
 
-void Expect(bool holds, const char* property, std::string_view text,
+void expect(bool holds, const char* property, std::string_view text,
             std::string_view detail = {}) {
-    if (!holds) Broken(property, text, detail);
+    if (!holds) broken(property, text, detail);
 }
 
-bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
+bool isDigit(char ch) { return ch >= '0' && ch <= '9'; }
 
 // Whether out is a number written by the pattern: an optional "-" before a
 // value that is not zero, at least one integer digit without leading zeros,
 // groups of three after a first group of one to three when the pattern
 // groups, and exactly the pattern's decimals.
-bool IsWrittenBy(std::string_view out, const DisplayFormat& format) {
+bool isWrittenBy(std::string_view out, const DisplayFormat& format) {
     std::size_t i = 0;
     const bool negative = i < out.size() && out[i] == '-';
     if (negative) ++i;
@@ -64,9 +64,9 @@ bool IsWrittenBy(std::string_view out, const DisplayFormat& format) {
     std::size_t digits = 0;
     std::size_t run = 0;
     bool grouped = false;
-    for (; i < out.size() && (IsDigit(out[i]) || out[i] == ','); ++i) {
+    for (; i < out.size() && (isDigit(out[i]) || out[i] == ','); ++i) {
         if (out[i] == ',') {
-            if (!format.Grouping() || run == 0 || run > 3 || (grouped && run != 3)) return false;
+            if (!format.grouping() || run == 0 || run > 3 || (grouped && run != 3)) return false;
             grouped = true;
             run = 0;
         } else {
@@ -75,14 +75,14 @@ bool IsWrittenBy(std::string_view out, const DisplayFormat& format) {
         }
     }
     if (digits == 0 || (grouped && run != 3)) return false;
-    if (format.Grouping() && !grouped && run > 3) return false;
+    if (format.grouping() && !grouped && run > 3) return false;
     if (out[intBegin] == '0' && digits > 1) return false;
-    if (format.Decimals() > 0) {
+    if (format.decimals() > 0) {
         if (i == out.size() || out[i] != '.') return false;
         ++i;
-        if (out.size() - i != format.Decimals()) return false;
+        if (out.size() - i != format.decimals()) return false;
         for (; i < out.size(); ++i) {
-            if (!IsDigit(out[i])) return false;
+            if (!isDigit(out[i])) return false;
         }
     }
     if (i != out.size()) return false;
@@ -93,98 +93,98 @@ bool IsWrittenBy(std::string_view out, const DisplayFormat& format) {
 // A written number is the value rounded to the pattern's decimals: within
 // half a unit of its last place (and a few units of double rounding), and
 // itself a numeric text that the same pattern writes unchanged.
-void CheckRounded(std::string_view out, double v, std::string_view fmt, std::string_view text) {
+void checkRounded(std::string_view out, double v, std::string_view fmt, std::string_view text) {
     const DisplayFormat format(fmt);
-    Expect(IsNumericText(out), "a written number is numeric", text, out);
-    Expect(FormatWithFmt(out, fmt) == out, "a written number is written unchanged", text,
+    expect(isNumericText(out), "a written number is numeric", text, out);
+    expect(formatForDisplay(out, fmt) == out, "a written number is written unchanged", text,
            std::string(out) + " under " + std::string(fmt));
-    const std::optional<double> shown = TextToNumber(out);
-    if (!shown || format.Decimals() > 300) return;
-    const double halfUnit = 0.5 * std::pow(10.0, -static_cast<double>(format.Decimals()));
+    const std::optional<double> shown = textToNumber(out);
+    if (!shown || format.decimals() > 300) return;
+    const double halfUnit = 0.5 * std::pow(10.0, -static_cast<double>(format.decimals()));
     const double slack = 4 * 2.220446049250313e-16 * std::max(std::abs(v), std::abs(*shown));
-    Expect(std::abs(*shown - v) <= halfUnit * (1 + 1e-9) + slack,
+    expect(std::abs(*shown - v) <= halfUnit * (1 + 1e-9) + slack,
            "a written number is within half a unit of the value", text,
            std::string(out) + " under " + std::string(fmt));
 }
 
 // Writing a double straight by a pattern gives what formatting its 15-digit
 // text gives.
-void CheckFormatNumber(double x, std::string_view fmt, std::string_view text) {
+void checkFormatNumber(double x, std::string_view fmt, std::string_view text) {
     const DisplayFormat format(fmt);
     std::string direct;
     std::string viaText;
-    const bool directOk = format.FormatNumber(x, direct);
-    const std::optional<std::string> written = NumberToText(x);
-    Expect(directOk == std::isfinite(x), "FormatNumber succeeds exactly for finite values", text);
-    Expect(written.has_value() == std::isfinite(x),
+    const bool directOk = format.formatNumber(x, direct);
+    const std::optional<std::string> written = numberToText(x);
+    expect(directOk == std::isfinite(x), "FormatNumber succeeds exactly for finite values", text);
+    expect(written.has_value() == std::isfinite(x),
            "NumberToText succeeds exactly for finite values", text);
     if (!written) return;
-    Expect(format.Format(*written, viaText), "Format reads a NumberToText text", text, *written);
-    Expect(direct == viaText, "FormatNumber(v) == Format(NumberToText(v))", text,
+    expect(format.format(*written, viaText), "Format reads a NumberToText text", text, *written);
+    expect(direct == viaText, "FormatNumber(v) == Format(NumberToText(v))", text,
            *written + " -> " + direct + " vs " + viaText + " under " + std::string(fmt));
-    Expect(IsWrittenBy(direct, format), "FormatNumber writes by the pattern", text,
+    expect(isWrittenBy(direct, format), "FormatNumber writes by the pattern", text,
            direct + " under " + std::string(fmt));
     // FormatNumber writes the 15-digit value, not x itself.
-    CheckRounded(direct, TextToNumber(*written).value_or(x), fmt, text);
+    checkRounded(direct, textToNumber(*written).value_or(x), fmt, text);
 }
 
-// NumberToText(v) reads back as a double whose 15-digit text is the same,
+// numberToText(v) reads back as a double whose 15-digit text is the same,
 // within 1e-14 of v.
-void CheckRoundTrip(double v, std::string_view text) {
-    const std::optional<std::string> written = NumberToText(v);
-    Expect(written.has_value(), "NumberToText succeeds on a finite value", text);
-    Expect(IsNumericText(*written), "NumberToText writes a numeric text", text, *written);
-    const std::optional<double> back = TextToNumber(*written);
-    Expect(back.has_value() && std::isfinite(*back), "NumberToText's text reads back", text,
+void checkRoundTrip(double v, std::string_view text) {
+    const std::optional<std::string> written = numberToText(v);
+    expect(written.has_value(), "NumberToText succeeds on a finite value", text);
+    expect(isNumericText(*written), "NumberToText writes a numeric text", text, *written);
+    const std::optional<double> back = textToNumber(*written);
+    expect(back.has_value() && std::isfinite(*back), "NumberToText's text reads back", text,
            *written);
-    const std::optional<std::string> again = NumberToText(*back);
-    Expect(again == written, "the 15-digit text is a fixed point", text,
+    const std::optional<std::string> again = numberToText(*back);
+    expect(again == written, "the 15-digit text is a fixed point", text,
            *written + " vs " + again.value_or("(none)"));
-    Expect(std::abs(*back - v) <= 1e-14 * std::abs(v), "read back within 1e-14", text, *written);
+    expect(std::abs(*back - v) <= 1e-14 * std::abs(v), "read back within 1e-14", text, *written);
 }
 
 // The number-text properties of one text, under the three patterns and one
 // more pattern of the input's own (empty when there is none).
-void CheckText(std::string_view text, std::optional<std::string_view> ownFmt) {
-    const bool numeric = IsNumericText(text);
-    const std::optional<double> value = TextToNumber(text);
-    Expect(value.has_value() == numeric, "TextToNumber succeeds exactly when IsNumericText",
+void checkText(std::string_view text, std::optional<std::string_view> ownFmt) {
+    const bool numeric = isNumericText(text);
+    const std::optional<double> value = textToNumber(text);
+    expect(value.has_value() == numeric, "TextToNumber succeeds exactly when IsNumericText",
            text);
     std::array<std::string_view, 4> patterns{kPatterns[0], kPatterns[1], kPatterns[2]};
     std::size_t patternCount = kPatterns.size();
     if (ownFmt) patterns[patternCount++] = *ownFmt;
 
     for (std::size_t k = 0; k < patternCount; ++k) {
-        const std::optional<std::string> out = FormatWithFmt(text, patterns[k]);
-        Expect(out.has_value() == numeric, "FormatWithFmt succeeds exactly when IsNumericText",
+        const std::optional<std::string> out = formatForDisplay(text, patterns[k]);
+        expect(out.has_value() == numeric, "FormatWithFmt succeeds exactly when IsNumericText",
                text, patterns[k]);
         if (out) {
-            Expect(IsWrittenBy(*out, DisplayFormat(patterns[k])),
+            expect(isWrittenBy(*out, DisplayFormat(patterns[k])),
                    "FormatWithFmt writes by the pattern", text,
                    *out + " under " + std::string(patterns[k]));
-            CheckRounded(*out, *value, patterns[k], text);
+            checkRounded(*out, *value, patterns[k], text);
         }
     }
     if (!numeric) return;
 
     const double v = *value;
-    Expect(std::isfinite(v), "an accepted text reads as a finite value", text);
-    CheckRoundTrip(v, text);
-    for (std::size_t k = 0; k < patternCount; ++k) CheckFormatNumber(v, patterns[k], text);
+    expect(std::isfinite(v), "an accepted text reads as a finite value", text);
+    checkRoundTrip(v, text);
+    for (std::size_t k = 0; k < patternCount; ++k) checkFormatNumber(v, patterns[k], text);
 }
 
 // Any eight bytes as a double: subnormals, huge values, halfway digits.
-void CheckDouble(const std::uint8_t* data, std::size_t size) {
+void checkDouble(const std::uint8_t* data, std::size_t size) {
     if (size < sizeof(double)) return;
     double x = 0;
     std::memcpy(&x, data, sizeof x);
     const std::string_view raw(reinterpret_cast<const char*>(data), sizeof x);
-    if (std::isfinite(x)) CheckRoundTrip(x, raw);
-    for (const std::string_view fmt : kPatterns) CheckFormatNumber(x, fmt, raw);
+    if (std::isfinite(x)) checkRoundTrip(x, raw);
+    for (const std::string_view fmt : kPatterns) checkFormatNumber(x, fmt, raw);
 }
 
 // Splits off the text up to the next '\n'; no value when nothing is left.
-std::optional<std::string_view> NextField(std::string_view& rest) {
+std::optional<std::string_view> nextField(std::string_view& rest) {
     if (rest.data() == nullptr) return std::nullopt;
     const std::size_t end = rest.find('\n');
     const std::string_view field = rest.substr(0, end);
@@ -192,44 +192,44 @@ std::optional<std::string_view> NextField(std::string_view& rest) {
     return field;
 }
 
-void CheckConversion(std::string_view input) {
+void checkConversion(std::string_view input) {
     if (input.empty()) return;
     const auto control = static_cast<unsigned char>(input.front());
     // Slots 24 and 25 are out of range and must leave everything alone.
     const int slot = control % 26;
     const BaseMode mode = (control & 0x80) != 0 ? BaseMode::DollarBase : BaseMode::EuroBase;
     std::string_view rest = input.substr(1);
-    const std::string_view amount = NextField(rest).value_or(std::string_view{});
-    const std::string_view fmt = NextField(rest).value_or(kPatterns[control % 3]);
-    RateSet rates = CurrencyTable::DefaultRates(CurrencyTable::RateSetInForce(mode));
+    const std::string_view amount = nextField(rest).value_or(std::string_view{});
+    const std::string_view fmt = nextField(rest).value_or(kPatterns[control % 3]);
+    RateSet rates = CurrencyTable::defaultRates(CurrencyTable::rateSetInForce(mode));
     for (std::string& rate : rates) {
-        const std::optional<std::string_view> field = NextField(rest);
+        const std::optional<std::string_view> field = nextField(rest);
         if (!field) break;
         rate = *field;
     }
     ResultTexts previous;
     for (std::size_t i = 0; i < previous.size(); ++i) previous[i] = "stale " + std::to_string(i);
 
-    const ConversionResult r = ConvertAmount(amount, slot, mode, rates, fmt, previous);
+    const ConversionResult r = convertAmount(amount, slot, mode, rates, fmt, previous);
     if (slot >= SlotCount) {
-        Expect(r.results == previous && !r.backFaceSlot, "no slot changes nothing", input);
+        expect(r.results == previous && !r.backFaceSlot, "no slot changes nothing", input);
         return;
     }
-    if (!IsNumericText(amount)) {
-        Expect(r.results == previous, "a refused amount leaves the results", input);
-        Expect(r.amountText.empty() && r.prompt == AmountPrompt && r.promptColour == RefusalRed &&
+    if (!isNumericText(amount)) {
+        expect(r.results == previous, "a refused amount leaves the results", input);
+        expect(r.amountText.empty() && r.prompt == AmountPrompt && r.promptColour == RefusalRed &&
                    !r.backFaceSlot,
                "a refused amount empties the box and shows the red prompt", input);
         return;
     }
-    Expect(r.amountText == amount && r.backFaceSlot == slot,
+    expect(r.amountText == amount && r.backFaceSlot == slot,
            "an accepted amount keeps its text and turns the coin", input);
     const DisplayFormat format(fmt);
-    Expect(r.results[static_cast<std::size_t>(slot)] == FormatWithFmt(amount, fmt),
+    expect(r.results[static_cast<std::size_t>(slot)] == formatForDisplay(amount, fmt),
            "the chosen box shows the amount formatted", input,
            r.results[static_cast<std::size_t>(slot)]);
     for (const std::string& box : r.results) {
-        Expect(box.empty() || IsWrittenBy(box, format), "every result is empty or formatted",
+        expect(box.empty() || isWrittenBy(box, format), "every result is empty or formatted",
                input, box + " under " + std::string(fmt));
     }
 }
@@ -238,12 +238,12 @@ void CheckConversion(std::string_view input) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
-    CheckText(input, std::nullopt);
+    checkText(input, std::nullopt);
     const std::size_t newline = input.find('\n');
     if (newline != std::string_view::npos) {
-        CheckText(input.substr(0, newline), input.substr(newline + 1));
+        checkText(input.substr(0, newline), input.substr(newline + 1));
     }
-    CheckDouble(data, size);
-    CheckConversion(input);
+    checkDouble(data, size);
+    checkConversion(input);
     return 0;
 }

@@ -11,7 +11,7 @@ out=${2:-docs/screenshot.png}
 
 command -v xvfb-run >/dev/null || { echo "screenshot.sh needs xvfb-run: scripts/install-deps.sh test" >&2; exit 1; }
 cmake -S . -B "$build" >/dev/null
-cmake --build "$build" --target movrant_mainwindow_screenshot -j "$(nproc)"
+cmake --build "$build" --target movrant_converter_screenshot -j "$(nproc)"
 mkdir -p "$(dirname "$out")"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -19,6 +19,6 @@ trap 'rm -rf "$tmp"' EXIT
 # away from the user's files all the same.
 HOME=$tmp XDG_CONFIG_HOME=$tmp/.config XDG_RUNTIME_DIR=$tmp QT_QPA_PLATFORM=xcb \
     xvfb-run -a -s "-screen 0 1280x1024x24" \
-    "$build/tests/main/movrant_mainwindow_screenshot" "$tmp/screenshot.png"
+    "$build/tests/converter/movrant_converter_screenshot" "$tmp/screenshot.png"
 cp "$tmp/screenshot.png" "$out"
 echo "Wrote $out"

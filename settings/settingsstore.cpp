@@ -147,7 +147,7 @@ std::optional<bool> truthValueFromText(const QString& text)
     if (text.compare(SettingsKeys::falseText, Qt::CaseInsensitive) == 0)
         return false;
     // A number in the converter's own grammar.
-    const std::optional<double> number = movrant::TextToNumber(text.toStdString());
+    const std::optional<double> number = movrant::textToNumber(text.toStdString());
     if (!number)
         return std::nullopt;
     return *number != 0.0;

@@ -10,17 +10,17 @@ using namespace movrant;
 
 void BM_ConvertAmount(benchmark::State& state) {
     const BaseMode mode = state.range(0) == 0 ? BaseMode::EuroBase : BaseMode::DollarBase;
-    const RateSet rates = CurrencyTable::DefaultRates(CurrencyTable::RateSetInForce(mode));
+    const RateSet rates = CurrencyTable::defaultRates(CurrencyTable::rateSetInForce(mode));
     ResultTexts previous;
     for (auto _ : state) {
-        ConversionResult r = ConvertAmount("1234.567", 9, mode, rates, DefaultFmt, previous);
+        ConversionResult r = convertAmount("1234.567", 9, mode, rates, DefaultFmt, previous);
         benchmark::DoNotOptimize(r);
     }
 }
 BENCHMARK(BM_ConvertAmount)->Arg(0)->Arg(1);
 
 void BM_TextToNumber(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(TextToNumber("1936.270000"));
+    for (auto _ : state) benchmark::DoNotOptimize(textToNumber("1936.270000"));
 }
 BENCHMARK(BM_TextToNumber);
 
@@ -28,7 +28,7 @@ void BM_NumberToText(benchmark::State& state) {
     double x = 100 / 1.95583;
     for (auto _ : state) {
         benchmark::DoNotOptimize(x);
-        benchmark::DoNotOptimize(NumberToText(x));
+        benchmark::DoNotOptimize(numberToText(x));
     }
 }
 BENCHMARK(BM_NumberToText);
@@ -36,7 +36,7 @@ BENCHMARK(BM_NumberToText);
 void BM_FormatWithFmt(benchmark::State& state) {
     std::string out;
     for (auto _ : state) {
-        FormatWithFmt("98999.9104541704", DefaultFmt, out);
+        formatForDisplay("98999.9104541704", DefaultFmt, out);
         benchmark::DoNotOptimize(out);
     }
 }

@@ -24,14 +24,14 @@
 #include <memory>
 
 #include "settings/settingsstore.h"
-#include "ui/decor/frmsplash.h"
+#include "ui/splash/splashwindow.h"
 #include "ui/help/helpcommand.h"
-#include "ui/main/dialogmessageboxes.h"
-#include "ui/main/soundfileclicksound.h"
+#include "ui/common/dialogmessageboxes.h"
+#include "ui/converter/soundfileclicksound.h"
 
 namespace {
 
-long ResidentKiB() {
+long residentKiB() {
     // /proc files have no size: read to the end, not up to atEnd().
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly)) return -1;
@@ -45,7 +45,7 @@ long ResidentKiB() {
 class Phases {
 public:
     explicit Phases(bool on) : on_(on) { clock_.start(); }
-    void Mark(const char* step) const {
+    void mark(const char* step) const {
         if (on_) std::fprintf(stderr, "%8.2f ms  %s\n", clock_.nsecsElapsed() / 1e6, step);
     }
 
@@ -66,17 +66,17 @@ protected:
         auto* window = qobject_cast<QWindow*>(watched);
         if (!reported_ && event->type() == QEvent::Expose && window && window->isExposed()) {
             reported_ = true;
-            phases_.Mark("first expose");
+            phases_.mark("first expose");
             // Queued: the expose is painted first.
-            QMetaObject::invokeMethod(this, &FirstExpose::Report, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, &FirstExpose::report, Qt::QueuedConnection);
         }
         return false;
     }
 
 private:
-    void Report() {
-        phases_.Mark("painted");
-        std::printf("shown rss_kb=%ld\n", ResidentKiB());
+    void report() {
+        phases_.mark("painted");
+        std::printf("shown rss_kb=%ld\n", residentKiB());
         std::fflush(stdout);
         QCoreApplication::exit(0);
     }
@@ -97,33 +97,33 @@ int main(int argc, char* argv[]) {
     const Phases phases(phasesWanted);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Movrant"));
-    phases.Mark("application object");
+    phases.mark("application object");
 
     std::unique_ptr<QWidget> window;
-    frmSplash* splash = nullptr;
+    SplashWindow* splash = nullptr;
     if (bare) {
         window = std::make_unique<QWidget>();
         window->resize(382, 121);
     } else {
-        auto owned = std::make_unique<frmSplash>();
+        auto owned = std::make_unique<SplashWindow>();
         splash = owned.get();
         window = std::move(owned);
     }
-    phases.Mark("window built");
+    phases.mark("window built");
     window->winId();   // the native window, so its first expose can be watched
     FirstExpose watcher(window->windowHandle(), phases);
-    phases.Mark("native window");
+    phases.mark("native window");
     if (splash) {
-        splash->Load();
+        splash->load();
     } else {
         window->show();
     }
-    phases.Mark("loaded and shown");
+    phases.mark("loaded and shown");
 
     SettingsStore store;
-    SoundFileClickSound clickSound(SoundFileClickSound::DefaultPath());
+    SoundFileClickSound clickSound(SoundFileClickSound::defaultPath());
     DialogMessageBoxes messages;
-    HelpCommand help(HelpCommand::BuildHelpFile(), messages);
-    phases.Mark("main window's collaborators");
+    HelpCommand help(HelpCommand::buildHelpFile(), messages);
+    phases.mark("main window's collaborators");
     return QApplication::exec();
 }

@@ -24,14 +24,14 @@
 
 namespace {
 
-struct Run {
+struct StartupRun {
     double ms = 0;
     long rssKiB = -1;
     bool ok = false;
 };
 
-Run StartOnce(const std::vector<char*>& argv) {
-    Run run;
+StartupRun startOnce(const std::vector<char*>& argv) {
+    StartupRun run;
     int out[2];
     if (pipe(out) != 0) return run;
     const auto start = std::chrono::steady_clock::now();
@@ -64,7 +64,7 @@ Run StartOnce(const std::vector<char*>& argv) {
     return run;
 }
 
-double Median(std::vector<double> values) {
+double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const std::size_t n = values.size();
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
@@ -82,11 +82,11 @@ int main(int argc, char* argv[]) {
     }
     child.push_back(nullptr);
 
-    StartOnce(child);   // warm the file cache; not counted
+    startOnce(child);   // warm the file cache; not counted
     std::vector<double> ms;
     std::vector<double> rss;
     for (int i = 0; i < runs; ++i) {
-        const Run run = StartOnce(child);
+        const StartupRun run = startOnce(child);
         if (!run.ok) {
             std::fprintf(stderr, "run %d: the child did not report its splash\n", i + 1);
             return 1;
@@ -98,9 +98,9 @@ int main(int argc, char* argv[]) {
     std::printf("platform %s, %d runs%s\n", platform ? platform : "(default)", runs,
                 child.size() > 2 ? ", child arguments given" : "");
     std::printf("start to splash shown: median %.1f ms, min %.1f ms, max %.1f ms (goal <= 60 ms)\n",
-                Median(ms), *std::min_element(ms.begin(), ms.end()),
+                median(ms), *std::min_element(ms.begin(), ms.end()),
                 *std::max_element(ms.begin(), ms.end()));
     std::printf("resident memory at the splash: median %.1f MB, max %.1f MB (goal <= 40 MB)\n",
-                Median(rss), *std::max_element(rss.begin(), rss.end()));
+                median(rss), *std::max_element(rss.begin(), rss.end()));
     return 0;
 }

@@ -20,7 +20,7 @@ constexpr double kLengthSeconds = 0.045;
 constexpr double kPi = 3.14159265358979323846;
 
 // One sample of the click at time t seconds, in -1..1.
-double ClickSample(double t, std::uint32_t& noiseState) {
+double clickSample(double t, std::uint32_t& noiseState) {
     // A tiny burst of noise for the attack, two damped partials for the body.
     noiseState ^= noiseState << 13;
     noiseState ^= noiseState >> 17;
@@ -34,39 +34,39 @@ double ClickSample(double t, std::uint32_t& noiseState) {
     return attack * fadeOut * (0.45 * burst + 0.75 * body);
 }
 
-void PutLe(std::vector<unsigned char>& out, std::uint32_t value, int bytes) {
+void putLe(std::vector<unsigned char>& out, std::uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out.push_back(static_cast<unsigned char>((value >> (8 * i)) & 0xFF));
 }
 
-void PutTag(std::vector<unsigned char>& out, const char* tag) {
+void putTag(std::vector<unsigned char>& out, const char* tag) {
     out.insert(out.end(), tag, tag + 4);
 }
 
-std::vector<unsigned char> MakeWave() {
+std::vector<unsigned char> makeWave() {
     const int count = static_cast<int>(kLengthSeconds * kSampleRate);
     const std::uint32_t dataBytes = static_cast<std::uint32_t>(count) * 2;
 
     std::vector<unsigned char> out;
-    PutTag(out, "RIFF");
-    PutLe(out, 36 + dataBytes, 4);
-    PutTag(out, "WAVE");
-    PutTag(out, "fmt ");
-    PutLe(out, 16, 4);                 // size of the format chunk
-    PutLe(out, 1, 2);                  // PCM
-    PutLe(out, 1, 2);                  // mono
-    PutLe(out, kSampleRate, 4);
-    PutLe(out, kSampleRate * 2, 4);    // bytes per second
-    PutLe(out, 2, 2);                  // bytes per frame
-    PutLe(out, 16, 2);                 // bits per sample
-    PutTag(out, "data");
-    PutLe(out, dataBytes, 4);
+    putTag(out, "RIFF");
+    putLe(out, 36 + dataBytes, 4);
+    putTag(out, "WAVE");
+    putTag(out, "fmt ");
+    putLe(out, 16, 4);                 // size of the format chunk
+    putLe(out, 1, 2);                  // PCM
+    putLe(out, 1, 2);                  // mono
+    putLe(out, kSampleRate, 4);
+    putLe(out, kSampleRate * 2, 4);    // bytes per second
+    putLe(out, 2, 2);                  // bytes per frame
+    putLe(out, 16, 2);                 // bits per sample
+    putTag(out, "data");
+    putLe(out, dataBytes, 4);
 
     std::uint32_t noiseState = 0x2545F491u;
     for (int i = 0; i < count; ++i) {
-        const double v = ClickSample(static_cast<double>(i) / kSampleRate, noiseState);
+        const double v = clickSample(static_cast<double>(i) / kSampleRate, noiseState);
         const double clamped = std::max(-1.0, std::min(1.0, v));
         const auto sample = static_cast<std::int16_t>(std::lround(clamped * 26000.0));
-        PutLe(out, static_cast<std::uint16_t>(sample), 2);
+        putLe(out, static_cast<std::uint16_t>(sample), 2);
     }
     return out;
 }
@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: makeclick <output.wav>\n");
         return 2;
     }
-    const std::vector<unsigned char> wave = MakeWave();
+    const std::vector<unsigned char> wave = makeWave();
     std::ofstream file(argv[1], std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(wave.data()), static_cast<std::streamsize>(wave.size()));
     file.close();

@@ -11,11 +11,11 @@
 #include <QtTest>
 
 #include "app/startsequence.h"
-#include "ui/decor/coinspinner.h"
-#include "ui/decor/frmabout.h"
+#include "ui/coin/coinspinner.h"
+#include "ui/about/aboutwindow.h"
 #include "ui/help/helpviewer.h"
-#include "ui/main/frmcurr.h"
-#include "ui/main/mainmenu.h"
+#include "ui/converter/converterwindow.h"
+#include "ui/converter/convertermenu.h"
 
 class StartSequenceX11 : public QObject {
     Q_OBJECT
@@ -28,20 +28,20 @@ void StartSequenceX11::wholeRun() {
     QElapsedTimer clock;
     clock.start();
     StartSequence start;
-    start.Start();
-    frmSplash& splash = start.Splash();
+    start.start();
+    SplashWindow& splash = start.splash();
     QVERIFY(QTest::qWaitForWindowExposed(&splash));
-    QCOMPARE(splash.ProductName()->text(), QStringLiteral("Movrant"));
-    QCOMPARE(splash.Version()->text(), QStringLiteral("Version 2.0"));
-    QVERIFY(!start.MainWindow());
+    QCOMPARE(splash.productName()->text(), QStringLiteral("Movrant"));
+    QCOMPARE(splash.version()->text(), QStringLiteral("Version 2.0"));
+    QVERIFY(!start.converterWindow());
 
     // The converter appears after about three seconds, while the splash is
     // still up; the splash is gone once the roll-down has finished.
-    QTRY_VERIFY_WITH_TIMEOUT(start.MainWindow() && start.MainWindow()->isVisible(), 8000);
+    QTRY_VERIFY_WITH_TIMEOUT(start.converterWindow() && start.converterWindow()->isVisible(), 8000);
     QVERIFY2(clock.elapsed() >= 2900, qPrintable(QString::number(clock.elapsed())));
-    frmCurr* main = start.MainWindow();
+    ConverterWindow* main = start.converterWindow();
     QTRY_VERIFY_WITH_TIMEOUT(!splash.isVisible(), 8000);
-    QTRY_COMPARE(main->height(), main->FullHeight());
+    QTRY_COMPARE(main->height(), main->fullHeight());
     main->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(main));
 
@@ -52,26 +52,26 @@ void StartSequenceX11::wholeRun() {
     QTimer probe;
     probe.setInterval(50);
     connect(&probe, &QTimer::timeout, this, [&] {
-        auto* about = qobject_cast<frmAbout*>(QApplication::activeModalWidget());
+        auto* about = qobject_cast<AboutWindow*>(QApplication::activeModalWidget());
         if (!about || !about->isVisible()) return;
         if (!aboutSeen) {
             aboutSeen = true;
-            coinAngleAtOpen = main->Coin().Angle();
+            coinAngleAtOpen = main->coin().angle();
             return;
         }
-        if (main->Coin().Angle() != coinAngleAtOpen) {
+        if (main->coin().angle() != coinAngleAtOpen) {
             coinTurned = true;
             QTest::keyClick(about, Qt::Key_Escape);
         }
     });
     probe.start();
-    QTimer::singleShot(0, main, [main] { main->Menu().mnuabout->trigger(); });
+    QTimer::singleShot(0, main, [main] { main->menu().aboutAction->trigger(); });
     QTRY_VERIFY_WITH_TIMEOUT(aboutSeen && coinTurned, 5000);
     QTRY_VERIFY(!QApplication::activeModalWidget());
     probe.stop();
 
     // Help opens its window on the contents page, owned by the converter.
-    main->Menu().mnuh->trigger();
+    main->menu().helpAction->trigger();
     HelpViewer* viewer = main->findChild<HelpViewer*>();
     QVERIFY(viewer);
     QVERIFY(QTest::qWaitForWindowExposed(viewer));
@@ -84,7 +84,7 @@ void StartSequenceX11::wholeRun() {
     // status 0, the help window notwithstanding.
     QTimer::singleShot(0, main, [main] {
         main->activateWindow();
-        main->Menu().mnuexit->trigger();
+        main->menu().exitAction->trigger();
     });
     QTimer watchdog;
     watchdog.setSingleShot(true);

@@ -9,13 +9,13 @@ constexpr int kGermanMark = 9;
 constexpr int kFrenchFranc = 8;
 constexpr int kItalianLira = 13;
 
-RateSet Defaults(BaseMode mode) {
-    return CurrencyTable::DefaultRates(CurrencyTable::RateSetInForce(mode));
+RateSet defaults(BaseMode mode) {
+    return CurrencyTable::defaultRates(CurrencyTable::rateSetInForce(mode));
 }
 
-ConversionResult Convert(std::string_view amount, int slot, BaseMode mode,
+ConversionResult convert(std::string_view amount, int slot, BaseMode mode,
                          std::string_view fmt = DefaultFmt, const ResultTexts& previous = {}) {
-    return ConvertAmount(amount, slot, mode, Defaults(mode), fmt, previous);
+    return convertAmount(amount, slot, mode, defaults(mode), fmt, previous);
 }
 
 struct WorkedExample {
@@ -35,7 +35,7 @@ class WorkedExamples : public ::testing::TestWithParam<WorkedExample> {};
 
 TEST_P(WorkedExamples, HoldToTheDigit) {
     const WorkedExample& e = GetParam();
-    const ConversionResult r = Convert(e.amount, e.slot, e.mode, e.fmt);
+    const ConversionResult r = convert(e.amount, e.slot, e.mode, e.fmt);
     EXPECT_EQ(r.results[EuroSlot], e.euro);
     EXPECT_EQ(r.results[DollarSlot], e.dollar);
     EXPECT_EQ(r.results[kGermanMark], e.mark);
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // With fifteen decimals the base box shows the text every product read.
-TEST(ConvertAmount, BaseAmountPassesAsItsFifteenDigitText) {
+TEST(convertAmount, BaseAmountPassesAsItsFifteenDigitText) {
     const std::string fmt = "###,##0.000000000000000";
     struct {
         const char* amount;
@@ -83,52 +83,52 @@ TEST(ConvertAmount, BaseAmountPassesAsItsFifteenDigitText) {
         {"1", EuroSlot, BaseMode::DollarBase, "1.082499999845740"},
     };
     for (const auto& c : cases) {
-        const ConversionResult r = Convert(c.amount, c.slot, c.mode, fmt);
-        EXPECT_EQ(r.results[CurrencyTable::BaseSlot(c.mode)], c.base) << c.amount << " " << c.slot;
+        const ConversionResult r = convert(c.amount, c.slot, c.mode, fmt);
+        EXPECT_EQ(r.results[CurrencyTable::baseSlot(c.mode)], c.base) << c.amount << " " << c.slot;
     }
 }
 
-TEST(ConvertAmount, ChosenBaseCurrencyNeedsNoDivision) {
+TEST(convertAmount, ChosenBaseCurrencyNeedsNoDivision) {
     for (BaseMode mode : {BaseMode::EuroBase, BaseMode::DollarBase}) {
-        RateSet rates = Defaults(mode);
-        const int b = CurrencyTable::BaseSlot(mode);
+        RateSet rates = defaults(mode);
+        const int b = CurrencyTable::baseSlot(mode);
         rates[static_cast<std::size_t>(b)] = "not read";
-        const ConversionResult r = ConvertAmount("250", b, mode, rates, DefaultFmt, {});
+        const ConversionResult r = convertAmount("250", b, mode, rates, DefaultFmt, {});
         EXPECT_EQ(r.results[static_cast<std::size_t>(b)], "250.00");
-        EXPECT_EQ(r.prompt, CurrencyTable::Slot(b).name);
+        EXPECT_EQ(r.prompt, CurrencyTable::slot(b).name);
     }
 }
 
-TEST(ConvertAmount, NamesTheChosenCurrencyInBlue) {
-    EXPECT_EQ(Convert("1", kGermanMark, BaseMode::EuroBase).prompt, "German Mark");
-    const ConversionResult euro = Convert("1", EuroSlot, BaseMode::EuroBase);
+TEST(convertAmount, NamesTheChosenCurrencyInBlue) {
+    EXPECT_EQ(convert("1", kGermanMark, BaseMode::EuroBase).prompt, "German Mark");
+    const ConversionResult euro = convert("1", EuroSlot, BaseMode::EuroBase);
     EXPECT_EQ(euro.prompt, "Euro");
     EXPECT_EQ(euro.promptColour, PromptBlue);
 }
 
-TEST(ConvertAmount, SignsZeroAndGroupedAmounts) {
-    const ConversionResult negative = Convert("-100", kGermanMark, BaseMode::EuroBase);
+TEST(convertAmount, SignsZeroAndGroupedAmounts) {
+    const ConversionResult negative = convert("-100", kGermanMark, BaseMode::EuroBase);
     EXPECT_EQ(negative.results[EuroSlot], "-51.13");
     EXPECT_EQ(negative.results[kItalianLira], "-98,999.91");
 
     for (const char* fmt : {"###,##0", "###,##0.0", "###,##0.00"}) {
-        const ConversionResult zero = Convert("0", 3, BaseMode::DollarBase, fmt);
+        const ConversionResult zero = convert("0", 3, BaseMode::DollarBase, fmt);
         const std::string expected = fmt == std::string("###,##0") ? "0" : fmt == std::string("###,##0.0") ? "0.0" : "0.00";
         for (const std::string& box : zero.results) EXPECT_EQ(box, expected) << fmt;
     }
 
-    const ConversionResult grouped = Convert("1,000", EuroSlot, BaseMode::EuroBase);
+    const ConversionResult grouped = convert("1,000", EuroSlot, BaseMode::EuroBase);
     EXPECT_EQ(grouped.amountText, "1,000");
     EXPECT_EQ(grouped.results[EuroSlot], "1,000.00");
     EXPECT_EQ(grouped.results[kGermanMark], "1,955.83");
 }
 
-TEST(ConvertAmount, RefusedAmountKeepsResultsAndBackFace) {
+TEST(convertAmount, RefusedAmountKeepsResultsAndBackFace) {
     ResultTexts previous;
     previous.fill("7.00");
     for (const char* amount : {"", "abc", "1,5", "   "}) {
-        const ConversionResult r = ConvertAmount(amount, kGermanMark, BaseMode::EuroBase,
-                                                 Defaults(BaseMode::EuroBase), DefaultFmt, previous);
+        const ConversionResult r = convertAmount(amount, kGermanMark, BaseMode::EuroBase,
+                                                 defaults(BaseMode::EuroBase), DefaultFmt, previous);
         EXPECT_EQ(r.amountText, "");
         EXPECT_EQ(r.prompt, "Please enter amount here >>>>");
         EXPECT_EQ(r.promptColour, RefusalRed);
@@ -138,14 +138,14 @@ TEST(ConvertAmount, RefusedAmountKeepsResultsAndBackFace) {
 }
 
 // A result that cannot be computed is left empty, never stale.
-TEST(ConvertAmount, UncomputableResultsAreEmpty) {
+TEST(convertAmount, UncomputableResultsAreEmpty) {
     ResultTexts previous;
     previous.fill("stale");
-    RateSet rates = Defaults(BaseMode::EuroBase);
+    RateSet rates = defaults(BaseMode::EuroBase);
     rates[0] = "abc";
     rates[1] = "0";
     rates[2] = "1e300";
-    const ConversionResult r = ConvertAmount("1e10", kGermanMark, BaseMode::EuroBase, rates, DefaultFmt, previous);
+    const ConversionResult r = convertAmount("1e10", kGermanMark, BaseMode::EuroBase, rates, DefaultFmt, previous);
     EXPECT_EQ(r.results[0], "");
     EXPECT_EQ(r.results[1], "");
     EXPECT_EQ(r.results[2], "") << "an infinite product has no text";
@@ -155,14 +155,14 @@ TEST(ConvertAmount, UncomputableResultsAreEmpty) {
     for (const std::string& box : r.results) EXPECT_NE(box, "stale");
 }
 
-TEST(ConvertAmount, UncomputableBaseAmountAsksToCheckTheRate) {
+TEST(convertAmount, UncomputableBaseAmountAsksToCheckTheRate) {
     ResultTexts previous;
     previous.fill("stale");
     for (const char* badRate : {"0", "abc", "", "1e-320"}) {
         for (BaseMode mode : {BaseMode::EuroBase, BaseMode::DollarBase}) {
-            RateSet rates = Defaults(mode);
+            RateSet rates = defaults(mode);
             rates[kGermanMark] = badRate;
-            const ConversionResult r = ConvertAmount("1e300", kGermanMark, mode, rates, "###,##0.0", previous);
+            const ConversionResult r = convertAmount("1e300", kGermanMark, mode, rates, "###,##0.0", previous);
             for (int i = 0; i < SlotCount; ++i) {
                 if (i == kGermanMark) continue;
                 EXPECT_EQ(r.results[static_cast<std::size_t>(i)], "") << badRate << " slot " << i;
@@ -174,17 +174,17 @@ TEST(ConvertAmount, UncomputableBaseAmountAsksToCheckTheRate) {
             EXPECT_EQ(r.amountText, "1e300");
         }
     }
-    RateSet rates = Defaults(BaseMode::DollarBase);
+    RateSet rates = defaults(BaseMode::DollarBase);
     rates[EuroSlot] = "0";
-    const ConversionResult euro = ConvertAmount("5", EuroSlot, BaseMode::DollarBase, rates, DefaultFmt, {});
+    const ConversionResult euro = convertAmount("5", EuroSlot, BaseMode::DollarBase, rates, DefaultFmt, {});
     EXPECT_EQ(euro.results[EuroSlot], "5.00");
     EXPECT_EQ(euro.prompt, "Check the rate of Euro");
 }
 
-TEST(ConvertAmount, UsesOnlyTheRateSetItIsGiven) {
+TEST(convertAmount, UsesOnlyTheRateSetItIsGiven) {
     RateSet rates{};
     rates.fill("2");
-    const ConversionResult r = ConvertAmount("10", 0, BaseMode::EuroBase, rates, DefaultFmt, {});
+    const ConversionResult r = convertAmount("10", 0, BaseMode::EuroBase, rates, DefaultFmt, {});
     EXPECT_EQ(r.results[EuroSlot], "5.00");
     EXPECT_EQ(r.results[DollarSlot], "10.00");
     EXPECT_EQ(r.results[5], "10.00");

@@ -21,8 +21,8 @@ class NumericGrammar : public ::testing::TestWithParam<NumericCase> {};
 
 TEST_P(NumericGrammar, AcceptsExactlyTheNumberForms) {
     const NumericCase& c = GetParam();
-    EXPECT_EQ(IsNumericText(c.text), c.numeric) << '"' << c.text << '"';
-    const std::optional<double> value = TextToNumber(c.text);
+    EXPECT_EQ(isNumericText(c.text), c.numeric) << '"' << c.text << '"';
+    const std::optional<double> value = textToNumber(c.text);
     ASSERT_EQ(value.has_value(), c.numeric);
     if (c.numeric) {
         EXPECT_DOUBLE_EQ(*value, c.value);
@@ -52,39 +52,39 @@ INSTANTIATE_TEST_SUITE_P(
         NumericCase{"-1e999", false, 0}, NumericCase{"1 000", false, 0}, NumericCase{"abc", false, 0},
         NumericCase{"--1", false, 0}, NumericCase{"1\n", false, 0}));
 
-TEST(NumberToText, WritesFifteenSignificantDigits) {
-    EXPECT_EQ(NumberToText(1.0 / 3), "0.333333333333333");
-    EXPECT_EQ(NumberToText(100 / 1.95583), "51.1291881196219");
-    EXPECT_EQ(NumberToText(100 / 1.806771363), "55.347346126827");
-    EXPECT_EQ(NumberToText(2.5), "2.5");
-    EXPECT_EQ(NumberToText(-1234.5), "-1234.5");
-    EXPECT_EQ(NumberToText(1e6), "1000000");
+TEST(numberToText, WritesFifteenSignificantDigits) {
+    EXPECT_EQ(numberToText(1.0 / 3), "0.333333333333333");
+    EXPECT_EQ(numberToText(100 / 1.95583), "51.1291881196219");
+    EXPECT_EQ(numberToText(100 / 1.806771363), "55.347346126827");
+    EXPECT_EQ(numberToText(2.5), "2.5");
+    EXPECT_EQ(numberToText(-1234.5), "-1234.5");
+    EXPECT_EQ(numberToText(1e6), "1000000");
 }
 
 // The largest doubles round up past the largest double at 15 digits; their
 // text is cut to the largest 15-digit number instead, so that it reads back.
-TEST(NumberToText, LargestDoublesStayReadable) {
-    EXPECT_EQ(NumberToText(std::numeric_limits<double>::max()), "1.79769313486231e+308");
-    EXPECT_EQ(NumberToText(-std::numeric_limits<double>::max()), "-1.79769313486231e+308");
-    EXPECT_EQ(NumberToText(1.7976931348623e308), "1.7976931348623e+308");
+TEST(numberToText, LargestDoublesStayReadable) {
+    EXPECT_EQ(numberToText(std::numeric_limits<double>::max()), "1.79769313486231e+308");
+    EXPECT_EQ(numberToText(-std::numeric_limits<double>::max()), "-1.79769313486231e+308");
+    EXPECT_EQ(numberToText(1.7976931348623e308), "1.7976931348623e+308");
 }
 
-TEST(NumberToText, FailsOnlyForNonFiniteNumbers) {
-    EXPECT_FALSE(NumberToText(std::numeric_limits<double>::infinity()));
-    EXPECT_FALSE(NumberToText(-std::numeric_limits<double>::infinity()));
-    EXPECT_FALSE(NumberToText(std::nan("")));
-    EXPECT_TRUE(NumberToText(std::numeric_limits<double>::max()));
-    EXPECT_TRUE(NumberToText(std::numeric_limits<double>::denorm_min()));
+TEST(numberToText, FailsOnlyForNonFiniteNumbers) {
+    EXPECT_FALSE(numberToText(std::numeric_limits<double>::infinity()));
+    EXPECT_FALSE(numberToText(-std::numeric_limits<double>::infinity()));
+    EXPECT_FALSE(numberToText(std::nan("")));
+    EXPECT_TRUE(numberToText(std::numeric_limits<double>::max()));
+    EXPECT_TRUE(numberToText(std::numeric_limits<double>::denorm_min()));
 }
 
-TEST(NumberToText, ExponentFormsReadBack) {
+TEST(numberToText, ExponentFormsReadBack) {
     for (double x : {1e20, -3.5e-7, 1.7976931348623157e308, 4.9e-324, 123456789012345678.0}) {
-        const std::optional<std::string> text = NumberToText(x);
+        const std::optional<std::string> text = numberToText(x);
         ASSERT_TRUE(text);
-        ASSERT_TRUE(IsNumericText(*text)) << *text;
-        const double back = *TextToNumber(*text);
+        ASSERT_TRUE(isNumericText(*text)) << *text;
+        const double back = *textToNumber(*text);
         EXPECT_NEAR(back, x, std::abs(x) * 1e-14) << *text;
-        EXPECT_TRUE(FormatWithFmt(*text, "###,##0.00")) << *text;
+        EXPECT_TRUE(formatForDisplay(*text, "###,##0.00")) << *text;
     }
 }
 
@@ -98,7 +98,7 @@ class Formatting : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(Formatting, RoundsTheDecimalDigitsOfTheText) {
     const FormatCase& c = GetParam();
-    EXPECT_EQ(FormatWithFmt(c.text, c.fmt), std::optional<std::string>(c.expected))
+    EXPECT_EQ(formatForDisplay(c.text, c.fmt), std::optional<std::string>(c.expected))
         << c.text << " | " << c.fmt;
 }
 
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Formatting, FailsOnTextsThatAreNotNumbers) {
     for (const char* text : {"", "abc", "1,5", "1e999", "   "}) {
-        EXPECT_FALSE(FormatWithFmt(text, "###,##0.00")) << '"' << text << '"';
+        EXPECT_FALSE(formatForDisplay(text, "###,##0.00")) << '"' << text << '"';
     }
 }
 
@@ -175,9 +175,9 @@ TEST(DisplayFormat, FormatNumberMatchesFormattingItsText) {
         std::string direct;
         std::string viaText;
         for (double x : values) {
-            ASSERT_TRUE(format.FormatNumber(x, direct));
-            ASSERT_TRUE(format.Format(*NumberToText(x), viaText));
-            ASSERT_EQ(direct, viaText) << x << " as " << *NumberToText(x);
+            ASSERT_TRUE(format.formatNumber(x, direct));
+            ASSERT_TRUE(format.format(*numberToText(x), viaText));
+            ASSERT_EQ(direct, viaText) << x << " as " << *numberToText(x);
         }
     }
 }

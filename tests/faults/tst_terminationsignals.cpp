@@ -15,14 +15,14 @@
 
 #include "app/startsequence.h"
 #include "app/terminationsignals.h"
-#include "ui/decor/frmabout.h"
-#include "ui/main/frmcurr.h"
-#include "ui/main/mainmenu.h"
+#include "ui/about/aboutwindow.h"
+#include "ui/converter/converterwindow.h"
+#include "ui/converter/convertermenu.h"
 
 namespace {
 
 std::atomic<int> previousHandlerCalls{0};
-extern "C" void CountingHandler(int) { previousHandlerCalls.fetch_add(1); }
+extern "C" void countingHandler(int) { previousHandlerCalls.fetch_add(1); }
 
 // Installs CountingHandler for the three signals and puts the old handlers
 // back when it goes.
@@ -30,7 +30,7 @@ class CountingHandlers {
 public:
     CountingHandlers() {
         struct sigaction action {};
-        action.sa_handler = CountingHandler;
+        action.sa_handler = countingHandler;
         sigemptyset(&action.sa_mask);
         for (std::size_t i = 0; i < TerminationSignals::Caught.size(); ++i)
             sigaction(TerminationSignals::Caught[i], &action, &saved_[i]);
@@ -47,7 +47,7 @@ private:
 
 // Runs the event loop as main() does; a run that does not end in time ends
 // with status 99.
-int RunEventLoop() {
+int runEventLoop() {
     QTimer watchdog;
     watchdog.setSingleShot(true);
     QObject::connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
@@ -97,10 +97,10 @@ void TerminationSignalsTest::eachSignalIsRequestedOnTheWindowThread() {
     QFETCH(int, number);
     CountingHandlers before;
     TerminationSignals termination;
-    QVERIFY(termination.IsActive());
-    QSignalSpy requested(&termination, &TerminationSignals::Requested);
+    QVERIFY(termination.isActive());
+    QSignalSpy requested(&termination, &TerminationSignals::requested);
     Qt::HANDLE thread = nullptr;
-    connect(&termination, &TerminationSignals::Requested, this,
+    connect(&termination, &TerminationSignals::requested, this,
             [&thread] { thread = QThread::currentThreadId(); });
 
     QCOMPARE(std::raise(number), 0);
@@ -114,7 +114,7 @@ void TerminationSignalsTest::eachSignalIsRequestedOnTheWindowThread() {
 
 void TerminationSignalsTest::aBurstDoesNotBlockAndLaterSignalsStillArrive() {
     TerminationSignals termination;
-    QSignalSpy requested(&termination, &TerminationSignals::Requested);
+    QSignalSpy requested(&termination, &TerminationSignals::requested);
     // Far more than the socket pair holds before anyone reads it: the
     // handler never waits, and the whole burst is one request.
     for (int i = 0; i < 100000; ++i) std::raise(SIGTERM);
@@ -130,9 +130,9 @@ void TerminationSignalsTest::previousHandlersComeBack() {
     CountingHandlers before;
     {
         TerminationSignals termination;
-        QVERIFY(termination.IsActive());
+        QVERIFY(termination.isActive());
         std::raise(SIGINT);
-        QSignalSpy requested(&termination, &TerminationSignals::Requested);
+        QSignalSpy requested(&termination, &TerminationSignals::requested);
         QTRY_COMPARE(requested.count(), 1);
         QCOMPARE(previousHandlerCalls.load(), 0);
     }
@@ -144,10 +144,10 @@ void TerminationSignalsTest::oneInstanceAtATime() {
     CountingHandlers before;
     auto first = std::make_unique<TerminationSignals>();
     TerminationSignals second;
-    QVERIFY(first->IsActive());
-    QVERIFY(!second.IsActive());
-    QSignalSpy firstRequested(first.get(), &TerminationSignals::Requested);
-    QSignalSpy secondRequested(&second, &TerminationSignals::Requested);
+    QVERIFY(first->isActive());
+    QVERIFY(!second.isActive());
+    QSignalSpy firstRequested(first.get(), &TerminationSignals::requested);
+    QSignalSpy secondRequested(&second, &TerminationSignals::requested);
     std::raise(SIGTERM);
     QTRY_COMPARE(firstRequested.count(), 1);
     QCOMPARE(secondRequested.count(), 0);
@@ -158,87 +158,87 @@ void TerminationSignalsTest::oneInstanceAtATime() {
     std::raise(SIGTERM);
     QCOMPARE(previousHandlerCalls.load(), 1);
     TerminationSignals third;
-    QVERIFY(third.IsActive());
+    QVERIFY(third.isActive());
 }
 
 void TerminationSignalsTest::endDuringTheSplash() {
     StartSequence start;
-    start.Start();
-    frmSplash& splash = start.Splash();
+    start.start();
+    SplashWindow& splash = start.splash();
     QVERIFY(splash.isVisible());
     QTimer::singleShot(0, this, [] { std::raise(SIGTERM); });
-    QCOMPARE(RunEventLoop(), 0);
-    QVERIFY(!start.MainWindow());
+    QCOMPARE(runEventLoop(), 0);
+    QVERIFY(!start.converterWindow());
     QVERIFY(!splash.isVisible());
-    QVERIFY(!splash.Timer1().isActive());   // no converter comes later
+    QVERIFY(!splash.handOverTimer().isActive());   // no converter comes later
 }
 
 void TerminationSignalsTest::endBeforeTheEventLoopRuns() {
     // Start-up may process events before main() enters the loop; a request
     // taken then still ends the loop once it runs.
     StartSequence start;
-    start.Start();
+    start.start();
     std::raise(SIGTERM);
-    QTRY_VERIFY(!start.Splash().isVisible());
-    QCOMPARE(RunEventLoop(), 0);
-    QVERIFY(!start.MainWindow());
+    QTRY_VERIFY(!start.splash().isVisible());
+    QCOMPARE(runEventLoop(), 0);
+    QVERIFY(!start.converterWindow());
 }
 
 void TerminationSignalsTest::endDuringTheRollDown() {
     StartSequence start;
-    start.Start();
+    start.start();
     // The request is waiting when the hand-over starts; the roll-down's first
     // pass of pending events takes it.
     QTimer::singleShot(0, this, [&start] {
         std::raise(SIGTERM);
-        start.Splash().HandOverToMainWindow();
+        start.splash().handOverToConverter();
     });
-    QCOMPARE(RunEventLoop(), 0);
-    frmCurr* main = start.MainWindow();
+    QCOMPARE(runEventLoop(), 0);
+    ConverterWindow* main = start.converterWindow();
     QVERIFY(main);
     QVERIFY(!main->isVisible());
-    QVERIFY2(main->height() < main->FullHeight(),
-             qPrintable(QStringLiteral("%1 of %2").arg(main->height()).arg(main->FullHeight())));
-    QVERIFY(!start.Splash().isVisible());
+    QVERIFY2(main->height() < main->fullHeight(),
+             qPrintable(QStringLiteral("%1 of %2").arg(main->height()).arg(main->fullHeight())));
+    QVERIFY(!start.splash().isVisible());
 }
 
 void TerminationSignalsTest::endInEditModeShowsNoMessage() {
     StartSequence start;
-    start.Start();
-    start.Splash().HandOverToMainWindow();
-    frmCurr* main = start.MainWindow();
+    start.start();
+    start.splash().handOverToConverter();
+    ConverterWindow* main = start.converterWindow();
     QVERIFY(main && main->isVisible());
-    main->Menu().EditMenu->trigger();
-    QVERIFY(main->InEditMode());
+    main->menu().editModeAction->trigger();
+    QVERIFY(main->inEditMode());
 
     // A modal message would wait for a user who may not be there; the
     // watchdog would end that loop with 99.
     QTimer::singleShot(0, this, [] { std::raise(SIGTERM); });
-    QCOMPARE(RunEventLoop(), 0);
+    QCOMPARE(runEventLoop(), 0);
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(main->isVisible());
-    QVERIFY(main->InEditMode());
+    QVERIFY(main->inEditMode());
 }
 
 void TerminationSignalsTest::endWithAboutOpen() {
     StartSequence start;
-    start.Start();
-    start.Splash().HandOverToMainWindow();
-    frmCurr* main = start.MainWindow();
+    start.start();
+    start.splash().handOverToConverter();
+    ConverterWindow* main = start.converterWindow();
     QVERIFY(main && main->isVisible());
 
-    QPointer<frmAbout> about;
+    QPointer<AboutWindow> about;
     QTimer probe;
     probe.setInterval(20);
     connect(&probe, &QTimer::timeout, this, [&about, &probe] {
-        about = qobject_cast<frmAbout*>(QApplication::activeModalWidget());
+        about = qobject_cast<AboutWindow*>(QApplication::activeModalWidget());
         if (!about || !about->isVisible()) return;
         probe.stop();
         std::raise(SIGTERM);
     });
     probe.start();
-    QTimer::singleShot(0, main, [main] { main->Menu().mnuabout->trigger(); });
-    QCOMPARE(RunEventLoop(), 0);
+    QTimer::singleShot(0, main, [main] { main->menu().aboutAction->trigger(); });
+    QCOMPARE(runEventLoop(), 0);
     QVERIFY(!probe.isActive());   // About was seen open
     QVERIFY(!main->isVisible());
     QVERIFY(!about);              // closed and gone with its modal run

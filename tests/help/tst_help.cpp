@@ -22,7 +22,7 @@
 
 #include "ui/help/helpcommand.h"
 #include "ui/help/helpviewer.h"
-#include "ui/main/messageboxes.h"
+#include "ui/common/messageboxes.h"
 
 namespace {
 
@@ -34,20 +34,20 @@ struct Message {
 
 class RecordingMessageBoxes : public MessageBoxes {
 public:
-    void Show(QWidget* parent, const QString& text, QMessageBox::Icon icon) override {
+    void show(QWidget* parent, const QString& text, QMessageBox::Icon icon) override {
         shown.push_back({parent, text, icon});
     }
     std::vector<Message> shown;
 };
 
-QString BookPage(const QString& name) {
+QString bookPage(const QString& name) {
     return QDir(QStringLiteral(MOVRANT_HELP_BOOK_DIR)).filePath(name);
 }
 
-QString PageName(const QTextBrowser* browser) { return QFileInfo(browser->source().toLocalFile()).fileName(); }
+QString pageName(const QTextBrowser* browser) { return QFileInfo(browser->source().toLocalFile()).fileName(); }
 
 // Clicks the link whose text is `text` in the browser, as the user would.
-bool ClickLink(QTextBrowser* browser, const QString& text) {
+bool clickLink(QTextBrowser* browser, const QString& text) {
     const QTextCursor found = browser->document()->find(text);
     if (found.isNull()) return false;
     QTextCursor middle(browser->document());
@@ -151,7 +151,7 @@ void HelpTest::resolvesTheHelpFileSetting_data() {
     const QString builtHelp =
         QDir::cleanPath(QStringLiteral("prefix/" MOVRANT_TEST_INSTALL_DATADIR "/") + page);
     QTest::newRow("this build's installed layout")
-        << page << builtProgramDir << HelpCommand::InstalledDataDir() << QStringList{builtHelp}
+        << page << builtProgramDir << HelpCommand::installedDataDir() << QStringList{builtHelp}
         << builtHelp;
 }
 
@@ -171,14 +171,14 @@ void HelpTest::resolvesTheHelpFileSetting() {
     }
     QVERIFY(QDir(root.path()).mkpath(programDir));
     const QString resolved =
-        HelpCommand::ResolveHelpFile(setting, root.filePath(programDir), dataDir);
+        HelpCommand::resolveHelpFile(setting, root.filePath(programDir), dataDir);
     QCOMPARE(resolved, expected.isEmpty() ? QString() : QDir::cleanPath(root.filePath(expected)));
 }
 
 void HelpTest::noHelpConfiguredShowsTheMessageOnly() {
     HelpCommand command(QString(), messages_);
     const QWidgetList before = QApplication::topLevelWidgets();
-    command.Run(mainWindow_);
+    command.run(mainWindow_);
 
     QCOMPARE(messages_.shown.size(), std::size_t{1});
     QCOMPARE(messages_.shown[0].text,
@@ -187,20 +187,20 @@ void HelpTest::noHelpConfiguredShowsTheMessageOnly() {
     QCOMPARE(messages_.shown[0].icon, QMessageBox::Information);
     QCOMPARE(messages_.shown[0].parent, mainWindow_);
     // Nothing else: no help window, the main window as it was.
-    QVERIFY(!command.Viewer());
+    QVERIFY(!command.viewer());
     QCOMPARE(QApplication::topLevelWidgets(), before);
     QVERIFY(mainWindow_->findChildren<HelpViewer*>().isEmpty());
     QCOMPARE(mainWindow_->amount.text(), QStringLiteral("100"));
 }
 
 void HelpTest::opensTheContentsPageOwnedByTheMainWindow() {
-    const QString contents = BookPage(QStringLiteral("index.html"));
+    const QString contents = bookPage(QStringLiteral("index.html"));
     QVERIFY2(QFileInfo::exists(contents), qPrintable(contents));
     HelpCommand command(contents, messages_);
     const QRect mainGeometry = mainWindow_->geometry();
-    command.Run(mainWindow_);
+    command.run(mainWindow_);
 
-    HelpViewer* viewer = command.Viewer();
+    HelpViewer* viewer = command.viewer();
     QVERIFY(viewer);
     QVERIFY(QTest::qWaitForWindowExposed(viewer));
     QCOMPARE(viewer->parentWidget(), mainWindow_);
@@ -208,12 +208,12 @@ void HelpTest::opensTheContentsPageOwnedByTheMainWindow() {
     QVERIFY(!viewer->isModal());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QTextBrowser* browser = viewer->findChild<QTextBrowser*>(QStringLiteral("helpBrowser"));
-    QCOMPARE(browser, viewer->Browser());
+    QCOMPARE(browser, viewer->browser());
     QCOMPARE(browser->source(), QUrl::fromLocalFile(QFileInfo(contents).absoluteFilePath()));
     QCOMPARE(browser->documentTitle(), QStringLiteral("Movrant Help"));
     QVERIFY(browser->toPlainText().contains(QStringLiteral("Converting an amount")));
-    QVERIFY(!viewer->BackButton()->isEnabled());
-    QVERIFY(!viewer->ForwardButton()->isEnabled());
+    QVERIFY(!viewer->backButton()->isEnabled());
+    QVERIFY(!viewer->forwardButton()->isEnabled());
 
     // The main window's state is untouched.
     QVERIFY(messages_.shown.empty());
@@ -223,75 +223,75 @@ void HelpTest::opensTheContentsPageOwnedByTheMainWindow() {
 }
 
 void HelpTest::linksBackAndForward() {
-    HelpCommand command(BookPage(QStringLiteral("index.html")), messages_);
-    command.Run(mainWindow_);
-    HelpViewer* viewer = command.Viewer();
+    HelpCommand command(bookPage(QStringLiteral("index.html")), messages_);
+    command.run(mainWindow_);
+    HelpViewer* viewer = command.viewer();
     QVERIFY(viewer);
     QVERIFY(QTest::qWaitForWindowExposed(viewer));
-    QTextBrowser* browser = viewer->Browser();
+    QTextBrowser* browser = viewer->browser();
 
-    QVERIFY(ClickLink(browser, QStringLiteral("Keyboard shortcuts")));
-    QTRY_COMPARE(PageName(browser), QStringLiteral("shortcuts.html"));
-    QVERIFY(viewer->BackButton()->isEnabled());
-    QVERIFY(!viewer->ForwardButton()->isEnabled());
+    QVERIFY(clickLink(browser, QStringLiteral("Keyboard shortcuts")));
+    QTRY_COMPARE(pageName(browser), QStringLiteral("shortcuts.html"));
+    QVERIFY(viewer->backButton()->isEnabled());
+    QVERIFY(!viewer->forwardButton()->isEnabled());
 
     // A link on the second page, relative to that page.
-    QVERIFY(ClickLink(browser, QStringLiteral("Previous")));
-    QTRY_COMPARE(PageName(browser), QStringLiteral("settings.html"));
+    QVERIFY(clickLink(browser, QStringLiteral("Previous")));
+    QTRY_COMPARE(pageName(browser), QStringLiteral("settings.html"));
 
-    QTest::mouseClick(viewer->BackButton(), Qt::LeftButton);
-    QCOMPARE(PageName(browser), QStringLiteral("shortcuts.html"));
-    QTest::mouseClick(viewer->BackButton(), Qt::LeftButton);
-    QCOMPARE(PageName(browser), QStringLiteral("index.html"));
-    QVERIFY(!viewer->BackButton()->isEnabled());
-    QVERIFY(viewer->ForwardButton()->isEnabled());
-    QTest::mouseClick(viewer->ForwardButton(), Qt::LeftButton);
-    QCOMPARE(PageName(browser), QStringLiteral("shortcuts.html"));
+    QTest::mouseClick(viewer->backButton(), Qt::LeftButton);
+    QCOMPARE(pageName(browser), QStringLiteral("shortcuts.html"));
+    QTest::mouseClick(viewer->backButton(), Qt::LeftButton);
+    QCOMPARE(pageName(browser), QStringLiteral("index.html"));
+    QVERIFY(!viewer->backButton()->isEnabled());
+    QVERIFY(viewer->forwardButton()->isEnabled());
+    QTest::mouseClick(viewer->forwardButton(), Qt::LeftButton);
+    QCOMPARE(pageName(browser), QStringLiteral("shortcuts.html"));
 
-    QTest::mouseClick(viewer->ContentsButton(), Qt::LeftButton);
-    QCOMPARE(PageName(browser), QStringLiteral("index.html"));
+    QTest::mouseClick(viewer->contentsButton(), Qt::LeftButton);
+    QCOMPARE(pageName(browser), QStringLiteral("index.html"));
 }
 
 void HelpTest::chosenAgainBringsTheSameWindowToTheContents() {
-    HelpCommand command(BookPage(QStringLiteral("index.html")), messages_);
-    command.Run(mainWindow_);
-    const QPointer<HelpViewer> first = command.Viewer();
+    HelpCommand command(bookPage(QStringLiteral("index.html")), messages_);
+    command.run(mainWindow_);
+    const QPointer<HelpViewer> first = command.viewer();
     QVERIFY(first);
     QVERIFY(QTest::qWaitForWindowExposed(first));
-    QVERIFY(ClickLink(first->Browser(), QStringLiteral("Converting an amount")));
-    QTRY_COMPARE(PageName(first->Browser()), QStringLiteral("converting.html"));
+    QVERIFY(clickLink(first->browser(), QStringLiteral("Converting an amount")));
+    QTRY_COMPARE(pageName(first->browser()), QStringLiteral("converting.html"));
 
     // The user goes back to the main window and chooses the command again.
     mainWindow_->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), mainWindow_);
-    command.Run(mainWindow_);
-    QCOMPARE(command.Viewer(), first.data());
+    command.run(mainWindow_);
+    QCOMPARE(command.viewer(), first.data());
     QTRY_COMPARE(QApplication::activeWindow(), first.data());
     QCOMPARE(mainWindow_->findChildren<HelpViewer*>().size(), 1);
     QVERIFY(first->isVisible());
-    QCOMPARE(PageName(first->Browser()), QStringLiteral("index.html"));
+    QCOMPARE(pageName(first->browser()), QStringLiteral("index.html"));
     QVERIFY(messages_.shown.empty());
 
     // Already on the contents page: stays there, at its top.
     first->resize(300, 200);
-    QScrollBar* scroll = first->Browser()->verticalScrollBar();
+    QScrollBar* scroll = first->browser()->verticalScrollBar();
     QTRY_VERIFY(scroll->maximum() > 0);
     scroll->setValue(scroll->maximum());
-    command.Run(mainWindow_);
+    command.run(mainWindow_);
     QCOMPARE(scroll->value(), 0);
-    QCOMPARE(command.Viewer(), first.data());
-    QCOMPARE(PageName(first->Browser()), QStringLiteral("index.html"));
+    QCOMPARE(command.viewer(), first.data());
+    QCOMPARE(pageName(first->browser()), QStringLiteral("index.html"));
 }
 
 void HelpTest::reopensAfterTheUserClosedIt() {
-    HelpCommand command(BookPage(QStringLiteral("index.html")), messages_);
-    command.Run(mainWindow_);
-    const QPointer<HelpViewer> first = command.Viewer();
+    HelpCommand command(bookPage(QStringLiteral("index.html")), messages_);
+    command.run(mainWindow_);
+    const QPointer<HelpViewer> first = command.viewer();
     QVERIFY(first);
     first->close();
     QVERIFY(!first->isVisible());
-    command.Run(mainWindow_);
-    QCOMPARE(command.Viewer(), first.data());
+    command.run(mainWindow_);
+    QCOMPARE(command.viewer(), first.data());
     QVERIFY(first->isVisible());
 }
 
@@ -319,29 +319,29 @@ void HelpTest::fileThatCannotBeReadIsReportedInTheWindow() {
     const QString file = root.filePath(relative);
 
     HelpCommand command(file, messages_);
-    command.Run(mainWindow_);
-    HelpViewer* viewer = command.Viewer();
+    command.run(mainWindow_);
+    HelpViewer* viewer = command.viewer();
     QVERIFY(viewer);
     QVERIFY(QTest::qWaitForWindowExposed(viewer));
-    QCOMPARE(viewer->Browser()->toPlainText(),
+    QCOMPARE(viewer->browser()->toPlainText(),
              QStringLiteral("The help file %1 could not be opened.").arg(QDir::toNativeSeparators(file)));
     QVERIFY(messages_.shown.empty());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    QVERIFY(!viewer->BackButton()->isEnabled());
+    QVERIFY(!viewer->backButton()->isEnabled());
 
     // Chosen again: the same window, saying the same.
-    command.Run(mainWindow_);
-    QCOMPARE(command.Viewer(), viewer);
-    QVERIFY(viewer->Browser()->toPlainText().contains(QStringLiteral("could not be opened")));
+    command.run(mainWindow_);
+    QCOMPARE(command.viewer(), viewer);
+    QVERIFY(viewer->browser()->toPlainText().contains(QStringLiteral("could not be opened")));
 }
 
 void HelpTest::viewerGoesWithTheMainWindow() {
-    HelpCommand command(BookPage(QStringLiteral("index.html")), messages_);
-    command.Run(mainWindow_);
-    QVERIFY(command.Viewer());
+    HelpCommand command(bookPage(QStringLiteral("index.html")), messages_);
+    command.run(mainWindow_);
+    QVERIFY(command.viewer());
     delete mainWindow_;
     mainWindow_ = nullptr;
-    QVERIFY(!command.Viewer());
+    QVERIFY(!command.viewer());
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 

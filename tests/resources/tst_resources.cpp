@@ -14,15 +14,15 @@ namespace {
 const QString kSoundFile = QStringLiteral(MOVRANT_SOUND_FILE);
 const QString kHelpDir = QStringLiteral(MOVRANT_HELP_DIR);
 
-quint32 Le32(const QByteArray& data, int at) {
+quint32 le32(const QByteArray& data, int at) {
     return qFromLittleEndian<quint32>(data.constData() + at);
 }
 
-quint16 Le16(const QByteArray& data, int at) {
+quint16 le16(const QByteArray& data, int at) {
     return qFromLittleEndian<quint16>(data.constData() + at);
 }
 
-QString ReadText(const QString& path) {
+QString readText(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
     return QString::fromUtf8(file.readAll());
@@ -40,15 +40,15 @@ private slots:
         const QByteArray wave = file.readAll();
         QVERIFY(wave.size() > 44);
         QCOMPARE(wave.left(4), QByteArray("RIFF"));
-        QCOMPARE(Le32(wave, 4), quint32(wave.size() - 8));
+        QCOMPARE(le32(wave, 4), quint32(wave.size() - 8));
         QCOMPARE(wave.mid(8, 8), QByteArray("WAVEfmt "));
-        QCOMPARE(Le16(wave, 20), quint16(1));   // PCM
-        QCOMPARE(Le16(wave, 22), quint16(1));   // mono
-        const quint32 rate = Le32(wave, 24);
+        QCOMPARE(le16(wave, 20), quint16(1));   // PCM
+        QCOMPARE(le16(wave, 22), quint16(1));   // mono
+        const quint32 rate = le32(wave, 24);
         QCOMPARE(rate, quint32(44100));
-        QCOMPARE(Le16(wave, 34), quint16(16));  // bits per sample
+        QCOMPARE(le16(wave, 34), quint16(16));  // bits per sample
         QCOMPARE(wave.mid(36, 4), QByteArray("data"));
-        const quint32 dataBytes = Le32(wave, 40);
+        const quint32 dataBytes = le32(wave, 40);
         QCOMPARE(qsizetype(dataBytes), wave.size() - 44);
         const double seconds = double(dataBytes) / 2 / rate;
         QVERIFY2(seconds > 0.01 && seconds < 0.2, qPrintable(QString::number(seconds)));
@@ -73,7 +73,7 @@ private slots:
 
     void helpBookHasItsPages() {
         QFETCH(QString, page);
-        const QString html = ReadText(QDir(kHelpDir).filePath(page));
+        const QString html = readText(QDir(kHelpDir).filePath(page));
         QVERIFY2(!html.isEmpty(), qPrintable(page));
         QVERIFY(!html.contains(QStringLiteral("<script"), Qt::CaseInsensitive));
         QTextDocument document;
@@ -83,7 +83,7 @@ private slots:
     }
 
     void contentsPageReachesEveryPage() {
-        const QString index = ReadText(QDir(kHelpDir).filePath(QStringLiteral("index.html")));
+        const QString index = readText(QDir(kHelpDir).filePath(QStringLiteral("index.html")));
         const QDir dir(kHelpDir);
         for (const QString& page : dir.entryList({QStringLiteral("*.html")}, QDir::Files)) {
             if (page == QLatin1String("index.html")) continue;
@@ -96,7 +96,7 @@ private slots:
         const QRegularExpression reference(QStringLiteral("(?:href|src)=\"([^\"]*)\""));
         int links = 0;
         for (const QString& page : dir.entryList({QStringLiteral("*.html")}, QDir::Files)) {
-            const QString html = ReadText(dir.filePath(page));
+            const QString html = readText(dir.filePath(page));
             for (const QRegularExpressionMatch& match : reference.globalMatch(html)) {
                 const QString target = match.captured(1).section(QLatin1Char('#'), 0, 0);
                 QVERIFY2(!target.contains(QLatin1Char(':')) && !target.startsWith(QLatin1Char('/')),

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "ui/help/helpviewer.h"
-#include "ui/main/messageboxes.h"
+#include "ui/common/messageboxes.h"
 
 #ifndef MOVRANT_HELP_FILE
 #error "The build sets MOVRANT_HELP_FILE (empty for no help)"
@@ -20,21 +20,21 @@
 HelpCommand::HelpCommand(QString helpFile, MessageBoxes& messages)
     : helpFile_(std::move(helpFile)), messages_(messages) {}
 
-HelpViewer* HelpCommand::Viewer() const { return viewer_.data(); }
+HelpViewer* HelpCommand::viewer() const { return viewer_.data(); }
 
-QString HelpCommand::NoHelpText() {
+QString HelpCommand::noHelpText() {
     return QStringLiteral(
         "Unable to display Help Contents. There is no Help associated with this project.");
 }
 
-QString HelpCommand::BuildHelpFile() {
-    return ResolveHelpFile(QString::fromUtf8(MOVRANT_HELP_FILE),
-                           QCoreApplication::applicationDirPath(), InstalledDataDir());
+QString HelpCommand::buildHelpFile() {
+    return resolveHelpFile(QString::fromUtf8(MOVRANT_HELP_FILE),
+                           QCoreApplication::applicationDirPath(), installedDataDir());
 }
 
-QString HelpCommand::InstalledDataDir() { return QString::fromUtf8(MOVRANT_INSTALLED_DATA_DIR); }
+QString HelpCommand::installedDataDir() { return QString::fromUtf8(MOVRANT_INSTALLED_DATA_DIR); }
 
-QString HelpCommand::ResolveHelpFile(const QString& setting, const QString& programDir,
+QString HelpCommand::resolveHelpFile(const QString& setting, const QString& programDir,
                                      const QString& installedDataDir) {
     if (setting.isEmpty()) return {};
     if (QDir::isAbsolutePath(setting)) return QDir::cleanPath(setting);
@@ -48,9 +48,9 @@ QString HelpCommand::ResolveHelpFile(const QString& setting, const QString& prog
     return beside;
 }
 
-void HelpCommand::Run(QWidget* mainWindow) {
+void HelpCommand::run(QWidget* mainWindow) {
     if (helpFile_.isEmpty()) {
-        messages_.Show(mainWindow, NoHelpText(), QMessageBox::Information);
+        messages_.show(mainWindow, noHelpText(), QMessageBox::Information);
         return;
     }
     if (!viewer_ || viewer_->parentWidget() != mainWindow) {
@@ -58,7 +58,7 @@ void HelpCommand::Run(QWidget* mainWindow) {
         // Without a main window to own it, the help window owns itself.
         if (!mainWindow) viewer_->setAttribute(Qt::WA_DeleteOnClose);
     }
-    viewer_->ShowContents(helpFile_);
+    viewer_->showContents(helpFile_);
     viewer_->show();
     viewer_->raise();
     viewer_->activateWindow();

@@ -7,7 +7,7 @@ class HelpViewer;
 class MessageBoxes;
 class QWidget;
 
-// The main window's help command (mnuh, F1): opens the help book's contents
+// The main window's help command (helpAction, F1): opens the help book's contents
 // page in the help window, or, with no help file configured, says so in a
 // message. The main window's state is never touched.
 class HelpCommand {
@@ -18,12 +18,12 @@ public:
     // The help file this build names (the MOVRANT_HELP_FILE setting),
     // resolved against the running program's folder and the installed data
     // folder this build was configured with (MOVRANT_INSTALLED_DATA_DIR).
-    static QString BuildHelpFile();
+    static QString buildHelpFile();
 
     // The installed data folder relative to the installed program's folder,
     // as configured at build time (e.g. "../../share/movrant" for a program
     // in lib/movrant/ and its data in share/movrant/).
-    static QString InstalledDataDir();
+    static QString installedDataDir();
 
     // Resolves a help file setting: empty stays empty; an absolute path is
     // taken as it is; a relative one is looked for beside the program
@@ -31,19 +31,19 @@ public:
     // (programDir/installedDataDir/name), the first that exists winning. If
     // neither exists, the path beside the program, so the help window can
     // name the file it could not open.
-    static QString ResolveHelpFile(const QString& setting, const QString& programDir,
+    static QString resolveHelpFile(const QString& setting, const QString& programDir,
                                    const QString& installedDataDir);
 
     // With no help file: the information message "Unable to display Help
     // Contents. ..." and nothing else. Otherwise the help window, owned by
     // mainWindow, on the contents page; when it is open already, the same
     // window comes forward on the contents page.
-    void Run(QWidget* mainWindow);
+    void run(QWidget* mainWindow);
 
-    const QString& HelpFile() const { return helpFile_; }
-    HelpViewer* Viewer() const;   // the help window, while it exists
+    const QString& helpFile() const { return helpFile_; }
+    HelpViewer* viewer() const;   // the help window, while it exists
 
-    static QString NoHelpText();
+    static QString noHelpText();
 
 private:
     QString helpFile_;

@@ -12,7 +12,7 @@
 
 namespace {
 
-bool Readable(const QString& file) {
+bool readable(const QString& file) {
     if (file.isEmpty() || !QFileInfo(file).isFile()) return false;
     QFile probe(file);
     return probe.open(QIODevice::ReadOnly);
@@ -49,22 +49,22 @@ HelpViewer::HelpViewer(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
 
     connect(back_, &QPushButton::clicked, browser_, &QTextBrowser::backward);
     connect(forward_, &QPushButton::clicked, browser_, &QTextBrowser::forward);
-    connect(contents_, &QPushButton::clicked, this, &HelpViewer::GoToContents);
+    connect(contents_, &QPushButton::clicked, this, &HelpViewer::goToContents);
     connect(browser_, &QTextBrowser::backwardAvailable, back_, &QPushButton::setEnabled);
     connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QPushButton::setEnabled);
 
     resize(640, 480);
 }
 
-QString HelpViewer::CannotOpenText(const QString& file) {
+QString HelpViewer::cannotOpenText(const QString& file) {
     return QStringLiteral("The help file %1 could not be opened.").arg(QDir::toNativeSeparators(file));
 }
 
-bool HelpViewer::ShowContents(const QString& file) {
+bool HelpViewer::showContents(const QString& file) {
     contentsFile_ = file;
-    if (!Readable(file)) {
+    if (!readable(file)) {
         browser_->clearHistory();
-        browser_->setPlainText(CannotOpenText(file));
+        browser_->setPlainText(cannotOpenText(file));
         showingProblem_ = true;
         return false;
     }
@@ -80,4 +80,4 @@ bool HelpViewer::ShowContents(const QString& file) {
     return true;
 }
 
-void HelpViewer::GoToContents() { ShowContents(contentsFile_); }
+void HelpViewer::goToContents() { showContents(contentsFile_); }

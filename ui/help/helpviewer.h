@@ -9,7 +9,7 @@ class QTextBrowser;
 // The program's help window: the HTML help book in a browser with Back,
 // Forward and Contents buttons; links between the book's pages work.
 // It is a window of its own, owned by the main window (its parent, with the
-// Qt::Window flag), and not modal. A help file that cannot be read is
+// Qt::window flag), and not modal. A help file that cannot be read is
 // reported in the window itself, never in a message box.
 class HelpViewer : public QWidget {
     Q_OBJECT
@@ -19,20 +19,20 @@ public:
     // Shows the book's contents page, `file` a local path. Returns false and
     // shows "The help file <path> could not be opened." when the file does
     // not exist or cannot be read.
-    bool ShowContents(const QString& file);
+    bool showContents(const QString& file);
 
     // The contents page last asked for.
-    const QString& ContentsFile() const { return contentsFile_; }
+    const QString& contentsFile() const { return contentsFile_; }
 
-    QTextBrowser* Browser() const { return browser_; }
-    QPushButton* BackButton() const { return back_; }
-    QPushButton* ForwardButton() const { return forward_; }
-    QPushButton* ContentsButton() const { return contents_; }
+    QTextBrowser* browser() const { return browser_; }
+    QPushButton* backButton() const { return back_; }
+    QPushButton* forwardButton() const { return forward_; }
+    QPushButton* contentsButton() const { return contents_; }
 
-    static QString CannotOpenText(const QString& file);
+    static QString cannotOpenText(const QString& file);
 
 private:
-    void GoToContents();
+    void goToContents();
 
     QString contentsFile_;
     bool showingProblem_ = false;   // the browser shows the could-not-open text

@@ -1,0 +1,138 @@
+// One tick of the spinning coin: the buffer work alone (display not shown),
+// and the tick with the repaint of a shown display. Each benchmark also
+// reports the heap allocations made per tick.
+//
+// Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+#include <atomic>
+#include <cstddef>
+#include <cstdlib>
+#include <new>
+
+#include "core/currencytable.h"
+#include "ui/coin/coinspinner.h"
+#include "ui/common/pictures.h"
+
+// Allocation counters of this executable: every operator new, and every call
+// of the C allocator (which also serves Qt's image data and operator new).
+namespace {
+std::atomic<std::size_t> newCalls{0};
+std::atomic<std::size_t> mallocCalls{0};
+}  // namespace
+
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* pointer, std::size_t size);
+void __libc_free(void* pointer);
+
+void* malloc(std::size_t size) {
+    mallocCalls.fetch_add(1, std::memory_order_relaxed);
+    return __libc_malloc(size);
+}
+void* calloc(std::size_t count, std::size_t size) {
+    mallocCalls.fetch_add(1, std::memory_order_relaxed);
+    return __libc_calloc(count, size);
+}
+void* realloc(void* pointer, std::size_t size) {
+    mallocCalls.fetch_add(1, std::memory_order_relaxed);
+    return __libc_realloc(pointer, size);
+}
+void free(void* pointer) { __libc_free(pointer); }
+}
+
+void* operator new(std::size_t size) {
+    newCalls.fetch_add(1, std::memory_order_relaxed);
+    if (void* pointer = std::malloc(size == 0 ? 1 : size)) return pointer;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    newCalls.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size == 0 ? 1 : size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
+void operator delete(void* pointer) noexcept { std::free(pointer); }
+void operator delete[](void* pointer) noexcept { std::free(pointer); }
+void operator delete(void* pointer, std::size_t) noexcept { std::free(pointer); }
+void operator delete[](void* pointer, std::size_t) noexcept { std::free(pointer); }
+
+namespace {
+
+struct Layout {
+    QSize face;
+    QSize buffer;
+    QSize display;
+    bool banner;
+};
+
+// The main and splash windows' coin, and the About window's banner.
+constexpr Layout kCoin{{32, 32}, {32, 32}, {32, 32}, false};
+constexpr Layout kAbout{{275, 71}, {279, 58}, {254, 58}, true};
+
+void setFaces(CoinSpinner& spinner, const Layout& layout) {
+    if (layout.banner) {
+        spinner.setFrontFace(Pictures::banner());
+        spinner.setBackFace(Pictures::mirroredBanner());
+    } else {
+        spinner.setFrontFace(Pictures::currencyPicture(movrant::EuroSlot));
+        spinner.setBackFace(Pictures::dollarSign());
+    }
+}
+
+void runTicks(benchmark::State& state, CoinSpinner& spinner) {
+    for (int i = 0; i < 36; ++i) spinner.tick();  // one turn first: every path warmed up
+    const std::size_t newsBefore = newCalls.load();
+    const std::size_t mallocsBefore = mallocCalls.load();
+    for (auto _ : state) {
+        spinner.tick();
+    }
+    state.counters["new_per_tick"] = benchmark::Counter(
+        double(newCalls.load() - newsBefore), benchmark::Counter::kAvgIterations);
+    state.counters["malloc_per_tick"] = benchmark::Counter(
+        double(mallocCalls.load() - mallocsBefore), benchmark::Counter::kAvgIterations);
+}
+
+void tickBuffer(benchmark::State& state, Layout layout) {
+    QWidget window;  // never shown: the repaint has nothing to do
+    CoinSpinner spinner(&window, layout.face, layout.buffer, layout.display, Qt::white);
+    setFaces(spinner, layout);
+    runTicks(state, spinner);
+}
+
+void tickShown(benchmark::State& state, Layout layout) {
+    QWidget window;
+    window.resize(layout.display + QSize(20, 20));
+    CoinSpinner spinner(&window, layout.face, layout.buffer, layout.display, Qt::white);
+    setFaces(spinner, layout);
+    spinner.display()->move(10, 10);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        state.SkipWithError("the window was not exposed");
+        return;
+    }
+    runTicks(state, spinner);
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(tickBuffer, Coin32, kCoin);
+BENCHMARK_CAPTURE(tickBuffer, AboutBanner, kAbout);
+BENCHMARK_CAPTURE(tickShown, Coin32, kCoin);
+BENCHMARK_CAPTURE(tickShown, AboutBanner, kAbout);
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    QApplication app(argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

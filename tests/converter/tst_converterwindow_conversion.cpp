@@ -1,0 +1,170 @@
+// A click on a currency button: the click sound, then the amount converted
+// into all 24 result boxes, the prompt and the coin's back face.
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+#include "ui/coin/coinspinner.h"
+#include "ui/common/pictures.h"
+#include "tests/support/windowfixture.h"
+#include "tests/support/windowtest.h"
+
+namespace {
+
+constexpr int Euro = 23, UsDollar = 22, GermanMark = 9, FrenchFranc = 8, ItalianLira = 13;
+
+}  // namespace
+
+class ConverterWindowConversionTest : public WindowTest {
+    Q_OBJECT
+
+private slots:
+    void workedExamples_data() {
+        QTest::addColumn<bool>("dollarBase");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("prompt");
+        QTest::addColumn<QStringList>("expected");  // Euro, US Dollar, DEM, FRF, ITL
+        QTest::newRow("100 German Mark, euro base")
+            << false << QStringLiteral("100") << 10 << QStringLiteral("German Mark")
+            << QStringList{"51.13", "55.35", "100.00", "335.39", "98,999.91"};
+        QTest::newRow("100 German Mark, dollar base")
+            << true << QStringLiteral("100") << 10 << QStringLiteral("German Mark")
+            << QStringList{"51.13", "55.35", "100.00", "335.39", "98,999.91"};
+        QTest::newRow("1 US Dollar, euro base")
+            << false << QStringLiteral("1") << 23 << QStringLiteral("US Dollar")
+            << QStringList{"0.92", "1.00", "1.81", "6.06", "1,788.70"};
+        QTest::newRow("1 Euro, dollar base")
+            << true << QStringLiteral("1") << 24 << QStringLiteral("Euro")
+            << QStringList{"1.00", "1.08", "1.96", "6.56", "1,936.27"};
+    }
+    void workedExamples() {
+        QFETCH(bool, dollarBase);
+        QFETCH(QString, amount);
+        QFETCH(int, button);
+        QFETCH(QString, prompt);
+        QFETCH(QStringList, expected);
+        if (dollarBase) {
+            fx_->store->seed(QStringLiteral("Startup"), QStringLiteral("USDollarBase"),
+                             QStringLiteral("True"));
+        }
+        ConverterWindow& window = fx_->loadWindow();
+        fx_->convert(amount, button);
+
+        const QStringList results{fx_->result(Euro), fx_->result(UsDollar),
+                                  fx_->result(GermanMark), fx_->result(FrenchFranc),
+                                  fx_->result(ItalianLira)};
+        QCOMPARE(results, expected);
+        for (int slot = 0; slot < movrant::SlotCount; ++slot) QVERIFY(!fx_->result(slot).isEmpty());
+        QCOMPARE(fx_->box(QStringLiteral("Text1"))->text(), amount);
+        auto* label = window.findChild<QLabel*>(QStringLiteral("Label1"));
+        QCOMPARE(label->text(), prompt);
+        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        QVERIFY(fx_->sameImage(window.coin().backImage(),
+                               fx_->face(Pictures::currencyPicture(button - 1))));
+        QCOMPARE(fx_->sound.plays, 1);
+    }
+
+    void refusedAmount_data() {
+        QTest::addColumn<QString>("amount");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("letters") << QStringLiteral("abc");
+        QTest::newRow("blanks") << QStringLiteral("   ");
+        QTest::newRow("two points") << QStringLiteral("1.2.3");
+    }
+    void refusedAmount() {
+        QFETCH(QString, amount);
+        ConverterWindow& window = fx_->loadWindow();
+        fx_->convert(QStringLiteral("100"), 10);
+        QStringList before;
+        for (int slot = 0; slot < movrant::SlotCount; ++slot) before.append(fx_->result(slot));
+        const QImage backBefore = window.coin().backImage();
+
+        fx_->convert(amount, 14);
+
+        QCOMPARE(fx_->box(QStringLiteral("Text1"))->text(), QString());
+        auto* label = window.findChild<QLabel*>(QStringLiteral("Label1"));
+        QCOMPARE(label->text(), QStringLiteral("Please enter amount here >>>>"));
+        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QStringList after;
+        for (int slot = 0; slot < movrant::SlotCount; ++slot) after.append(fx_->result(slot));
+        QCOMPARE(after, before);
+        QVERIFY(fx_->sameImage(window.coin().backImage(), backBefore));
+        QCOMPARE(fx_->sound.plays, 2);
+    }
+
+    void theSoundPlaysBeforeEachConversion() {
+        ConverterWindow& window = fx_->loadWindow();
+        auto* label = window.findChild<QLabel*>(QStringLiteral("Label1"));
+        QStringList promptsAtPlay;
+        QStringList markAtPlay;
+        fx_->sound.onPlay = [&] {
+            promptsAtPlay.append(label->text());
+            markAtPlay.append(fx_->result(GermanMark));
+        };
+
+        fx_->convert(QStringLiteral("100"), 10);
+        fx_->convert(QStringLiteral("x"), 10);
+        fx_->convert(QStringLiteral("5"), 24);
+
+        QCOMPARE(fx_->sound.plays, 3);
+        QCOMPARE(promptsAtPlay, (QStringList{QString(), QStringLiteral("German Mark"),
+                                             QStringLiteral("Please enter amount here >>>>")}));
+        QCOMPARE(markAtPlay, (QStringList{QString(), QStringLiteral("100.00"),
+                                          QStringLiteral("100.00")}));
+    }
+
+    void aButtonWithAForeignTagOnlyPlaysTheSound() {
+        ConverterWindow& window = fx_->loadWindow();
+        fx_->button(10)->setProperty("Tag", QStringLiteral("010"));
+        fx_->convert(QStringLiteral("100"), 10);
+        QCOMPARE(fx_->sound.plays, 1);
+        QCOMPARE(fx_->result(GermanMark), QString());
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("Label1"))->text(), QString());
+    }
+
+    void theTagNotThePlaceChoosesTheCurrency() {
+        fx_->loadWindow();
+        fx_->button(1)->setProperty("Tag", QStringLiteral("10"));
+        fx_->convert(QStringLiteral("100"), 1);
+        QCOMPARE(fx_->result(GermanMark), QStringLiteral("100.00"));
+        QCOMPARE(fx_->result(Euro), QStringLiteral("51.13"));
+    }
+
+    void ratesAreReadFromTheBoxesOfTheSetInForce() {
+        fx_->loadWindow();
+        // Typed, unsaved rates count; the other set is not read.
+        fx_->box(QStringLiteral("Text3(9)"))->setText(QStringLiteral("2"));
+        fx_->box(QStringLiteral("Text6(9)"))->setText(QStringLiteral("abc"));
+        fx_->convert(QStringLiteral("100"), 10);
+        QCOMPARE(fx_->result(Euro), QStringLiteral("50.00"));
+        QCOMPARE(fx_->result(UsDollar), QStringLiteral("54.13"));  // 50 x 1.0825
+    }
+
+    void aGroupedAmountStaysAsTypedInTheAmountBox() {
+        fx_->loadWindow();
+        fx_->convert(QStringLiteral("1,000"), 24);
+        QCOMPARE(fx_->box(QStringLiteral("Text1"))->text(), QStringLiteral("1,000"));
+        QCOMPARE(fx_->result(Euro), QStringLiteral("1,000.00"));
+    }
+
+    void aZeroRateForTheChosenCurrencyAsksToCheckIt() {
+        ConverterWindow& window = fx_->loadWindow();
+        fx_->box(QStringLiteral("Text3(9)"))->setText(QStringLiteral("0"));
+        fx_->convert(QStringLiteral("100"), 10);
+        auto* label = window.findChild<QLabel*>(QStringLiteral("Label1"));
+        QCOMPARE(label->text(), QStringLiteral("Check the rate of German Mark"));
+        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QCOMPARE(fx_->result(GermanMark), QStringLiteral("100.00"));
+        QCOMPARE(fx_->result(Euro), QString());
+        QVERIFY(fx_->messages.shown.isEmpty());
+    }
+};
+
+QTEST_MAIN(ConverterWindowConversionTest)
+#include "tst_converterwindow_conversion.moc"

@@ -1,0 +1,191 @@
+// Rate edit mode: entering it, the sweep that tests and stores the rates of
+// the set in force, and the base switched while it is on.
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QTest>
+
+#include <memory>
+
+#include "tests/support/windowfixture.h"
+#include "tests/support/windowtest.h"
+
+namespace {
+
+constexpr int Euro = 23, GermanMark = 9;
+
+const QColor Yellow(255, 255, 192);
+const QColor Green(192, 255, 192);
+const QColor Red(255, 0, 0);
+
+QString boxName(bool perDollar, int slot) {
+    return (perDollar ? QStringLiteral("Text6(%1)") : QStringLiteral("Text3(%1)")).arg(slot);
+}
+
+QColor background(QLineEdit* box) { return box->palette().color(QPalette::Base); }
+
+}  // namespace
+
+class ConverterWindowEditModeTest : public WindowTest {
+    Q_OBJECT
+
+private slots:
+    void enteringShowsTheRateBoxesOfTheSetInForce_data() {
+        QTest::addColumn<bool>("dollarBase");
+        QTest::newRow("euro base") << false;
+        QTest::newRow("dollar base") << true;
+    }
+    void enteringShowsTheRateBoxesOfTheSetInForce() {
+        QFETCH(bool, dollarBase);
+        if (dollarBase) {
+            fx_->store->seed(QStringLiteral("Startup"), QStringLiteral("USDollarBase"),
+                             QStringLiteral("True"));
+        }
+        ConverterWindow& window = fx_->loadWindow();
+        fx_->entry(QStringLiteral("EditMenu"))->trigger();
+
+        QVERIFY(window.inEditMode());
+        QVERIFY(!fx_->entry(QStringLiteral("EditMenu"))->isEnabled());
+        QVERIFY(fx_->entry(QStringLiteral("NormalMenu"))->isEnabled());
+        QVERIFY(!fx_->entry(QStringLiteral("mnuexit"))->isEnabled());
+        for (int slot = 0; slot < movrant::SlotCount; ++slot) {
+            QVERIFY(fx_->box(boxName(dollarBase, slot))->isVisible());
+            QVERIFY(fx_->box(boxName(!dollarBase, slot))->isHidden());
+            QVERIFY(fx_->box(QStringLiteral("Text2(%1)").arg(slot))->isHidden());
+        }
+        QVERIFY(fx_->box(QStringLiteral("Text1"))->isHidden());
+        QVERIFY(window.findChild<QLabel*>(QStringLiteral("Label1"))->isHidden());
+        QVERIFY(fx_->store->saves.isEmpty());
+
+        // The fixed box shows "1" and refuses input.
+        QLineEdit* fixed = fx_->box(boxName(dollarBase, dollarBase ? 22 : 23));
+        QCOMPARE(fixed->text(), QStringLiteral("1"));
+        fixed->setFocus();
+        QTest::keyClicks(fixed, QStringLiteral("9"));
+        QCOMPARE(fixed->text(), QStringLiteral("1"));
+    }
+
+    void leavingTestsAndStoresTheRatesInSlotOrder_data() {
+        QTest::addColumn<bool>("dollarBase");
+        QTest::addColumn<int>("badSlot");
+        QTest::addColumn<QString>("badText");
+        QTest::addColumn<int>("storedBefore");  // editable slots stored before the bad one
+        QTest::newRow("euro base, slot 5 abc") << false << 5 << QStringLiteral("abc") << 5;
+        QTest::newRow("dollar base, slot 5 abc") << true << 5 << QStringLiteral("abc") << 5;
+        QTest::newRow("euro base, slot 0 empty") << false << 0 << QString() << 0;
+        QTest::newRow("dollar base, slot 23 blank") << true << 23 << QStringLiteral(" ") << 22;
+        QTest::newRow("euro base, slot 22 two points") << false << 22 << QStringLiteral("1.0.8") << 22;
+    }
+    void leavingTestsAndStoresTheRatesInSlotOrder() {
+        QFETCH(bool, dollarBase);
+        QFETCH(int, badSlot);
+        QFETCH(QString, badText);
+        QFETCH(int, storedBefore);
+        if (dollarBase) {
+            fx_->store->seed(QStringLiteral("Startup"), QStringLiteral("USDollarBase"),
+                             QStringLiteral("True"));
+        }
+        ConverterWindow& window = fx_->loadWindow();
+        fx_->convert(QStringLiteral("100"), 10);
+        const QString markBefore = fx_->result(GermanMark);
+        fx_->entry(QStringLiteral("EditMenu"))->trigger();
+        QLineEdit* bad = fx_->box(boxName(dollarBase, badSlot));
+        bad->setText(badText);
+
+        fx_->entry(QStringLiteral("NormalMenu"))->trigger();
+
+        // The editable slots in order, the fixed one skipped.
+        QStringList editable;
+        for (int slot = 0; slot < movrant::SlotCount; ++slot) {
+            if (slot != (dollarBase ? 22 : 23)) editable.append(boxName(dollarBase, slot));
+        }
+        QStringList saved;
+        for (const RecordingStore::Call& call : fx_->store->saves) {
+            QCOMPARE(call.section, QStringLiteral("Values"));
+            QCOMPARE(call.text, fx_->box(call.key)->text());
+            saved.append(call.key);
+        }
+        QCOMPARE(saved, editable.mid(0, storedBefore));
+        QCOMPARE(background(bad), Red);
+        QCOMPARE(fx_->messages.shown.size(), 1);
+        QCOMPARE(fx_->messages.shown[0].text, QStringLiteral("Please enter a number"));
+        QCOMPARE(fx_->messages.shown[0].icon, QMessageBox::NoIcon);
+        QCOMPARE(fx_->messages.shown[0].parent.data(), &window);
+        QVERIFY(window.inEditMode());
+        QVERIFY(fx_->entry(QStringLiteral("NormalMenu"))->isEnabled());
+        QVERIFY(bad->isVisible());
+
+        // Corrected, the next sweep stores all 23 and brings the results back.
+        bad->setText(QStringLiteral("1e3"));
+        fx_->store->saves.clear();
+        fx_->entry(QStringLiteral("NormalMenu"))->trigger();
+        saved.clear();
+        for (const RecordingStore::Call& call : fx_->store->saves) saved.append(call.key);
+        QCOMPARE(saved, editable);
+        QCOMPARE(fx_->store->storedText(QStringLiteral("Values"), boxName(dollarBase, badSlot)),
+                 QStringLiteral("1e3"));
+        QCOMPARE(background(bad), dollarBase ? Green : Yellow);
+        QCOMPARE(fx_->messages.shown.size(), 1);
+        QVERIFY(!window.inEditMode());
+        QVERIFY(fx_->entry(QStringLiteral("EditMenu"))->isEnabled());
+        QVERIFY(!fx_->entry(QStringLiteral("NormalMenu"))->isEnabled());
+        for (int slot = 0; slot < movrant::SlotCount; ++slot) {
+            QVERIFY(fx_->box(boxName(false, slot))->isHidden());
+            QVERIFY(fx_->box(boxName(true, slot))->isHidden());
+            QVERIFY(fx_->box(QStringLiteral("Text2(%1)").arg(slot))->isVisible());
+        }
+        QVERIFY(fx_->box(QStringLiteral("Text1"))->isVisible());
+        QVERIFY(window.findChild<QLabel*>(QStringLiteral("Label1"))->isVisible());
+        // Nothing recomputed: the old results show again.
+        QCOMPARE(fx_->result(GermanMark), markBefore);
+    }
+
+    void acceptedBoxesKeepTheirDesignColours() {
+        fx_->loadWindow();
+        QCOMPARE(background(fx_->box(QStringLiteral("Text3(0)"))), Yellow);
+        QCOMPARE(background(fx_->box(QStringLiteral("Text6(0)"))), Green);
+        QCOMPARE(background(fx_->box(QStringLiteral("Text6(22)"))), QColor(255, 255, 255));
+        QCOMPARE(background(fx_->box(QStringLiteral("Text3(23)"))),
+                 background(fx_->box(QStringLiteral("Text2(0)"))));
+    }
+
+    void theBaseSwitchedInEditModeChoosesTheSetThatIsSwept() {
+        ConverterWindow& window = fx_->loadWindow();
+        fx_->entry(QStringLiteral("EditMenu"))->trigger();
+        fx_->box(QStringLiteral("Text3(4)"))->setText(QStringLiteral("9.5"));
+        fx_->entry(QStringLiteral("MnuSwit"))->trigger();
+        // The boxes shown stay those of the first set.
+        QVERIFY(fx_->box(QStringLiteral("Text3(0)"))->isVisible());
+        QVERIFY(fx_->box(QStringLiteral("Text6(0)"))->isHidden());
+        fx_->store->saves.clear();
+
+        fx_->entry(QStringLiteral("NormalMenu"))->trigger();
+
+        QCOMPARE(fx_->store->saves.size(), 23);
+        for (const RecordingStore::Call& call : fx_->store->saves) {
+            QVERIFY2(call.key.startsWith(QStringLiteral("Text6(")), qPrintable(call.key));
+        }
+        QVERIFY(fx_->box(QStringLiteral("Text3(0)"))->isHidden());
+        QVERIFY(fx_->box(QStringLiteral("Text6(0)"))->isHidden());
+        QVERIFY(!window.inEditMode());
+        // The edit typed into the first set stays in its box, unstored.
+        QCOMPARE(fx_->box(QStringLiteral("Text3(4)"))->text(), QStringLiteral("9.5"));
+        QCOMPARE(fx_->store->storedText(QStringLiteral("Values"), QStringLiteral("Text3(4)")),
+                 QString());
+    }
+
+    void aClickInEditModeConvertsIntoTheHiddenResults() {
+        fx_->loadWindow();
+        fx_->entry(QStringLiteral("EditMenu"))->trigger();
+        fx_->box(QStringLiteral("Text3(9)"))->setText(QStringLiteral("2"));
+        fx_->box(QStringLiteral("Text1"))->setText(QStringLiteral("100"));
+        fx_->window().convertFrom(9);
+        QCOMPARE(fx_->result(Euro), QStringLiteral("50.00"));
+        QVERIFY(fx_->box(QStringLiteral("Text2(23)"))->isHidden());
+        QCOMPARE(fx_->sound.plays, 1);
+    }
+};
+
+QTEST_MAIN(ConverterWindowEditModeTest)
+#include "tst_converterwindow_editmode.moc"

@@ -1,0 +1,138 @@
+// The display options on the Tools menu: the number of decimals and the base
+// switch. Both are stored at once and recompute nothing.
+#include <QAction>
+#include <QLineEdit>
+#include <QTest>
+
+#include <memory>
+
+#include "ui/coin/coinspinner.h"
+#include "ui/common/pictures.h"
+#include "tests/support/windowfixture.h"
+#include "tests/support/windowtest.h"
+
+namespace {
+
+constexpr int Euro = 23, UsDollar = 22, GermanMark = 9;
+
+QStringList saves(const QList<RecordingStore::Call>& calls) {
+    QStringList saves;
+    for (const RecordingStore::Call& call : calls) {
+        saves.append(call.section + u'/' + call.key + u'=' + call.text);
+    }
+    return saves;
+}
+
+}  // namespace
+
+class ConverterWindowOptionsTest : public WindowTest {
+    Q_OBJECT
+
+private slots:
+    void decimalEntries_data() {
+        QTest::addColumn<QString>("storedFormat");  // empty: none stored
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("fmt");
+        QTest::addColumn<QString>("nextMark");  // German Mark after the next click
+        QTest::newRow("integers") << QString() << "IntegerMenu" << "###,##0" << "100";
+        QTest::newRow("one decimal") << QString() << "OneMenu" << "###,##0.0" << "100.0";
+        QTest::newRow("two decimals, already marked") << QString() << "TwoMenu" << "###,##0.00"
+                                                      << "100.00";
+        QTest::newRow("two decimals over a stored other text")
+            << QStringLiteral("###,##0.000") << "TwoMenu" << "###,##0.00" << "100.00";
+        QTest::newRow("integers over a stored other text")
+            << QStringLiteral("###,##0.000") << "IntegerMenu" << "###,##0" << "100";
+    }
+    void decimalEntries() {
+        QFETCH(QString, storedFormat);
+        QFETCH(QString, entry);
+        QFETCH(QString, fmt);
+        QFETCH(QString, nextMark);
+        if (!storedFormat.isEmpty()) {
+            fx_->store->seed(QStringLiteral("DP"), QStringLiteral("DP"), storedFormat);
+        }
+        ConverterWindow& window = fx_->loadWindow();
+        fx_->convert(QStringLiteral("100"), 10);
+        const QString shownBefore = fx_->result(GermanMark);
+
+        fx_->entry(entry)->trigger();
+
+        QCOMPARE(window.displayFormat(), fmt);
+        QCOMPARE(saves(fx_->store->saves), QStringList{QStringLiteral("DP/DP=") + fmt});
+        QCOMPARE(fx_->store->storedText(QStringLiteral("DP"), QStringLiteral("DP")), fmt);
+        for (const QString& other : {QStringLiteral("IntegerMenu"), QStringLiteral("OneMenu"),
+                                     QStringLiteral("TwoMenu")}) {
+            QCOMPARE(fx_->entry(other)->isChecked(), other == entry);
+        }
+        // Shown results keep their format until the next click.
+        QCOMPARE(fx_->result(GermanMark), shownBefore);
+        fx_->convert(QStringLiteral("100"), 10);
+        QCOMPARE(fx_->result(GermanMark), nextMark);
+    }
+
+    void anEntryIsStoredEachTimeEvenWhenUnchanged() {
+        fx_->loadWindow();
+        fx_->entry(QStringLiteral("OneMenu"))->trigger();
+        fx_->entry(QStringLiteral("OneMenu"))->trigger();
+        QCOMPARE(saves(fx_->store->saves),
+                 (QStringList{"DP/DP=###,##0.0", "DP/DP=###,##0.0"}));
+        QVERIFY(fx_->entry(QStringLiteral("OneMenu"))->isChecked());
+    }
+
+    void baseSwitchTurnsTheCoinAndIsStored() {
+        ConverterWindow& window = fx_->loadWindow();
+        fx_->convert(QStringLiteral("100"), 10);
+        const QString euroBefore = fx_->result(Euro);
+        const QString dollarBefore = fx_->result(UsDollar);
+        QAction* swit = fx_->entry(QStringLiteral("MnuSwit"));
+        const QImage dollar = fx_->face(Pictures::currencyPicture(UsDollar));
+        const QImage euro = fx_->face(Pictures::currencyPicture(Euro));
+
+        swit->trigger();
+        QVERIFY(swit->isChecked());
+        QCOMPARE(window.base(), movrant::BaseMode::DollarBase);
+        QVERIFY(fx_->sameImage(window.coin().frontImage(), dollar));
+        QVERIFY(fx_->sameImage(window.coin().backImage(), dollar));
+        QCOMPARE(fx_->store->storedText(QStringLiteral("Startup"), QStringLiteral("USDollarBase")),
+                 QStringLiteral("True"));
+        // Nothing is recomputed.
+        QCOMPARE(fx_->result(Euro), euroBefore);
+        QCOMPARE(fx_->result(UsDollar), dollarBefore);
+
+        swit->trigger();
+        QVERIFY(!swit->isChecked());
+        QCOMPARE(window.base(), movrant::BaseMode::EuroBase);
+        QVERIFY(fx_->sameImage(window.coin().frontImage(), euro));
+        QVERIFY(fx_->sameImage(window.coin().backImage(), dollar));
+        QCOMPARE(saves(fx_->store->saves),
+                 (QStringList{"Startup/USDollarBase=True", "Startup/USDollarBase=False"}));
+        QCOMPARE(fx_->result(Euro), euroBefore);
+    }
+
+    void theNextClickConvertsUnderTheNewBase() {
+        fx_->loadWindow();
+        // Distinct rates in the two sets show which one the click reads.
+        fx_->box(QStringLiteral("Text3(9)"))->setText(QStringLiteral("2"));
+        fx_->box(QStringLiteral("Text6(9)"))->setText(QStringLiteral("4"));
+        fx_->entry(QStringLiteral("MnuSwit"))->trigger();
+        fx_->convert(QStringLiteral("100"), 10);
+        QCOMPARE(fx_->result(UsDollar), QStringLiteral("25.00"));
+        fx_->entry(QStringLiteral("MnuSwit"))->trigger();
+        fx_->convert(QStringLiteral("100"), 10);
+        QCOMPARE(fx_->result(Euro), QStringLiteral("50.00"));
+    }
+
+    void optionsStayEnabledInEditMode() {
+        ConverterWindow& window = fx_->loadWindow();
+        fx_->entry(QStringLiteral("EditMenu"))->trigger();
+        QVERIFY(window.inEditMode());
+        fx_->entry(QStringLiteral("IntegerMenu"))->trigger();
+        fx_->entry(QStringLiteral("MnuSwit"))->trigger();
+        QCOMPARE(window.displayFormat(), QStringLiteral("###,##0"));
+        QCOMPARE(window.base(), movrant::BaseMode::DollarBase);
+        QCOMPARE(fx_->store->saves.size(), 2);
+    }
+};
+
+QTEST_MAIN(ConverterWindowOptionsTest)
+#include "tst_converterwindow_options.moc"

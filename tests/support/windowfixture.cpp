@@ -1,0 +1,61 @@
+#include "tests/support/windowfixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPalette>
+#include <QTest>
+#include <QToolButton>
+
+WindowFixture::WindowFixture()
+    : store(std::make_unique<RecordingStore>(dir.filePath(QStringLiteral("Movrant.ini")))) {}
+
+WindowFixture::~WindowFixture() = default;
+
+ConverterWindow& WindowFixture::window() {
+    if (!window_) window_ = std::make_unique<ConverterWindow>(*store, sound, messages);
+    return *window_;
+}
+
+ConverterWindow& WindowFixture::loadWindow() {
+    ConverterWindow& converter = window();
+    converter.load();
+    converter.activateWindow();
+    activeAfterLoad = QTest::qWaitForWindowActive(&converter);
+    return converter;
+}
+
+void WindowFixture::destroyWindow() { window_.reset(); }
+
+QAction* WindowFixture::entry(const QString& name) { return window().findChild<QAction*>(name); }
+
+QToolButton* WindowFixture::button(int index) {
+    return window().findChild<QToolButton*>(QStringLiteral("Cmd1(%1)").arg(index));
+}
+
+QLineEdit* WindowFixture::box(const QString& name) { return window().findChild<QLineEdit*>(name); }
+
+QString WindowFixture::result(int slot) {
+    QLineEdit* resultBox = box(QStringLiteral("Text2(%1)").arg(slot));
+    return resultBox ? resultBox->text() : QStringLiteral("<no box>");
+}
+
+void WindowFixture::convert(const QString& amount, int buttonIndex) {
+    box(QStringLiteral("Text1"))->setText(amount);
+    QTest::mouseClick(button(buttonIndex), Qt::LeftButton);
+}
+
+QImage WindowFixture::face(const QPixmap& picture) {
+    QImage face(picture.size(), QImage::Format_ARGB32_Premultiplied);
+    face.fill(window().palette().color(QPalette::Window));
+    QPainter painter(&face);
+    painter.drawPixmap(0, 0, picture);
+    painter.end();
+    return face;
+}
+
+bool WindowFixture::sameImage(const QImage& a, const QImage& b) {
+    return !a.isNull() && a.convertToFormat(QImage::Format_RGB32) ==
+                              b.convertToFormat(QImage::Format_RGB32);
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPixmap>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include "tests/support/countingclicksound.h"
+#include "tests/support/modalwatchdog.h"
+#include "tests/support/recordingmessageboxes.h"
+#include "tests/support/recordingstore.h"
+#include "ui/converter/converterwindow.h"
+
+class QAction;
+class QLineEdit;
+class QToolButton;
+
+// One converter window with a temporary store, a counting click sound,
+// recorded messages and a modal-window watchdog. A fresh one per test.
+class WindowFixture {
+public:
+    WindowFixture();
+    ~WindowFixture();
+
+    // The window, created on first use (seed the store before loading).
+    ConverterWindow& window();
+    // Creates and loads the window, then makes it the active window.
+    ConverterWindow& loadWindow();
+    bool activeAfterLoad = false;
+    void destroyWindow();
+    bool hasWindow() const { return window_ != nullptr; }
+
+    // Controls found by their names, as a screen reader or a test sees them.
+    QAction* entry(const QString& name);
+    QToolButton* button(int index);
+    QLineEdit* box(const QString& name);
+    QString result(int slot);
+
+    // Types an amount and clicks the currency button with the mouse.
+    void convert(const QString& amount, int buttonIndex);
+
+    // What a face box holds for a picture: drawn over the window colour.
+    QImage face(const QPixmap& picture);
+    static bool sameImage(const QImage& a, const QImage& b);
+
+    QTemporaryDir dir;
+    std::unique_ptr<RecordingStore> store;
+    CountingClickSound sound;
+    RecordingMessageBoxes messages;
+    ModalWatchdog watchdog;
+
+private:
+    std::unique_ptr<ConverterWindow> window_;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ui/common/messageboxes.h"
+
+// Messages as real modal QMessageBox dialogs.
+class DialogMessageBoxes : public MessageBoxes {
+public:
+    void show(QWidget* parent, const QString& text, QMessageBox::Icon icon) override;
+};

@@ -1,0 +1,17 @@
+#include "ui/common/labeltext.h"
+
+#include <QLabel>
+
+bool setLabelText(QLabel* label, const std::optional<QString>& text) {
+    if (!label || !text) return false;
+    label->setText(*text);
+    return true;
+}
+
+QFont sansSerifFont(qreal points, bool bold) {
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+// The program's pictures, drawn from the SVG files compiled into it at
+// ":/pictures/<name>.svg": the 24 currency flags, the red dollar sign, the
+// About window's banner and the program icon (the euro picture).
+// A picture that cannot be loaded comes back null; callers go on without it.
+// Pixmaps have a device pixel ratio of 1 unless a function says otherwise.
+namespace Pictures {
+
+inline constexpr QSize IconSize{32, 32};
+inline constexpr QSize BannerSize{275, 71};
+
+// ":/pictures/" + name + ".svg".
+QString resourcePath(const QString& name);
+// The picture resource of a currency slot (0 to 23); empty for any other slot.
+QString currencyResource(int slot);
+
+// The SVG resource (or file) rendered into a pixmap of size × ratio device
+// pixels, transparent where the picture is; null if it cannot be read or
+// the size is empty.
+QPixmap fromSvg(const QString& resource, QSize size, qreal devicePixelRatio = 1.0);
+
+QPixmap currencyPicture(int slot);     // 32 × 32 flag of the slot; null outside 0..23
+QIcon currencyIcon(int slot);   // the flag at 32 × 32 and at 2× for buttons
+QPixmap dollarSign();           // 32 × 32 red dollar sign (the coin's design back face)
+QPixmap banner();               // 275 × 71 award banner
+QPixmap mirroredBanner();       // the banner mirrored left to right
+QIcon programIcon();            // the euro picture from 16 to 256 pixels
+
+}  // namespace Pictures

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QList>
+
+class QAction;
+class QActionGroup;
+class QMenu;
+class QMenuBar;
+
+// The converter window's menu bar: File, Tools and Help with their actions,
+// captions, shortcuts and initial check marks and enabled flags. The three
+// decimal-places actions form an exclusive group. The objectNames are those
+// that tests and style sheets know.
+class ConverterMenu {
+public:
+    // Builds the menus into the bar; the actions belong to the menus.
+    explicit ConverterMenu(QMenuBar* bar);
+
+    // Every action that carries a shortcut.
+    QList<QAction*> shortcutActions() const;
+
+    QMenu* fileMenu = nullptr;
+    QMenu* toolsMenu = nullptr;
+    QMenu* helpMenu = nullptr;
+
+    QAction* exitAction = nullptr;
+    QAction* editModeAction = nullptr;
+    QAction* normalModeAction = nullptr;
+    QAction* integersAction = nullptr;
+    QAction* oneDecimalAction = nullptr;
+    QAction* twoDecimalsAction = nullptr;
+    QActionGroup* decimalsGroup = nullptr;  // the three actions above
+    QAction* dollarBaseAction = nullptr;
+    QAction* helpAction = nullptr;
+    QAction* aboutAction = nullptr;
+};

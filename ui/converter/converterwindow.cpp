@@ -1,0 +1,384 @@
+#include "ui/converter/converterwindow.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFont>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPalette>
+#include <QScreen>
+#include <QTimer>
+#include <QToolButton>
+
+#include "core/conversion.h"
+#include "core/numbertext.h"
+#include "settings/settingskeys.h"
+#include "settings/settingsstore.h"
+#include "ui/coin/coinspinner.h"
+#include "ui/common/pictures.h"
+#include "ui/converter/clicksound.h"
+#include "ui/converter/inspectionaids.h"
+#include "ui/common/messageboxes.h"
+#include "ui/common/colours.h"
+#include "ui/converter/shortcutprecedence.h"
+#include "ui/common/twips.h"
+
+using movrant::BaseMode;
+using movrant::CurrencyTable;
+using movrant::RateSetKind;
+using movrant::SlotCount;
+
+namespace {
+
+// The client area, below the menu bar, and where it opens on the screen.
+constexpr int ClientWidth = 9300, ClientHeight = 5880;
+constexpr int ClientLeftOnScreen = 105, ClientTopOnScreen = 660;
+
+// The roll-down: from a thin strip in steps of 100 twips, at most 6571 passes.
+constexpr int StripHeight = 405;
+constexpr int RollStep = 100;
+constexpr int RollPassLimit = 6571;
+
+constexpr int CoinPixels = 32;
+
+const QString FormatIntegers = QStringLiteral("###,##0");
+const QString FormatOneDecimal = QStringLiteral("###,##0.0");
+const QString FormatTwoDecimals = QStringLiteral("###,##0.00");
+
+}  // namespace
+
+ConverterWindow::ConverterWindow(SettingsStore& store, ClickSound& clickSound, MessageBoxes& messages,
+                 QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint),
+      store_(store),
+      clickSound_(clickSound),
+      messages_(messages),
+      menu_(menuBar()) {
+    setObjectName(QStringLiteral("frmCurr"));
+    setWindowTitle(QStringLiteral("Movrant"));
+    setWindowIcon(Pictures::programIcon());
+    // The roll-down starts from a strip thinner than the menu bar.
+    setMinimumHeight(1);
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client);
+
+    // Creation order is stacking order: the frame lies behind the grid, the
+    // magnifier above the prompt and the amount box.
+    gridFrame_ = new QFrame(client);
+    gridFrame_->setObjectName(QStringLiteral("Frame1"));
+    gridFrame_->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    gridFrame_->setGeometry(Twips::toRect(0, 585, 9285, 5280));
+
+    grid_ = std::make_unique<CurrencyGrid>(client);
+    buildTopStrip(client);
+    buildCoin(client);
+    // The amount box comes first: it has the focus when the window opens.
+    setTabOrder(amountBox_, grid_->button(0));
+    amountBox_->setFocus();
+
+    shortcutPrecedence_ = new ShortcutPrecedence(menu_.shortcutActions(), this);
+    for (QLineEdit* box : client->findChildren<QLineEdit*>()) shortcutPrecedence_->watch(box);
+
+    connectMenu();
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        connect(grid_->button(slot), &QToolButton::clicked, this, [this, slot] { convertFrom(slot); });
+    }
+    resize(Twips::toPixels(ClientWidth), fullHeight());
+    new InspectionAids(*grid_, amountBox_, magnifierBox_, magnifierPicture_, menu_.dollarBaseAction,
+                       this);
+}
+
+ConverterWindow::~ConverterWindow() = default;
+
+void ConverterWindow::buildTopStrip(QWidget* client) {
+    promptLabel_ = new QLabel(client);
+    promptLabel_->setObjectName(QStringLiteral("Label1"));
+    promptLabel_->setAlignment(Qt::AlignCenter);
+    promptLabel_->setGeometry(Twips::toRect(450, 225, 2535, 255));
+
+    amountBox_ = new QLineEdit(QStringLiteral("1"), client);
+    amountBox_->setObjectName(QStringLiteral("Text1"));
+    amountBox_->setAccessibleName(QStringLiteral("Amount"));
+    amountBox_->setToolTip(QStringLiteral(
+        "Make a conversion and then While the cursor is inside a text box Press and Hold {F9}"));
+    amountBox_->setGeometry(Twips::toRect(3240, 135, 3105, 375));
+
+    // The magnifier, hidden until asked for.
+    magnifierBox_ = new QLineEdit(client);
+    magnifierBox_->setObjectName(QStringLiteral("Text4"));
+    magnifierBox_->setAlignment(Qt::AlignCenter);
+    QFont large(QStringLiteral("MS Sans Serif"), 24);
+    large.setStyleHint(QFont::SansSerif);
+    magnifierBox_->setFont(large);
+    magnifierBox_->setGeometry(Twips::toRect(135, 45, 7260, 555));
+    magnifierBox_->hide();
+
+    magnifierPicture_ = new QLabel(client);
+    magnifierPicture_->setObjectName(QStringLiteral("Image1"));
+    magnifierPicture_->setGeometry(Twips::toRect(7515, 45, 480, 480));
+    magnifierPicture_->hide();
+}
+
+void ConverterWindow::buildCoin(QWidget* client) {
+    // A white square with a plain outline behind the coin.
+    coinTile_ = new QFrame(client);
+    coinTile_->setObjectName(QStringLiteral("Shape1"));
+    coinTile_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    coinTile_->setLineWidth(1);
+    QPalette white = coinTile_->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    coinTile_->setPalette(white);
+    coinTile_->setAutoFillBackground(true);
+    coinTile_->setGeometry(Twips::toRect(8190, 0, 570, 570));
+
+    const QSize coinSize(CoinPixels, CoinPixels);
+    coin_ = new CoinSpinner(client, coinSize, coinSize, coinSize,
+                            palette().color(QPalette::Window), this);
+    coin_->setObjectName(QStringLiteral("coin"));
+    coin_->timer().setObjectName(QStringLiteral("Timer1"));
+    coin_->display()->setObjectName(QStringLiteral("picDisplay"));
+    coin_->display()->setGeometry(Twips::toRect(8235, 45, 480, 480));
+    coin_->display()->raise();
+    coin_->setFrontFace(grid_->picture(movrant::EuroSlot));
+    coin_->setBackFace(Pictures::dollarSign());
+
+    // The magnifier is drawn over everything in the top strip.
+    magnifierBox_->raise();
+    magnifierPicture_->raise();
+}
+
+void ConverterWindow::connectMenu() {
+    connect(menu_.exitAction, &QAction::triggered, this, &ConverterWindow::close);
+    connect(menu_.editModeAction, &QAction::triggered, this, &ConverterWindow::enterEditMode);
+    connect(menu_.normalModeAction, &QAction::triggered, this, &ConverterWindow::leaveEditMode);
+    connect(menu_.integersAction, &QAction::triggered, this,
+            [this] { chooseFormat(menu_.integersAction, FormatIntegers); });
+    connect(menu_.oneDecimalAction, &QAction::triggered, this,
+            [this] { chooseFormat(menu_.oneDecimalAction, FormatOneDecimal); });
+    connect(menu_.twoDecimalsAction, &QAction::triggered, this,
+            [this] { chooseFormat(menu_.twoDecimalsAction, FormatTwoDecimals); });
+    connect(menu_.dollarBaseAction, &QAction::triggered, this, &ConverterWindow::switchBase);
+    connect(menu_.helpAction, &QAction::triggered, this, &ConverterWindow::showHelp);
+    connect(menu_.aboutAction, &QAction::triggered, this, &ConverterWindow::showAbout);
+}
+
+// ---- Start-up ------------------------------------------------------------
+
+int ConverterWindow::fullHeight() const {
+    const QMenuBar* bar = menuBar();
+    int barHeight = bar->heightForWidth(qMax(width(), bar->minimumWidth()));
+    if (barHeight < 0) barHeight = bar->sizeHint().height();
+    return barHeight + Twips::toPixels(ClientHeight);
+}
+
+void ConverterWindow::load() {
+    coin_->start();
+
+    // 1. A thin strip at the design position: the client area's corner at
+    // (105, 660) twips on the screen, below the menu bar.
+    const QPoint screenCorner = screen() ? screen()->geometry().topLeft() : QPoint();
+    const int barHeight = fullHeight() - Twips::toPixels(ClientHeight);
+    heightTwips_ = StripHeight;
+    setGeometry(QRect(screenCorner + QPoint(Twips::toPixels(ClientLeftOnScreen),
+                                            Twips::toPixels(ClientTopOnScreen) - barHeight),
+                      QSize(Twips::toPixels(ClientWidth), Twips::toPixels(StripHeight))));
+    // 2. Shown at once, while the rest of the load runs.
+    show();
+    // 3.-6. The stored settings.
+    readBase();
+    readFormat();
+    readRates(RateSetKind::PerEuro);
+    readRates(RateSetKind::PerDollar);
+    // 7. Roll down, letting pending events run between the steps.
+    if (!rollDown()) return;
+    // 8. The full height.
+    setHeightInTwips(fullHeight() * Twips::PerPixel);
+}
+
+void ConverterWindow::readBase() {
+    const std::optional<bool> dollarBase = truthValueFromText(store_.value(
+        SettingsKeys::startupSection, SettingsKeys::dollarBaseKey, SettingsKeys::falseText));
+    if (dollarBase) menu_.dollarBaseAction->setChecked(*dollarBase);
+    if (menu_.dollarBaseAction->isChecked()) coin_->setFrontFace(grid_->picture(movrant::DollarSlot));
+}
+
+void ConverterWindow::readFormat() {
+    fmt_ = store_.value(SettingsKeys::formatSection, SettingsKeys::formatKey, FormatTwoDecimals);
+    // The marks follow only an exact match; any other text leaves them.
+    if (fmt_ == FormatTwoDecimals) setFormatMarks(menu_.twoDecimalsAction);
+    if (fmt_ == FormatOneDecimal) setFormatMarks(menu_.oneDecimalAction);
+    if (fmt_ == FormatIntegers) setFormatMarks(menu_.integersAction);
+}
+
+void ConverterWindow::readRates(RateSetKind set) {
+    // The fixed "1" of the set is never read.
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        if (CurrencyTable::isFixedRate(set, slot)) continue;
+        QLineEdit* box = grid_->rateBox(set, slot);
+        box->setText(store_.value(SettingsKeys::ratesSection, SettingsKeys::rateKey(set, slot),
+                                  box->text()));
+    }
+}
+
+bool ConverterWindow::rollDown() {
+    // The user may close the window, or its owner destroy it, while pending
+    // events run: then stop at once without touching it again.
+    const QPointer<ConverterWindow> self(this);
+    const int fullTwips = fullHeight() * Twips::PerPixel;
+    for (int pass = 0; pass < RollPassLimit; ++pass) {
+        setHeightInTwips(heightInTwips() + RollStep);
+        QCoreApplication::processEvents();
+        if (!self || closed_) return false;
+        if (heightInTwips() > fullTwips) break;
+    }
+    return true;
+}
+
+int ConverterWindow::heightInTwips() const {
+    // The height last set, unless the window took another one.
+    return height() == Twips::toPixels(heightTwips_) ? heightTwips_ : height() * Twips::PerPixel;
+}
+
+void ConverterWindow::setHeightInTwips(int twips) {
+    heightTwips_ = twips;
+    resize(width(), Twips::toPixels(twips));
+}
+
+// ---- Conversion ----------------------------------------------------------
+
+void ConverterWindow::playClickSound() { clickSound_.play(); }
+
+void ConverterWindow::convertFrom(int slot) {
+    playClickSound();
+    if (slot < 0 || slot >= SlotCount) return;
+    // The button's tag names the currency converted from.
+    const std::optional<int> chosen = CurrencyTable::slotFromTag(
+        grid_->button(slot)->property("Tag").toString().toStdString());
+    if (!chosen) return;
+
+    movrant::ResultTexts previous;
+    for (int i = 0; i < SlotCount; ++i) {
+        previous[static_cast<std::size_t>(i)] = grid_->resultBox(i)->text().toStdString();
+    }
+    const movrant::ConversionResult result =
+        movrant::convertAmount(amountBox_->text().toStdString(), *chosen, base(), ratesInForce(),
+                               fmt_.toStdString(), previous);
+
+    for (int i = 0; i < SlotCount; ++i) {
+        grid_->resultBox(i)->setText(
+            QString::fromStdString(result.results[static_cast<std::size_t>(i)]));
+    }
+    const QString amount = QString::fromStdString(result.amountText);
+    if (amountBox_->text() != amount) amountBox_->setText(amount);
+    promptLabel_->setText(QString::fromStdString(result.prompt));
+    setTextColour(promptLabel_, toQColor(result.promptColour));
+    if (result.backFaceSlot) coin_->setBackFace(grid_->picture(*result.backFaceSlot));
+}
+
+movrant::RateSet ConverterWindow::ratesInForce() const {
+    const RateSetKind set = CurrencyTable::rateSetInForce(base());
+    movrant::RateSet rates;
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        rates[static_cast<std::size_t>(slot)] = grid_->rateBox(set, slot)->text().toStdString();
+    }
+    return rates;
+}
+
+BaseMode ConverterWindow::base() const {
+    return menu_.dollarBaseAction->isChecked() ? BaseMode::DollarBase : BaseMode::EuroBase;
+}
+
+// ---- Display options -----------------------------------------------------
+
+void ConverterWindow::chooseFormat(QAction* entry, const QString& fmt) {
+    fmt_ = fmt;
+    store_.save(SettingsKeys::formatSection, SettingsKeys::formatKey, fmt_);
+    setFormatMarks(entry);
+}
+
+void ConverterWindow::setFormatMarks(QAction* chosen) {
+    // The actions form an exclusive group: checking one unchecks the others.
+    chosen->setChecked(true);
+}
+
+void ConverterWindow::switchBase() {
+    // The menu has just toggled the mark: it names the new base. The front
+    // face shows the base currency, the back face the US Dollar.
+    const bool dollarBase = menu_.dollarBaseAction->isChecked();
+    coin_->setFrontFace(grid_->picture(dollarBase ? movrant::DollarSlot : movrant::EuroSlot));
+    store_.save(SettingsKeys::startupSection, SettingsKeys::dollarBaseKey,
+                dollarBase ? SettingsKeys::trueText : SettingsKeys::falseText);
+    coin_->setBackFace(grid_->picture(movrant::DollarSlot));
+}
+
+// ---- Rate edit mode --------------------------------------------------------
+
+bool ConverterWindow::inEditMode() const { return !menu_.exitAction->isEnabled(); }
+
+void ConverterWindow::enterEditMode() {
+    menu_.normalModeAction->setEnabled(true);
+    menu_.editModeAction->setEnabled(false);
+    menu_.exitAction->setEnabled(false);
+    grid_->setRateBoxesVisible(CurrencyTable::rateSetInForce(base()), true);
+    grid_->setResultBoxesVisible(false);
+    amountBox_->hide();
+    promptLabel_->hide();
+}
+
+void ConverterWindow::leaveEditMode() {
+    // The set of the base in force now, whichever set was shown on entry.
+    const RateSetKind set = CurrencyTable::rateSetInForce(base());
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        if (CurrencyTable::isFixedRate(set, slot)) continue;
+        const QString text = grid_->rateBox(set, slot)->text();
+        if (!movrant::isNumericText(text.toStdString())) {
+            grid_->setRateBoxColour(set, slot, movrant::RefusalRed);
+            messages_.show(this, QStringLiteral("Please enter a number"), QMessageBox::NoIcon);
+            return;
+        }
+        store_.save(SettingsKeys::ratesSection, SettingsKeys::rateKey(set, slot), text);
+        grid_->setRateBoxColour(set, slot, CurrencyTable::rateBoxColour(set, slot));
+    }
+    grid_->setRateBoxesVisible(RateSetKind::PerEuro, false);
+    grid_->setRateBoxesVisible(RateSetKind::PerDollar, false);
+    grid_->setResultBoxesVisible(true);
+    amountBox_->show();
+    promptLabel_->show();
+    menu_.normalModeAction->setEnabled(false);
+    menu_.editModeAction->setEnabled(true);
+    menu_.exitAction->setEnabled(true);
+}
+
+// ---- Help menu -------------------------------------------------------------
+
+void ConverterWindow::showHelp() { emit helpRequested(); }
+
+void ConverterWindow::showAbout() { emit aboutRequested(); }
+
+// ---- Closing ---------------------------------------------------------------
+
+void ConverterWindow::setSplashWindow(QWidget* splash) { splash_ = splash; }
+
+void ConverterWindow::setAboutWindow(QWidget* about) { about_ = about; }
+
+void ConverterWindow::closeEvent(QCloseEvent* event) {
+    // The Exit command and every close request: the other windows first,
+    // then the unload check.
+    if (splash_) splash_->close();
+    if (about_) about_->close();
+    if (inEditMode()) {
+        event->ignore();
+        messages_.show(this, QStringLiteral("Sorry, Can't Exit while in Edit Mode"),
+                       QMessageBox::Information);
+        return;
+    }
+    closed_ = true;
+    event->accept();
+}

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPixmap>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+
+#include "core/currencytable.h"
+#include "ui/converter/currencygrid.h"
+#include "ui/converter/convertermenu.h"
+
+class ClickSound;
+class CoinSpinner;
+class MessageBoxes;
+class QCloseEvent;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+class SettingsStore;
+class ShortcutPrecedence;
+
+// The converter window: the amount box, 24 currency buttons with their
+// result boxes and hidden rate boxes, the spinning coin and the menu bar.
+// It owns the converter's state and keeps it in its controls: the rates are
+// the texts of the rate boxes, the results those of the result boxes, the base
+// the check mark of dollarBaseAction, the mode the enabled flags of editModeAction,
+// normalModeAction and exitAction; its one variable is the display format.
+class ConverterWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    ConverterWindow(SettingsStore& store, ClickSound& clickSound, MessageBoxes& messages,
+            QWidget* parent = nullptr);
+    ~ConverterWindow() override;
+
+    // Start-up: shows the window as a thin strip, reads the stored base,
+    // format and rates, and rolls down to the full height while pending
+    // events run. Returns early, touching nothing, when the window is closed
+    // or destroyed during the roll-down.
+    void load();
+
+    // The window's full height: the menu bar and the whole client area.
+    int fullHeight() const;
+
+    // Click on the currency button Cmd1(buttonIndex): plays the click sound,
+    // then converts the amount into the 24 result boxes.
+    void convertFrom(int buttonIndex);
+    void playClickSound();
+
+    // Help menu entries. They only announce the request for now; the help
+    // viewer and the About window connect here.
+    void showHelp();
+    void showAbout();
+
+    // Windows that close with this one, where they exist.
+    void setSplashWindow(QWidget* splash);
+    void setAboutWindow(QWidget* about);
+
+    // State, as held in the controls.
+    const QString& displayFormat() const { return fmt_; }
+    movrant::BaseMode base() const;
+    bool inEditMode() const;
+
+    // Controls, for the window's handlers and helpers.
+    const ConverterMenu& menu() const { return menu_; }
+    const CurrencyGrid& grid() const { return *grid_; }
+    QLineEdit* amountBox() const { return amountBox_; }     // Text1
+    QLabel* promptLabel() const { return promptLabel_; }          // Label1
+    QLineEdit* magnifierBox() const { return magnifierBox_; }     // Text4
+    QLabel* magnifierPicture() const { return magnifierPicture_; }  // Image1
+    CoinSpinner& coin() const { return *coin_; }
+
+signals:
+    void helpRequested();
+    void aboutRequested();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildTopStrip(QWidget* client);
+    void buildCoin(QWidget* client);
+    void connectMenu();
+
+    // Load steps.
+    void readBase();
+    void readFormat();
+    void readRates(movrant::RateSetKind set);
+    bool rollDown();  // false when the window was closed or destroyed meanwhile
+
+    int heightInTwips() const;
+    void setHeightInTwips(int twips);
+
+    // Rate edit mode (editModeAction, normalModeAction), reached through the menu only.
+    void enterEditMode();
+    void leaveEditMode();
+
+    void chooseFormat(QAction* entry, const QString& fmt);
+    void setFormatMarks(QAction* chosen);
+    void switchBase();
+    movrant::RateSet ratesInForce() const;
+
+    SettingsStore& store_;
+    ClickSound& clickSound_;
+    MessageBoxes& messages_;
+
+    ConverterMenu menu_;
+    std::unique_ptr<CurrencyGrid> grid_;
+    QLineEdit* amountBox_ = nullptr;
+    QLabel* promptLabel_ = nullptr;
+    QFrame* gridFrame_ = nullptr;
+    QLineEdit* magnifierBox_ = nullptr;
+    QLabel* magnifierPicture_ = nullptr;
+    QFrame* coinTile_ = nullptr;
+    CoinSpinner* coin_ = nullptr;
+    ShortcutPrecedence* shortcutPrecedence_ = nullptr;
+
+    QString fmt_;                // the display format; empty until Load
+    int heightTwips_ = 0;        // the outer height last set, in twips
+    bool closed_ = false;        // set once a close request has gone through
+
+    QPointer<QWidget> splash_;
+    QPointer<QWidget> about_;
+};
