@@ -13,8 +13,7 @@ inline constexpr int DollarSlot = 22;  // button 23
 
 enum class BaseMode { EuroBase, DollarBase };
 
-// The two rate sets: rates quoted per euro (boxes Text3) and per US dollar
-// (boxes Text6).
+// The two rate sets: rates quoted per euro and per US dollar.
 enum class RateSetKind { PerEuro, PerDollar };
 
 // 24 rate texts, one per slot, held exactly as typed or loaded.

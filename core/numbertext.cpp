@@ -250,7 +250,7 @@ bool DisplayFormat::formatNumber(double x, std::string& out) const {
     // The shortest digits that read back as x are the closest such digits to
     // x: with 17 digits within a twentieth of a unit in the 16th digit, with
     // 16 within half a unit, and with 15 or fewer they are the 15 digits
-    // NumberToText writes. So rounding them at the 15th digit gives those 15
+    // numberToText writes. So rounding them at the 15th digit gives those 15
     // digits, except when the digits dropped are exactly 5 or 50, where x
     // may lie on either side of the half: those are written exactly.
     std::to_chars_result written = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude,
@@ -282,7 +282,7 @@ bool DisplayFormat::formatNumber(double x, std::string& out) const {
     }
     if (digits[0] == '0') count = 0;  // zero
     if (magnitude > kLargestFifteenDigits) {
-        // As NumberToText: cut to the largest 15-digit number.
+        // As numberToText: cut to the largest 15-digit number.
         constexpr std::string_view kLargest = "179769313486231";
         std::copy(kLargest.begin(), kLargest.end(), digits.begin());
         count = 15;

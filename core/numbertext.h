@@ -14,8 +14,8 @@ namespace movrant {
 // sign; at least one mantissa digit; at most one "."; "," only between groups
 // of exactly three integer digits ("1,000", "12,345,678.5"); an optional
 // exponent ("e"/"E", optional sign, digits). The value must be a finite
-// double: "1e999" is not numeric, so TextToNumber never fails on a text that
-// IsNumericText accepts.
+// double: "1e999" is not numeric, so textToNumber never fails on a text that
+// isNumericText accepts.
 
 bool isNumericText(std::string_view text);
 

@@ -82,10 +82,10 @@ private slots:
         const QList<RecordingStore::Call>& gets = fx_->store->gets;
         QCOMPARE(gets[0].text, QStringLiteral("False"));
         QCOMPARE(gets[1].text, QStringLiteral("###,##0.00"));
-        QCOMPARE(gets[2].text, QStringLiteral("13.760300"));     // Text3(0)
-        QCOMPARE(gets[24].text, QStringLiteral("1.082500"));     // Text3(22)
-        QCOMPARE(gets[25].text, QStringLiteral("12.71159353"));  // Text6(0)
-        QCOMPARE(gets[47].text, QStringLiteral("0.923787529"));  // Text6(23)
+        QCOMPARE(gets[2].text, QStringLiteral("13.760300"));     // per euro, slot 0
+        QCOMPARE(gets[24].text, QStringLiteral("1.082500"));     // per euro, slot 22
+        QCOMPARE(gets[25].text, QStringLiteral("12.71159353"));  // per US dollar, slot 0
+        QCOMPARE(gets[47].text, QStringLiteral("0.923787529"));  // per US dollar, slot 23
     }
 
     void storedBase_data() {

@@ -28,7 +28,7 @@ public:
     // The aids the window installed on itself.
     InspectionAids* aids() const;
 
-    QToolButton* button(int index) const;  // Cmd1(index), 1 to 24
+    QToolButton* button(int index) const;  // the button numbered index, 1 to 24
     QLineEdit* box(const QString& name) const;
     QLineEdit* result(int slot) const { return box(QStringLiteral("Text2(%1)").arg(slot)); }
     QLineEdit* amountBox() const { return box(QStringLiteral("Text1")); }

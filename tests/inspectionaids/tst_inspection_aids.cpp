@@ -585,18 +585,18 @@ void InspectionAidsTest::selectAll() {
     QFETCH(QString, how);
     QFETCH(QString, amount);
 
-    QLineEdit* text1 = w_->amountBox();
-    text1->setText(amount);
-    text1->setCursorPosition(0);
+    QLineEdit* amountBox = w_->amountBox();
+    amountBox->setText(amount);
+    amountBox->setCursorPosition(0);
     // Start from the box before or after the amount box in the Tab order.
-    QWidget* start = text1;
+    QWidget* start = amountBox;
     do {
         start = how == QLatin1String("Backtab") ? start->nextInFocusChain()
                                                  : start->previousInFocusChain();
-    } while (start != text1 &&
+    } while (start != amountBox &&
              (!(start->focusPolicy() & Qt::TabFocus) || !start->isVisible() ||
               !start->isEnabled()));
-    QVERIFY(start != text1);
+    QVERIFY(start != amountBox);
     focus(start);
 
     if (how == QLatin1String("Tab")) {
@@ -605,38 +605,38 @@ void InspectionAidsTest::selectAll() {
         QTest::keyClick(handle(), Qt::Key_Backtab, Qt::ShiftModifier);
     } else if (how == QLatin1String("click")) {
         // Near the left end, where the press alone would put the cursor.
-        QTest::mouseClick(text1, Qt::LeftButton, {}, QPoint(4, text1->height() / 2));
+        QTest::mouseClick(amountBox, Qt::LeftButton, {}, QPoint(4, amountBox->height() / 2));
     } else {
-        text1->setFocus();
+        amountBox->setFocus();
     }
-    QTRY_VERIFY(text1->hasFocus());
+    QTRY_VERIFY(amountBox->hasFocus());
 
-    QCOMPARE(text1->selectedText(), amount);
-    QCOMPARE(text1->cursorPosition(), amount.size());
+    QCOMPARE(amountBox->selectedText(), amount);
+    QCOMPARE(amountBox->cursorPosition(), amount.size());
     if (amount.isEmpty()) {
-        QVERIFY(!text1->hasSelectedText());
+        QVERIFY(!amountBox->hasSelectedText());
     } else {
-        QCOMPARE(text1->selectionStart(), 0);
-        QCOMPARE(text1->selectionLength(), amount.size());
+        QCOMPARE(amountBox->selectionStart(), 0);
+        QCOMPARE(amountBox->selectionLength(), amount.size());
     }
 
     // The next typed character replaces the amount.
     QTest::keyClick(handle(), Qt::Key_7);
-    QCOMPARE(text1->text(), QStringLiteral("7"));
+    QCOMPARE(amountBox->text(), QStringLiteral("7"));
 }
 
 void InspectionAidsTest::clickInFocusedAmountPlacesTheCursor() {
-    QLineEdit* text1 = w_->amountBox();
-    text1->setText(QStringLiteral("1234.5"));
+    QLineEdit* amountBox = w_->amountBox();
+    amountBox->setText(QStringLiteral("1234.5"));
     focus(w_->result(0));
-    QTest::mouseClick(text1, Qt::LeftButton, {}, QPoint(4, text1->height() / 2));
-    QTRY_VERIFY(text1->hasFocus());
-    QCOMPARE(text1->selectedText(), QStringLiteral("1234.5"));
+    QTest::mouseClick(amountBox, Qt::LeftButton, {}, QPoint(4, amountBox->height() / 2));
+    QTRY_VERIFY(amountBox->hasFocus());
+    QCOMPARE(amountBox->selectedText(), QStringLiteral("1234.5"));
 
     // Already focused, a click only places the cursor.
-    QTest::mouseClick(text1, Qt::LeftButton, {}, QPoint(4, text1->height() / 2));
-    QVERIFY(!text1->hasSelectedText());
-    QCOMPARE(text1->cursorPosition(), 0);
+    QTest::mouseClick(amountBox, Qt::LeftButton, {}, QPoint(4, amountBox->height() / 2));
+    QVERIFY(!amountBox->hasSelectedText());
+    QCOMPARE(amountBox->cursorPosition(), 0);
 }
 
 QTEST_MAIN(InspectionAidsTest)

@@ -115,19 +115,19 @@ void SplashTest::layoutAndFlags() {
     QVERIFY(!flags.testFlag(Qt::WindowTitleHint));
 
     // The controls where the window's designer put them.
-    QFrame* frame1 = splash.findChild<QFrame*>(QStringLiteral("Frame1"));
-    QVERIFY(frame1);
-    QCOMPARE(frame1->size(), QSize(369, 109));
-    auto* shape1 = splash.findChild<ShapeWidget*>(QStringLiteral("Shape1"));
-    QVERIFY(shape1);
-    QCOMPARE(shape1->parentWidget(), frame1);
-    QCOMPARE(shape1->geometry(), QRect(12, 33, 38, 38));
-    QCOMPARE(shape1->fillColor(), std::optional<QColor>(QColor(Qt::white)));
+    QFrame* frame = splash.findChild<QFrame*>(QStringLiteral("Frame1"));
+    QVERIFY(frame);
+    QCOMPARE(frame->size(), QSize(369, 109));
+    auto* coinTile = splash.findChild<ShapeWidget*>(QStringLiteral("Shape1"));
+    QVERIFY(coinTile);
+    QCOMPARE(coinTile->parentWidget(), frame);
+    QCOMPARE(coinTile->geometry(), QRect(12, 33, 38, 38));
+    QCOMPARE(coinTile->fillColor(), std::optional<QColor>(QColor(Qt::white)));
     QWidget* display = splash.findChild<QWidget*>(QStringLiteral("picDisplay"));
     QVERIFY(display);
-    QCOMPARE(display->parentWidget(), frame1);
+    QCOMPARE(display->parentWidget(), frame);
     QCOMPARE(display->geometry(), QRect(15, 36, 32, 32));
-    QVERIFY2(frame1->children().indexOf(display) > frame1->children().indexOf(shape1),
+    QVERIFY2(frame->children().indexOf(display) > frame->children().indexOf(coinTile),
              "the coin lies in front of its tile");
     QLabel* product = splash.findChild<QLabel*>(QStringLiteral("lblProductName"));
     QVERIFY(product);
@@ -237,7 +237,7 @@ void SplashTest::handOverRunsOnceAndUnloads() {
     splash.load();
     QVERIFY(QTest::qWaitForWindowExposed(&splash));
 
-    splash.handOverToConverter();   // Timer1's tick
+    splash.handOverToConverter();   // the hand-over timer's tick
     QCOMPARE(calls, 1);
     QVERIFY(splash.handedOver());
     QVERIFY(!splash.isVisible());

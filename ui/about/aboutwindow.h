@@ -35,11 +35,11 @@ public:
     static void showModal(QWidget* mainWindow, const std::function<void(AboutWindow*)>& opened = {},
                           AppInfo info = AppInfo::build());
 
-    // Load: caption, version label and title label, each kept at its design
+    // The load: caption, version label and title label, each kept at its design
     // text if its look-up fails; then both timers start.
     void load();
 
-    // Timer2's tick: one step of the badge's blink.
+    // The blink timer's tick: one step of the badge's blink.
     void blink();
 
     // Controls, for the window's handlers and tests.
@@ -47,9 +47,9 @@ public:
     QLabel* title() const { return title_; }
     QLabel* version() const { return version_; }
     QLabel* badge() const { return badge_; }
-    QLabel* note() const { return note_; }          // Label2
-    ShapeWidget* badgeFrame() const { return badgeFrame_; }   // Shape1
-    ShapeWidget* band() const { return band_; }         // Shape2
+    QLabel* note() const { return note_; }
+    ShapeWidget* badgeFrame() const { return badgeFrame_; }
+    ShapeWidget* band() const { return band_; }
     QPushButton* okButton() const { return okButton_; }
     CoinSpinner& banner() const { return *coin_; }
     QTimer& bannerTimer();                    // 100 ms: the banner
@@ -70,8 +70,8 @@ private:
     QLabel* icon_ = nullptr;
     QLabel* title_ = nullptr;
     QLabel* version_ = nullptr;
-    QFrame* greyLine_ = nullptr;    // Line1(1)
-    QFrame* whiteLine_ = nullptr;   // Line1(0)
+    QFrame* greyLine_ = nullptr;
+    QFrame* whiteLine_ = nullptr;
     CoinSpinner* coin_ = nullptr;
     ShapeWidget* badgeFrame_ = nullptr;
     QLabel* badge_ = nullptr;

@@ -5,7 +5,7 @@
 #include <QSize>
 #include <QWidget>
 
-// The visible box of a spinning coin (picDisplay): a borderless widget that
+// The visible box of a spinning coin: a borderless widget that
 // keeps a persistent image of its own size and repaints itself from it.
 // Drawing goes into the image; the widget only shows it.
 class CoinDisplay : public QWidget {

@@ -16,13 +16,13 @@ class QWidget;
 
 // The spinning coin of one window: a picture that turns about its vertical
 // axis between a front face and a back face, one frame every 100 ms.
-// Frames are composed off screen in picBuffer and reach the visible
-// picDisplay in one copy.
+// Frames are composed off screen in a buffer and reach the visible display
+// in one copy.
 class CoinSpinner : public QObject {
     Q_OBJECT
 public:
     // faceSize: the face boxes in pixels (a face box takes its picture's size
-    // once given one); bufferSize and displaySize: picBuffer and picDisplay.
+    // once given one); bufferSize and displaySize: the buffer and the display.
     // background: the window colour the buffer is cleared to and transparent
     // parts of a face are drawn over. The display widget is a child of
     // displayParent.
@@ -31,14 +31,14 @@ public:
     ~CoinSpinner() override;
 
     // Gives a face box a new picture; the next tick draws it.
-    void setFrontFace(const QPixmap& picture);   // picForward
-    void setBackFace(const QPixmap& picture);    // picBackward
+    void setFrontFace(const QPixmap& picture);
+    void setBackFace(const QPixmap& picture);
 
-    QWidget* display() const;               // picDisplay, the visible box
-    const QImage& buffer() const;           // picBuffer's image
-    const QImage& displayImage() const;     // picDisplay's image
-    const QImage& frontImage() const;       // picForward's image
-    const QImage& backImage() const;        // picBackward's image
+    QWidget* display() const;               // the visible box
+    const QImage& buffer() const;           // the buffer's image
+    const QImage& displayImage() const;     // the display's image
+    const QImage& frontImage() const;       // the front face's image
+    const QImage& backImage() const;        // the back face's image
     double angle() const;                   // degrees
     QTimer& timer();                        // 100 ms, started by start()
 
@@ -60,10 +60,10 @@ private:
     QSize faceSize_;            // the face boxes' design size
     QColor background_;
     QRgb backgroundPixel_;
-    QImage front_;              // picForward
-    QImage back_;               // picBackward
-    QImage buffer_;             // picBuffer
-    QPointer<CoinDisplay> display_;   // picDisplay; its image is the display image
+    QImage front_;
+    QImage back_;
+    QImage buffer_;
+    QPointer<CoinDisplay> display_;   // its image is the display image
     QImage noDisplayImage_;     // what displayImage() gives once the display is gone
     std::vector<int> sourceColumns_;  // per buffer column, reused by every tick
     double angle_ = 0;

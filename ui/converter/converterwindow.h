@@ -44,8 +44,9 @@ public:
     // The window's full height: the menu bar and the whole client area.
     int fullHeight() const;
 
-    // Click on the currency button Cmd1(buttonIndex): plays the click sound,
-    // then converts the amount into the 24 result boxes.
+    // A click on the currency button of a slot (0 to 23): plays the click
+    // sound, then converts the amount from that currency into the 24 result
+    // boxes.
     void convertFrom(int buttonIndex);
     void playClickSound();
 
@@ -66,10 +67,10 @@ public:
     // Controls, for the window's handlers and helpers.
     const ConverterMenu& menu() const { return menu_; }
     const CurrencyGrid& grid() const { return *grid_; }
-    QLineEdit* amountBox() const { return amountBox_; }     // Text1
-    QLabel* promptLabel() const { return promptLabel_; }          // Label1
-    QLineEdit* magnifierBox() const { return magnifierBox_; }     // Text4
-    QLabel* magnifierPicture() const { return magnifierPicture_; }  // Image1
+    QLineEdit* amountBox() const { return amountBox_; }
+    QLabel* promptLabel() const { return promptLabel_; }
+    QLineEdit* magnifierBox() const { return magnifierBox_; }
+    QLabel* magnifierPicture() const { return magnifierPicture_; }
     CoinSpinner& coin() const { return *coin_; }
 
 signals:
@@ -84,7 +85,7 @@ private:
     void buildCoin(QWidget* client);
     void connectMenu();
 
-    // Load steps.
+    // Steps of load().
     void readBase();
     void readFormat();
     void readRates(movrant::RateSetKind set);
@@ -117,7 +118,7 @@ private:
     CoinSpinner* coin_ = nullptr;
     ShortcutPrecedence* shortcutPrecedence_ = nullptr;
 
-    QString fmt_;                // the display format; empty until Load
+    QString fmt_;                // the display format; empty until load()
     int heightTwips_ = 0;        // the outer height last set, in twips
     bool closed_ = false;        // set once a close request has gone through
 

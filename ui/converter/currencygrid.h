@@ -13,9 +13,8 @@ class QToolButton;
 class QWidget;
 
 // The converter's grid: three columns of eight currency slots, each with its
-// button Cmd1(slot + 1) and, at one place right of it, its result box
-// Text2(slot) and its two rate boxes Text3(slot) (per euro) and
-// Text6(slot) (per US dollar). Built in a loop from the currency table into
+// currency button and, at one place right of it, its result box and its two
+// rate boxes (per euro and per US dollar), one over the other. Built in a loop from the currency table into
 // the window's client area; the widgets belong to that area.
 class CurrencyGrid {
 public:

@@ -23,7 +23,7 @@ class ShapeWidget;
 // and both timers stop. Closing it again, e.g. from the main window's close
 // flow, does nothing more.
 //
-// The hand-over runs once, at the first tick of Timer1 (3000 ms after Load):
+// The hand-over runs once, at the first tick of the hand-over timer (3000 ms after load()):
 // it calls the owner's callback, which opens the main window and returns
 // when that window's roll-down has finished (true), or false if it could
 // not be opened. The splash then unloads itself in either case. The callback
@@ -39,23 +39,23 @@ public:
 
     void setHandOver(HandOver handOver);
 
-    // Load: centres the window on the screen and shows it at once, then
+    // The load: centres the window on the screen and shows it at once, then
     // fills in the version and the title, and starts both timers.
     void load();
 
-    // Timer1's tick: the hand-over, only the first time.
+    // The hand-over timer's tick: the hand-over, only the first time.
     void handOverToConverter();
 
-    // Unload: closes the window and stops both timers.
+    // The unload: closes the window and stops both timers.
     void unload();
 
     bool handedOver() const { return handedOver_; }
 
     // Controls, for the window's handlers and tests.
     QFrame* frame() const { return frame_; }
-    QLabel* productName() const { return productName_; }   // lblProductName
-    QLabel* version() const { return version_; }           // lblVersion
-    ShapeWidget* coinTile() const { return coinTile_; }         // Shape1
+    QLabel* productName() const { return productName_; }
+    QLabel* version() const { return version_; }
+    ShapeWidget* coinTile() const { return coinTile_; }
     CoinSpinner& coin() const { return *coin_; }
     QTimer& handOverTimer() { return handOverTimer_; }   // 3000 ms, once: the hand-over
     QTimer& coinTimer();                      // 100 ms: the coin
