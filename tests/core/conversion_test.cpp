@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // With fifteen decimals the base box shows the text every product read.
-TEST(convertAmount, BaseAmountPassesAsItsFifteenDigitText) {
+TEST(ConvertAmount, BaseAmountPassesAsItsFifteenDigitText) {
     const std::string fmt = "###,##0.000000000000000";
     struct {
         const char* amount;
@@ -88,7 +88,7 @@ TEST(convertAmount, BaseAmountPassesAsItsFifteenDigitText) {
     }
 }
 
-TEST(convertAmount, ChosenBaseCurrencyNeedsNoDivision) {
+TEST(ConvertAmount, ChosenBaseCurrencyNeedsNoDivision) {
     for (BaseMode mode : {BaseMode::EuroBase, BaseMode::DollarBase}) {
         RateSet rates = defaults(mode);
         const int b = CurrencyTable::baseSlot(mode);
@@ -99,14 +99,14 @@ TEST(convertAmount, ChosenBaseCurrencyNeedsNoDivision) {
     }
 }
 
-TEST(convertAmount, NamesTheChosenCurrencyInBlue) {
+TEST(ConvertAmount, NamesTheChosenCurrencyInBlue) {
     EXPECT_EQ(convert("1", kGermanMark, BaseMode::EuroBase).prompt, "German Mark");
     const ConversionResult euro = convert("1", EuroSlot, BaseMode::EuroBase);
     EXPECT_EQ(euro.prompt, "Euro");
     EXPECT_EQ(euro.promptColour, PromptBlue);
 }
 
-TEST(convertAmount, SignsZeroAndGroupedAmounts) {
+TEST(ConvertAmount, SignsZeroAndGroupedAmounts) {
     const ConversionResult negative = convert("-100", kGermanMark, BaseMode::EuroBase);
     EXPECT_EQ(negative.results[EuroSlot], "-51.13");
     EXPECT_EQ(negative.results[kItalianLira], "-98,999.91");
@@ -123,7 +123,7 @@ TEST(convertAmount, SignsZeroAndGroupedAmounts) {
     EXPECT_EQ(grouped.results[kGermanMark], "1,955.83");
 }
 
-TEST(convertAmount, RefusedAmountKeepsResultsAndBackFace) {
+TEST(ConvertAmount, RefusedAmountKeepsResultsAndBackFace) {
     ResultTexts previous;
     previous.fill("7.00");
     for (const char* amount : {"", "abc", "1,5", "   "}) {
@@ -138,7 +138,7 @@ TEST(convertAmount, RefusedAmountKeepsResultsAndBackFace) {
 }
 
 // A result that cannot be computed is left empty, never stale.
-TEST(convertAmount, UncomputableResultsAreEmpty) {
+TEST(ConvertAmount, UncomputableResultsAreEmpty) {
     ResultTexts previous;
     previous.fill("stale");
     RateSet rates = defaults(BaseMode::EuroBase);
@@ -155,7 +155,7 @@ TEST(convertAmount, UncomputableResultsAreEmpty) {
     for (const std::string& box : r.results) EXPECT_NE(box, "stale");
 }
 
-TEST(convertAmount, UncomputableBaseAmountAsksToCheckTheRate) {
+TEST(ConvertAmount, UncomputableBaseAmountAsksToCheckTheRate) {
     ResultTexts previous;
     previous.fill("stale");
     for (const char* badRate : {"0", "abc", "", "1e-320"}) {
@@ -181,7 +181,7 @@ TEST(convertAmount, UncomputableBaseAmountAsksToCheckTheRate) {
     EXPECT_EQ(euro.prompt, "Check the rate of Euro");
 }
 
-TEST(convertAmount, UsesOnlyTheRateSetItIsGiven) {
+TEST(ConvertAmount, UsesOnlyTheRateSetItIsGiven) {
     RateSet rates{};
     rates.fill("2");
     const ConversionResult r = convertAmount("10", 0, BaseMode::EuroBase, rates, DefaultFmt, {});

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/core/rowname.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -50,9 +52,13 @@ INSTANTIATE_TEST_SUITE_P(
         NumericCase{"(5)", false, 0}, NumericCase{"0x1A", false, 0}, NumericCase{"5-", false, 0},
         NumericCase{"inf", false, 0}, NumericCase{"nan", false, 0}, NumericCase{"1e999", false, 0},
         NumericCase{"-1e999", false, 0}, NumericCase{"1 000", false, 0}, NumericCase{"abc", false, 0},
-        NumericCase{"--1", false, 0}, NumericCase{"1\n", false, 0}));
+        NumericCase{"--1", false, 0}, NumericCase{"1\n", false, 0}),
+    [](const ::testing::TestParamInfo<NumericCase>& info) {
+        return rowName(info.index, info.param.text) +
+               (info.param.numeric ? "_Numeric" : "_Refused");
+    });
 
-TEST(numberToText, WritesFifteenSignificantDigits) {
+TEST(NumberToText, WritesFifteenSignificantDigits) {
     EXPECT_EQ(numberToText(1.0 / 3), "0.333333333333333");
     EXPECT_EQ(numberToText(100 / 1.95583), "51.1291881196219");
     EXPECT_EQ(numberToText(100 / 1.806771363), "55.347346126827");
@@ -63,13 +69,13 @@ TEST(numberToText, WritesFifteenSignificantDigits) {
 
 // The largest doubles round up past the largest double at 15 digits; their
 // text is cut to the largest 15-digit number instead, so that it reads back.
-TEST(numberToText, LargestDoublesStayReadable) {
+TEST(NumberToText, LargestDoublesStayReadable) {
     EXPECT_EQ(numberToText(std::numeric_limits<double>::max()), "1.79769313486231e+308");
     EXPECT_EQ(numberToText(-std::numeric_limits<double>::max()), "-1.79769313486231e+308");
     EXPECT_EQ(numberToText(1.7976931348623e308), "1.7976931348623e+308");
 }
 
-TEST(numberToText, FailsOnlyForNonFiniteNumbers) {
+TEST(NumberToText, FailsOnlyForNonFiniteNumbers) {
     EXPECT_FALSE(numberToText(std::numeric_limits<double>::infinity()));
     EXPECT_FALSE(numberToText(-std::numeric_limits<double>::infinity()));
     EXPECT_FALSE(numberToText(std::nan("")));
@@ -77,7 +83,7 @@ TEST(numberToText, FailsOnlyForNonFiniteNumbers) {
     EXPECT_TRUE(numberToText(std::numeric_limits<double>::denorm_min()));
 }
 
-TEST(numberToText, ExponentFormsReadBack) {
+TEST(NumberToText, ExponentFormsReadBack) {
     for (double x : {1e20, -3.5e-7, 1.7976931348623157e308, 4.9e-324, 123456789012345678.0}) {
         const std::optional<std::string> text = numberToText(x);
         ASSERT_TRUE(text);
@@ -123,7 +129,10 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"2.0005", "###,##0.000", "2.001"}, FormatCase{"1234.5", "###0.0", "1234.5"},
         FormatCase{"1234.5", "0", "1235"}, FormatCase{"1234.567", "", "1,234.57"},
         FormatCase{"1234.567", "###,##0.00 ", "1,234.57"}, FormatCase{"1234.567", "abc", "1,234.57"},
-        FormatCase{"1234.567", "#.#", "1,234.57"}));
+        FormatCase{"1234.567", "#.#", "1,234.57"}),
+    [](const ::testing::TestParamInfo<FormatCase>& info) {
+        return rowName(info.index, info.param.text) + "_By_" + patternName(info.param.fmt);
+    });
 
 TEST(Formatting, FailsOnTextsThatAreNotNumbers) {
     for (const char* text : {"", "abc", "1,5", "1e999", "   "}) {
