@@ -1,5 +1,7 @@
 // The program's pictures: every one loads at its size and shows a drawing.
 
+#include <algorithm>
+
 #include <QFile>
 #include <QIcon>
 #include <QImage>
@@ -135,10 +137,23 @@ private slots:
     }
 
     void scaledRenderingIsSharp() {
-        const QPixmap twice = Pictures::fromSvg(Pictures::resourcePath(QStringLiteral("dollar")), QSize(32, 32), 2.0);
+        const QString dollar = Pictures::resourcePath(QStringLiteral("dollar"));
+        const QPixmap twice = Pictures::fromSvg(dollar, QSize(32, 32), 2.0);
         QCOMPARE(twice.size(), QSize(64, 64));
         QCOMPARE(twice.devicePixelRatio(), 2.0);
         QCOMPARE(twice.deviceIndependentSize(), QSizeF(32, 32));
+        // Drawn from the vectors at the device pixels, not a 32 x 32 picture
+        // blown up: the same pixels as a 64 x 64 rendering, and not those of
+        // the small one scaled up.
+        const QImage sharp = Pictures::fromSvg(dollar, QSize(64, 64)).toImage();
+        const QImage blownUp = Pictures::fromSvg(dollar, QSize(32, 32))
+                                   .toImage()
+                                   .scaled(64, 64, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        const QImage drawn = twice.toImage().convertToFormat(sharp.format());
+        QCOMPARE(drawn.size(), sharp.size());
+        QVERIFY(std::equal(drawn.constBits(), drawn.constBits() + drawn.sizeInBytes(),
+                           sharp.constBits()));
+        QVERIFY(drawn.convertToFormat(blownUp.format()) != blownUp);
     }
 };
 

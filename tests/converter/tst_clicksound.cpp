@@ -29,7 +29,7 @@ private slots:
     void anExistingFileIsTheSource_data() {
         QTest::addColumn<QByteArray>("content");
         QTest::newRow("the program's click") << QByteArray();
-        QTest::newRow("not a sound") << QByteArrayLiteral("no RIFF here");
+        QTest::newRow("a file that is not a sound") << QByteArrayLiteral("no RIFF here");
     }
     void anExistingFileIsTheSource() {
         QFETCH(QByteArray, content);
@@ -48,6 +48,26 @@ private slots:
         sound.play();
         sound.play();
         QCOMPARE(sound.source(), QUrl::fromLocalFile(path));
+    }
+
+    void aFileThatIsNotASoundIsSilent() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("sound.wav"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArrayLiteral("no RIFF here"));
+        file.close();
+        SoundFileClickSound sound(path);
+        // The load fails, and a click after that plays nothing, where the
+        // program's own click would be playing at once.
+        QTRY_COMPARE(sound.loadStatus(), QSoundEffect::Error);
+        sound.play();
+        QVERIFY(!sound.isPlaying());
+
+        SoundFileClickSound click(QStringLiteral(MOVRANT_TEST_SOUND_FILE));
+        QTRY_COMPARE(click.loadStatus(), QSoundEffect::Ready);
+        click.play();
+        QVERIFY(click.isPlaying());
     }
 };
 

@@ -214,6 +214,7 @@ void SplashTest::handOverTimerIsOnceAfter3000ms() {
     QCOMPARE(splash.handOverTimer().objectName(), QStringLiteral("Timer1"));
     QCOMPARE(splash.handOverTimer().interval(), 3000);
     QVERIFY(splash.handOverTimer().isSingleShot());
+    QCOMPARE(splash.handOverTimer().timerType(), Qt::PreciseTimer);
     QVERIFY(!splash.handOverTimer().isActive());
     splash.load();
     QVERIFY(splash.handOverTimer().isActive());

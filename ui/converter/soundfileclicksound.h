@@ -25,6 +25,9 @@ public:
 
     // The file the effect plays; empty when there was no file to play.
     QUrl source() const { return effect_.source(); }
+    // How loading the file went: Error for a file that is not a sound.
+    QSoundEffect::Status loadStatus() const { return effect_.status(); }
+    bool isPlaying() const { return effect_.isPlaying(); }
 
 private:
     bool hasFile_ = false;

@@ -80,6 +80,8 @@ SplashWindow::SplashWindow(AppInfo info, QWidget* parent)
 
     handOverTimer_.setObjectName(QStringLiteral("Timer1"));
     handOverTimer_.setSingleShot(true);
+    // A coarse timer may fire up to 5 % early; the splash shows its full 3 s.
+    handOverTimer_.setTimerType(Qt::PreciseTimer);
     handOverTimer_.setInterval(HandOverMs);
     connect(&handOverTimer_, &QTimer::timeout, this, &SplashWindow::handOverToConverter);
 }
