@@ -14,7 +14,7 @@
 
 #include <memory>
 
-#include "tests/inspectionaids/inspectionwindow.h"
+#include "tests/support/windowfixture.h"
 #include "ui/converter/converterwindow.h"
 #include "ui/converter/inspectionaids.h"
 
@@ -90,18 +90,21 @@ private:
     bool magnifierShown() { return !w_->magnifierBox()->isHidden(); }
     bool pictureShown() { return !w_->magnifierPicture()->isHidden(); }
 
-    std::unique_ptr<InspectionWindow> w_;
+    std::unique_ptr<WindowFixture> w_;
     int hoverStep_ = 0;
 };
 
 void InspectionAidsTest::init() {
-    w_ = std::make_unique<InspectionWindow>();
+    w_ = std::make_unique<WindowFixture>();
+    w_->loadWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w_->window()));
 }
 
 void InspectionAidsTest::cleanup() {
     QToolTip::hideText();
+    const QStringList failures = w_->watchdog.failures();
     w_.reset();
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
 }
 
 void InspectionAidsTest::focus(QWidget* control) {
@@ -228,7 +231,7 @@ void InspectionAidsTest::buttonTipsShowUnsavedRateEdits() {
     w_->entry(QStringLiteral("EditMenu"))->trigger();
     QLineEdit* rate = w_->box(QStringLiteral("Text3(17)"));
     QTRY_VERIFY(rate->isVisible());
-    QVERIFY(w_->result(17)->isHidden());
+    QVERIFY(w_->resultBox(17)->isHidden());
 
     rate->selectAll();
     focus(rate);
@@ -264,30 +267,30 @@ void InspectionAidsTest::resultTips() {
 
     if (!amount.isEmpty()) {
         w_->convert(amount, button);
-        QVERIFY(!w_->result(0)->text().isEmpty());
+        QVERIFY(!w_->resultBox(0)->text().isEmpty());
     }
-    if (handEditedSlot >= 0) w_->result(handEditedSlot)->setText(handText);
-    for (int i = 0; i < 24; ++i) QVERIFY(w_->result(i)->toolTip().isEmpty());
+    if (handEditedSlot >= 0) w_->resultBox(handEditedSlot)->setText(handText);
+    for (int i = 0; i < 24; ++i) QVERIFY(w_->resultBox(i)->toolTip().isEmpty());
 
-    hover(w_->result(20));
+    hover(w_->resultBox(20));
     for (int i = 0; i < 24; ++i) {
-        QCOMPARE(w_->result(i)->toolTip(), w_->result(i)->text());
+        QCOMPARE(w_->resultBox(i)->toolTip(), w_->resultBox(i)->text());
     }
-    if (handEditedSlot >= 0) QCOMPARE(w_->result(handEditedSlot)->toolTip(), handText);
+    if (handEditedSlot >= 0) QCOMPARE(w_->resultBox(handEditedSlot)->toolTip(), handText);
 }
 
 void InspectionAidsTest::emptyResultShowsNoTip() {
     w_->convert(QStringLiteral("100"), 10);
-    hover(w_->result(13));
-    QCOMPARE(w_->result(13)->toolTip(), QStringLiteral("98,999.91"));
+    hover(w_->resultBox(13));
+    QCOMPARE(w_->resultBox(13)->toolTip(), QStringLiteral("98,999.91"));
     QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), QStringLiteral("98,999.91"));
     QToolTip::hideText();
     QTRY_VERIFY(!QToolTip::isVisible());
 
     // Emptied, the box's tooltip follows at the request and shows nothing.
-    w_->result(13)->clear();
-    QLineEdit* box = w_->result(13);
+    w_->resultBox(13)->clear();
+    QLineEdit* box = w_->resultBox(13);
     const QPoint at = box->rect().center();
     QHelpEvent request(QEvent::ToolTip, at, box->mapToGlobal(at));
     QApplication::sendEvent(box, &request);
@@ -350,7 +353,7 @@ void InspectionAidsTest::magnifier() {
 
 void InspectionAidsTest::magnifierLooksAndLies() {
     w_->convert(QStringLiteral("100"), 10);
-    focus(w_->result(13));
+    focus(w_->resultBox(13));
     sendKey(true, Qt::Key_F9);
     QLineEdit* magnifier = w_->magnifierBox();
     QLabel* picture = w_->magnifierPicture();
@@ -428,7 +431,7 @@ void InspectionAidsTest::anyKeyReleaseHides() {
 
     w_->convert(QStringLiteral("100"), 10);
     // A picture left over from an earlier F9 in a result box.
-    focus(w_->result(0));
+    focus(w_->resultBox(0));
     sendKey(true, Qt::Key_F9);
     focus(w_->box(f9Box));
     sendKey(true, Qt::Key_F9);
@@ -443,7 +446,7 @@ void InspectionAidsTest::anyKeyReleaseHides() {
 
 void InspectionAidsTest::otherKeyReleasedWhileF9Held() {
     w_->convert(QStringLiteral("100"), 10);
-    focus(w_->result(13));
+    focus(w_->resultBox(13));
     sendKey(true, Qt::Key_F9);
     sendKey(true, Qt::Key_Shift);
     QVERIFY(magnifierShown());
@@ -460,7 +463,7 @@ void InspectionAidsTest::otherKeyReleasedWhileF9Held() {
 
 void InspectionAidsTest::autoRepeatedF9KeepsTheMagnifier() {
     w_->convert(QStringLiteral("100"), 10);
-    QLineEdit* box = w_->result(13);
+    QLineEdit* box = w_->resultBox(13);
     focus(box);
     sendKey(true, Qt::Key_F9);
     // On X11 a held key repeats as release and press pairs, both flagged as
@@ -481,13 +484,13 @@ void InspectionAidsTest::autoRepeatedF9KeepsTheMagnifier() {
 
 void InspectionAidsTest::secondResultBoxReplacesTheFirst() {
     w_->convert(QStringLiteral("100"), 10);
-    focus(w_->result(9));
+    focus(w_->resultBox(9));
     sendKey(true, Qt::Key_F9);
     QCOMPARE(w_->magnifierBox()->text(), QStringLiteral("100.00"));
     QCOMPARE(w_->shownPicture(), w_->buttonPicture(10));
     sendKey(false, Qt::Key_F9);
 
-    focus(w_->result(13));
+    focus(w_->resultBox(13));
     sendKey(true, Qt::Key_F9);
     QCOMPARE(w_->magnifierBox()->text(), QStringLiteral("98,999.91"));
     QCOMPARE(w_->shownPicture(), w_->buttonPicture(14));
@@ -497,7 +500,7 @@ void InspectionAidsTest::secondResultBoxReplacesTheFirst() {
 
 void InspectionAidsTest::releaseElsewhereAfterFocusLeftHidesNothing() {
     w_->convert(QStringLiteral("100"), 10);
-    focus(w_->result(13));
+    focus(w_->resultBox(13));
     sendKey(true, Qt::Key_F9);
 
     // The focus goes to a currency button while F9 is held.
@@ -519,7 +522,7 @@ void InspectionAidsTest::releaseElsewhereAfterFocusLeftHidesNothing() {
 
 void InspectionAidsTest::amountF9LeavesThePictureAlone() {
     w_->convert(QStringLiteral("100"), 10);
-    focus(w_->result(13));
+    focus(w_->resultBox(13));
     sendKey(true, Qt::Key_F9);
     sendKey(false, Qt::Key_F9);
     const QImage lira = w_->shownPicture();
@@ -628,7 +631,7 @@ void InspectionAidsTest::selectAll() {
 void InspectionAidsTest::clickInFocusedAmountPlacesTheCursor() {
     QLineEdit* amountBox = w_->amountBox();
     amountBox->setText(QStringLiteral("1234.5"));
-    focus(w_->result(0));
+    focus(w_->resultBox(0));
     QTest::mouseClick(amountBox, Qt::LeftButton, {}, QPoint(4, amountBox->height() / 2));
     QTRY_VERIFY(amountBox->hasFocus());
     QCOMPARE(amountBox->selectedText(), QStringLiteral("1234.5"));

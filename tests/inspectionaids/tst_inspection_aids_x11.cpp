@@ -16,7 +16,7 @@
 
 #include <memory>
 
-#include "tests/inspectionaids/inspectionwindow.h"
+#include "tests/support/windowfixture.h"
 #include "ui/converter/converterwindow.h"
 #include "tests/inspectionaids/xtestkeyboard.h"
 
@@ -78,7 +78,7 @@ private:
     // Moves the real pointer away from everything, then onto the control.
     void pointAt(QWidget* control);
 
-    std::unique_ptr<InspectionWindow> w_;
+    std::unique_ptr<WindowFixture> w_;
 };
 
 void InspectionAidsX11Test::initTestCase() {
@@ -88,13 +88,16 @@ void InspectionAidsX11Test::initTestCase() {
 }
 
 void InspectionAidsX11Test::init() {
-    w_ = std::make_unique<InspectionWindow>();
+    w_ = std::make_unique<WindowFixture>();
+    w_->loadWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w_->window()));
 }
 
 void InspectionAidsX11Test::cleanup() {
     QToolTip::hideText();
+    const QStringList failures = w_->watchdog.failures();
     w_.reset();
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
 }
 
 void InspectionAidsX11Test::pointAt(QWidget* control) {
@@ -111,7 +114,7 @@ void InspectionAidsX11Test::heldF9KeepsTheMagnifierUntilReleased() {
     if (!keyboard.available()) QSKIP("the X server has no XTEST extension");
 
     w_->convert(QStringLiteral("100"), 10);
-    QLineEdit* lira = w_->result(13);
+    QLineEdit* lira = w_->resultBox(13);
     QCOMPARE(lira->text(), QStringLiteral("98,999.91"));
     lira->setFocus(Qt::OtherFocusReason);
     QTRY_VERIFY(lira->hasFocus());
@@ -169,7 +172,7 @@ void InspectionAidsX11Test::buttonTipAppearsOnHover() {
 
 void InspectionAidsX11Test::resultTipAppearsOnHover() {
     w_->convert(QStringLiteral("100"), 10);
-    pointAt(w_->result(13));
+    pointAt(w_->resultBox(13));
     QTRY_VERIFY(QToolTip::isVisible());
     QTRY_COMPARE(QToolTip::text(), QStringLiteral("98,999.91"));
 }

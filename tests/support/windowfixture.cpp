@@ -2,11 +2,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QIcon>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPalette>
 #include <QTest>
 #include <QToolButton>
+
+#include "ui/converter/inspectionaids.h"
 
 WindowFixture::WindowFixture()
     : store(std::make_unique<RecordingStore>(dir.filePath(QStringLiteral("Movrant.ini")))) {}
@@ -37,8 +41,31 @@ QToolButton* WindowFixture::button(int index) {
 QLineEdit* WindowFixture::box(const QString& name) { return window().findChild<QLineEdit*>(name); }
 
 QString WindowFixture::result(int slot) {
-    QLineEdit* resultBox = box(QStringLiteral("Text2(%1)").arg(slot));
-    return resultBox ? resultBox->text() : QStringLiteral("<no box>");
+    QLineEdit* found = resultBox(slot);
+    return found ? found->text() : QStringLiteral("<no box>");
+}
+
+QLineEdit* WindowFixture::resultBox(int slot) { return box(QStringLiteral("Text2(%1)").arg(slot)); }
+
+QLabel* WindowFixture::magnifierPicture() {
+    return window().findChild<QLabel*>(QStringLiteral("Image1"));
+}
+
+QLabel* WindowFixture::promptLabel() { return window().findChild<QLabel*>(QStringLiteral("Label1")); }
+
+InspectionAids* WindowFixture::aids() { return window().findChild<InspectionAids*>(); }
+
+void WindowFixture::setDollarBase(bool dollarBase) {
+    entry(QStringLiteral("MnuSwit"))->setChecked(dollarBase);
+}
+
+QImage WindowFixture::buttonPicture(int index) {
+    return button(index)->icon().pixmap(QSize(32, 32)).toImage().convertToFormat(
+        QImage::Format_ARGB32);
+}
+
+QImage WindowFixture::shownPicture() {
+    return magnifierPicture()->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
 void WindowFixture::convert(const QString& amount, int buttonIndex) {

@@ -13,12 +13,16 @@
 #include "tests/support/recordingstore.h"
 #include "ui/converter/converterwindow.h"
 
+class InspectionAids;
 class QAction;
+class QLabel;
 class QLineEdit;
 class QToolButton;
 
 // One converter window with a temporary store, a counting click sound,
-// recorded messages and a modal-window watchdog. A fresh one per test.
+// recorded messages and a modal-window watchdog. A fresh one per test; every
+// window suite uses it (the platform is the one the test runs on: offscreen,
+// or xcb under xvfb-run).
 class WindowFixture {
 public:
     WindowFixture();
@@ -37,6 +41,16 @@ public:
     QToolButton* button(int index);
     QLineEdit* box(const QString& name);
     QString result(int slot);
+    QLineEdit* resultBox(int slot);
+    QLineEdit* amountBox() { return box(QStringLiteral("Text1")); }
+    QLineEdit* magnifierBox() { return box(QStringLiteral("Text4")); }
+    QLabel* magnifierPicture();
+    QLabel* promptLabel();
+    // The aids the window installed on itself.
+    InspectionAids* aids();
+
+    // Chooses the base by the check mark of the dollar-base action alone.
+    void setDollarBase(bool dollarBase);
 
     // Types an amount and clicks the currency button with the mouse.
     void convert(const QString& amount, int buttonIndex);
@@ -44,6 +58,9 @@ public:
     // What a face box holds for a picture: drawn over the window colour.
     QImage face(const QPixmap& picture);
     static bool sameImage(const QImage& a, const QImage& b);
+    // A button's picture and what the magnifier picture shows, comparable.
+    QImage buttonPicture(int index);
+    QImage shownPicture();
 
     QTemporaryDir dir;
     std::unique_ptr<RecordingStore> store;
