@@ -3,47 +3,30 @@
 // Goal: at most 0.5 ms per click.
 #include <QApplication>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <benchmark/benchmark.h>
 
 #include <string>
 
-#include "settings/settingsstore.h"
+#include "tests/support/windowfixture.h"
 #include "ui/coin/coinspinner.h"
-#include "ui/converter/clicksound.h"
 #include "ui/converter/converterwindow.h"
-#include "ui/common/messageboxes.h"
 
 namespace {
 
-class SilentClick : public ClickSound {
-public:
-    void play() override {}
-};
-
-class NoMessages : public MessageBoxes {
-public:
-    void show(QWidget*, const QString&, QMessageBox::Icon) override {}
-};
-
-// One loaded window for all runs.
+// One loaded window for all runs: the window fixture of the tests, with its
+// recording store, counting click sound and recorded messages.
 class LoadedWindow {
 public:
-    LoadedWindow()
-        : store_(dir_.filePath(QStringLiteral("Movrant.ini"))), window_(store_, sound_, messages_) {
-        window_.load();
-        window_.coin().stop();  // only the click is measured
+    LoadedWindow() {
+        fixture_.window().load();
+        fixture_.window().coin().stop();  // only the click is measured
     }
-    ConverterWindow& window() { return window_; }
+    ConverterWindow& window() { return fixture_.window(); }
 
 private:
-    QTemporaryDir dir_;
-    SettingsStore store_;
-    SilentClick sound_;
-    NoMessages messages_;
-    ConverterWindow window_;
+    WindowFixture fixture_;
 };
 
 void clickRealButton(benchmark::State& state, ConverterWindow& w, int buttonIndex) {

@@ -1,7 +1,7 @@
 // The converter window idle after start, with its coin turning: the process
 // CPU time over 20 s of event loop, as a share of one core. Goal: at most
 // 1.0 %. Runs on the offscreen platform unless QT_QPA_PLATFORM says other.
-// Usage: bench_mainwindow_idle [seconds]
+// Usage: bench_converter_idle [seconds]
 #include <sys/resource.h>
 
 #include <QApplication>
