@@ -4,7 +4,7 @@ namespace movrant {
 
 namespace {
 
-constexpr std::array<CurrencySlot, SlotCount> kSlots{{
+constexpr std::array<CurrencySlot, SlotCount> SlotTable{{
     {0, "1", "Austrian Schilling", "Austrian Schilling", "at", "13.760300", "12.71159353"},
     {1, "2", "Belgian Franc", "Belgian Franc", "be", "40.339900", "37.26549654"},
     {2, "3", "Brazilian Real", "Brazilian Real", "br", "1.80306", "1.665644342"},
@@ -33,13 +33,13 @@ constexpr std::array<CurrencySlot, SlotCount> kSlots{{
 
 }  // namespace
 
-const std::array<CurrencySlot, SlotCount>& CurrencyTable::allSlots() { return kSlots; }
+const std::array<CurrencySlot, SlotCount>& CurrencyTable::allSlots() { return SlotTable; }
 
-const CurrencySlot& CurrencyTable::slot(int slot) { return kSlots.at(static_cast<std::size_t>(slot)); }
+const CurrencySlot& CurrencyTable::slot(int slot) { return SlotTable.at(static_cast<std::size_t>(slot)); }
 
 std::optional<int> CurrencyTable::slotFromTag(std::string_view tag) {
     // Compared as text with "1", "2", ... "24" in that order.
-    for (const CurrencySlot& s : kSlots) {
+    for (const CurrencySlot& s : SlotTable) {
         if (tag == s.tag) return s.slot;
     }
     return std::nullopt;
@@ -61,7 +61,7 @@ bool CurrencyTable::isFixedRate(RateSetKind set, int slot) { return slot == fixe
 
 RateSet CurrencyTable::defaultRates(RateSetKind set) {
     RateSet rates;
-    for (const CurrencySlot& s : kSlots) {
+    for (const CurrencySlot& s : SlotTable) {
         rates[static_cast<std::size_t>(s.slot)] =
             std::string(set == RateSetKind::PerEuro ? s.perEuro : s.perDollar);
     }

@@ -17,11 +17,11 @@ bool isDigit(char ch) { return ch >= '0' && ch <= '9'; }
 
 // Exponents are clamped well beyond any finite double, so that a long run of
 // exponent digits cannot overflow the arithmetic below.
-constexpr std::int64_t kExponentClamp = 1'000'000'000;
+constexpr std::int64_t ExponentClamp = 1'000'000'000;
 
 // Above this, 15 digits rounded to nearest would write a number larger than
 // the largest double, which no reader could read back.
-constexpr double kLargestFifteenDigits = 1.79769313486231e308;
+constexpr double LargestFifteenDigits = 1.79769313486231e308;
 
 // A numeric text taken apart by the grammar: the digits of the mantissa,
 // the group separators removed, and where its decimal point falls.
@@ -83,7 +83,7 @@ std::optional<Scanned> scan(std::string_view text) {
         if (i == t.size() || !isDigit(t[i])) return std::nullopt;
         std::int64_t exponent = 0;
         while (i < t.size() && isDigit(t[i])) {
-            if (exponent < kExponentClamp) exponent = exponent * 10 + (t[i] - '0');
+            if (exponent < ExponentClamp) exponent = exponent * 10 + (t[i] - '0');
             ++i;
         }
         s.exponent = negativeExponent ? -exponent : exponent;
@@ -169,7 +169,7 @@ std::optional<std::string> numberToText(double x) {
 
 bool numberToText(double x, std::string& out) {
     if (!std::isfinite(x)) return false;
-    if (std::abs(x) > kLargestFifteenDigits) {
+    if (std::abs(x) > LargestFifteenDigits) {
         out.assign(x < 0 ? "-1.79769313486231e+308" : "1.79769313486231e+308");
         return true;
     }
@@ -281,10 +281,10 @@ bool DisplayFormat::formatNumber(double x, std::string& out) const {
         }
     }
     if (digits[0] == '0') count = 0;  // zero
-    if (magnitude > kLargestFifteenDigits) {
+    if (magnitude > LargestFifteenDigits) {
         // As numberToText: cut to the largest 15-digit number.
-        constexpr std::string_view kLargest = "179769313486231";
-        std::copy(kLargest.begin(), kLargest.end(), digits.begin());
+        constexpr std::string_view Largest = "179769313486231";
+        std::copy(Largest.begin(), Largest.end(), digits.begin());
         count = 15;
         exponent = 308;
     }

@@ -29,7 +29,7 @@ namespace {
 
 using namespace movrant;
 
-constexpr std::array<std::string_view, 3> kPatterns{"###,##0", "###,##0.0", "###,##0.00"};
+constexpr std::array<std::string_view, 3> DisplayPatterns{"###,##0", "###,##0.0", "###,##0.00"};
 
 [[noreturn]] void broken(const char* property, std::string_view text, std::string_view detail) {
     std::fprintf(stderr, "Broken: %s\n  text (%zu bytes): \"", property, text.size());
@@ -150,8 +150,8 @@ void checkText(std::string_view text, std::optional<std::string_view> ownFmt) {
     const std::optional<double> value = textToNumber(text);
     expect(value.has_value() == numeric, "TextToNumber succeeds exactly when IsNumericText",
            text);
-    std::array<std::string_view, 4> patterns{kPatterns[0], kPatterns[1], kPatterns[2]};
-    std::size_t patternCount = kPatterns.size();
+    std::array<std::string_view, 4> patterns{DisplayPatterns[0], DisplayPatterns[1], DisplayPatterns[2]};
+    std::size_t patternCount = DisplayPatterns.size();
     if (ownFmt) patterns[patternCount++] = *ownFmt;
 
     for (std::size_t k = 0; k < patternCount; ++k) {
@@ -180,7 +180,7 @@ void checkDouble(const std::uint8_t* data, std::size_t size) {
     std::memcpy(&x, data, sizeof x);
     const std::string_view raw(reinterpret_cast<const char*>(data), sizeof x);
     if (std::isfinite(x)) checkRoundTrip(x, raw);
-    for (const std::string_view fmt : kPatterns) checkFormatNumber(x, fmt, raw);
+    for (const std::string_view fmt : DisplayPatterns) checkFormatNumber(x, fmt, raw);
 }
 
 // Splits off the text up to the next '\n'; no value when nothing is left.
@@ -200,7 +200,7 @@ void checkConversion(std::string_view input) {
     const BaseMode mode = (control & 0x80) != 0 ? BaseMode::DollarBase : BaseMode::EuroBase;
     std::string_view rest = input.substr(1);
     const std::string_view amount = nextField(rest).value_or(std::string_view{});
-    const std::string_view fmt = nextField(rest).value_or(kPatterns[control % 3]);
+    const std::string_view fmt = nextField(rest).value_or(DisplayPatterns[control % 3]);
     RateSet rates = CurrencyTable::defaultRates(CurrencyTable::rateSetInForce(mode));
     for (std::string& rate : rates) {
         const std::optional<std::string_view> field = nextField(rest);

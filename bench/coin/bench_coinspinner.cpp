@@ -73,8 +73,8 @@ struct Layout {
 };
 
 // The main and splash windows' coin, and the About window's banner.
-constexpr Layout kCoin{{32, 32}, {32, 32}, {32, 32}, false};
-constexpr Layout kAbout{{275, 71}, {279, 58}, {254, 58}, true};
+constexpr Layout Coin{{32, 32}, {32, 32}, {32, 32}, false};
+constexpr Layout About{{275, 71}, {279, 58}, {254, 58}, true};
 
 void setFaces(CoinSpinner& spinner, const Layout& layout) {
     if (layout.banner) {
@@ -122,10 +122,10 @@ void tickShown(benchmark::State& state, Layout layout) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(tickBuffer, Coin32, kCoin);
-BENCHMARK_CAPTURE(tickBuffer, AboutBanner, kAbout);
-BENCHMARK_CAPTURE(tickShown, Coin32, kCoin);
-BENCHMARK_CAPTURE(tickShown, AboutBanner, kAbout);
+BENCHMARK_CAPTURE(tickBuffer, Coin32, Coin);
+BENCHMARK_CAPTURE(tickBuffer, AboutBanner, About);
+BENCHMARK_CAPTURE(tickShown, Coin32, Coin);
+BENCHMARK_CAPTURE(tickShown, AboutBanner, About);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -46,7 +46,7 @@ class Phases {
 public:
     explicit Phases(bool on) : on_(on) { clock_.start(); }
     void mark(const char* step) const {
-        if (on_) std::fprintf(stderr, "%8.2f ms  %s\n", clock_.nsecsElapsed() / 1e6, step);
+        if (on_) std::fprintf(stderr, "%8.2f ms  %s\n", static_cast<double>(clock_.nsecsElapsed()) / 1e6, step);
     }
 
 private:

@@ -15,9 +15,9 @@
 
 namespace {
 
-constexpr int kSampleRate = 44100;
-constexpr double kLengthSeconds = 0.045;
-constexpr double kPi = 3.14159265358979323846;
+constexpr int SampleRate = 44100;
+constexpr double LengthSeconds = 0.045;
+constexpr double Pi = 3.14159265358979323846;
 
 // One sample of the click at time t seconds, in -1..1.
 double clickSample(double t, std::uint32_t& noiseState) {
@@ -28,9 +28,9 @@ double clickSample(double t, std::uint32_t& noiseState) {
     const double noise = static_cast<double>(noiseState) / 4294967295.0 * 2.0 - 1.0;
     const double attack = std::min(1.0, t / 0.0004);        // no step at the start
     const double burst = noise * std::exp(-t / 0.0015);
-    const double body = 0.65 * std::sin(2 * kPi * 2900 * t) * std::exp(-t / 0.0045) +
-                        0.35 * std::sin(2 * kPi * 1150 * t) * std::exp(-t / 0.0090);
-    const double fadeOut = std::min(1.0, (kLengthSeconds - t) / 0.005);  // ends at silence
+    const double body = 0.65 * std::sin(2 * Pi * 2900 * t) * std::exp(-t / 0.0045) +
+                        0.35 * std::sin(2 * Pi * 1150 * t) * std::exp(-t / 0.0090);
+    const double fadeOut = std::min(1.0, (LengthSeconds - t) / 0.005);  // ends at silence
     return attack * fadeOut * (0.45 * burst + 0.75 * body);
 }
 
@@ -43,7 +43,7 @@ void putTag(std::vector<unsigned char>& out, const char* tag) {
 }
 
 std::vector<unsigned char> makeWave() {
-    const int count = static_cast<int>(kLengthSeconds * kSampleRate);
+    const int count = static_cast<int>(LengthSeconds * SampleRate);
     const std::uint32_t dataBytes = static_cast<std::uint32_t>(count) * 2;
 
     std::vector<unsigned char> out;
@@ -54,8 +54,8 @@ std::vector<unsigned char> makeWave() {
     putLe(out, 16, 4);                 // size of the format chunk
     putLe(out, 1, 2);                  // PCM
     putLe(out, 1, 2);                  // mono
-    putLe(out, kSampleRate, 4);
-    putLe(out, kSampleRate * 2, 4);    // bytes per second
+    putLe(out, SampleRate, 4);
+    putLe(out, SampleRate * 2, 4);    // bytes per second
     putLe(out, 2, 2);                  // bytes per frame
     putLe(out, 16, 2);                 // bits per sample
     putTag(out, "data");
@@ -63,7 +63,7 @@ std::vector<unsigned char> makeWave() {
 
     std::uint32_t noiseState = 0x2545F491u;
     for (int i = 0; i < count; ++i) {
-        const double v = clickSample(static_cast<double>(i) / kSampleRate, noiseState);
+        const double v = clickSample(static_cast<double>(i) / SampleRate, noiseState);
         const double clamped = std::max(-1.0, std::min(1.0, v));
         const auto sample = static_cast<std::int16_t>(std::lround(clamped * 26000.0));
         putLe(out, static_cast<std::uint16_t>(sample), 2);

@@ -16,14 +16,14 @@
 
 namespace {
 
-const QColor kBackground(212, 208, 200);
-const QColor kFront(255, 0, 0);
-const QColor kBack(0, 0, 255);
+const QColor Background(212, 208, 200);
+const QColor Front(255, 0, 0);
+const QColor Back(0, 0, 255);
 
-const QSize kCoin(32, 32);
-const QSize kBannerFace(275, 71);
-const QSize kAboutBuffer(279, 58);
-const QSize kAboutDisplay(254, 58);
+const QSize Coin(32, 32);
+const QSize BannerFace(275, 71);
+const QSize AboutBuffer(279, 58);
+const QSize AboutDisplay(254, 58);
 
 QPixmap solid(QSize size, const QColor& colour) {
     QPixmap pixmap(size);
@@ -37,7 +37,7 @@ QString frameMismatch(const QImage& image, int x, int w, int faceRows, const QCo
     for (int row = 0; row < image.height(); ++row) {
         for (int column = 0; column < image.width(); ++column) {
             const bool inFace = row < faceRows && column >= x && column < x + w;
-            const QRgb expected = (inFace ? face : kBackground).rgb();
+            const QRgb expected = (inFace ? face : Background).rgb();
             const QRgb actual = image.pixel(column, row);
             if (actual != expected) {
                 return QStringLiteral("pixel (%1, %2) is %3, expected %4")
@@ -85,9 +85,9 @@ private:
     std::unique_ptr<QWidget> host_;
 
     std::unique_ptr<CoinSpinner> makeCoin() {
-        auto spinner = std::make_unique<CoinSpinner>(host_.get(), kCoin, kCoin, kCoin, kBackground);
-        spinner->setFrontFace(solid(kCoin, kFront));
-        spinner->setBackFace(solid(kCoin, kBack));
+        auto spinner = std::make_unique<CoinSpinner>(host_.get(), Coin, Coin, Coin, Background);
+        spinner->setFrontFace(solid(Coin, Front));
+        spinner->setBackFace(solid(Coin, Back));
         return spinner;
     }
 
@@ -96,7 +96,7 @@ private slots:
     void cleanup() { host_.reset(); }
 
     void startsWithPlainFacesAndNoTurn() {
-        CoinSpinner spinner(host_.get(), kCoin, QSize(40, 36), QSize(30, 28), kBackground);
+        CoinSpinner spinner(host_.get(), Coin, QSize(40, 36), QSize(30, 28), Background);
         QCOMPARE(spinner.objectName(), QStringLiteral("CoinSpinner"));
         QCOMPARE(spinner.angle(), 0.0);
         QVERIFY(spinner.display() != nullptr);
@@ -105,10 +105,10 @@ private slots:
         QCOMPARE(spinner.display()->size(), QSize(30, 28));
         QCOMPARE(spinner.displayImage().size(), QSize(30, 28));
         QCOMPARE(spinner.buffer().size(), QSize(40, 36));
-        QCOMPARE(spinner.frontImage().size(), kCoin);
-        QCOMPARE(spinner.backImage().size(), kCoin);
-        QCOMPARE(frameMismatch(spinner.frontImage(), 0, 0, 0, kFront), QString());
-        QCOMPARE(frameMismatch(spinner.backImage(), 0, 0, 0, kBack), QString());
+        QCOMPARE(spinner.frontImage().size(), Coin);
+        QCOMPARE(spinner.backImage().size(), Coin);
+        QCOMPARE(frameMismatch(spinner.frontImage(), 0, 0, 0, Front), QString());
+        QCOMPARE(frameMismatch(spinner.backImage(), 0, 0, 0, Back), QString());
         QCOMPARE(spinner.timer().interval(), 100);
         QVERIFY(!spinner.timer().isActive());
     }
@@ -116,7 +116,7 @@ private slots:
     void firstTickDrawsFrontAtFullWidth() {
         auto spinner = makeCoin();
         spinner->tick();
-        QCOMPARE(frameMismatch(spinner->buffer(), 0, 32, 32, kFront), QString());
+        QCOMPARE(frameMismatch(spinner->buffer(), 0, 32, 32, Front), QString());
         QCOMPARE(spinner->angle(), 10.0);
     }
 
@@ -147,8 +147,8 @@ private slots:
         tickTimes(*spinner, angle / 10);
         QCOMPARE(spinner->angle(), double(angle));
         spinner->tick();
-        QCOMPARE(frameMismatch(spinner->buffer(), x, w, 32, front ? kFront : kBack), QString());
-        QCOMPARE(frameMismatch(spinner->displayImage(), x, w, 32, front ? kFront : kBack), QString());
+        QCOMPARE(frameMismatch(spinner->buffer(), x, w, 32, front ? Front : Back), QString());
+        QCOMPARE(frameMismatch(spinner->displayImage(), x, w, 32, front ? Front : Back), QString());
     }
 
     void angleAdvancesTenDegreesAndWrapsAfterATurn() {
@@ -159,48 +159,48 @@ private slots:
         }
         QCOMPARE(spinner->angle(), 0.0);
         spinner->tick();
-        QCOMPARE(frameMismatch(spinner->buffer(), 0, 32, 32, kFront), QString());
+        QCOMPARE(frameMismatch(spinner->buffer(), 0, 32, 32, Front), QString());
     }
 
     void newPictureIsDrawnFromTheNextTick() {
         auto spinner = makeCoin();
         spinner->tick();
         const QColor green(0, 160, 0);
-        spinner->setFrontFace(solid(kCoin, green));
-        QCOMPARE(frameMismatch(spinner->buffer(), 0, 32, 32, kFront), QString());
+        spinner->setFrontFace(solid(Coin, green));
+        QCOMPARE(frameMismatch(spinner->buffer(), 0, 32, 32, Front), QString());
         spinner->tick();  // 10 degrees: still full width
         QCOMPARE(frameMismatch(spinner->buffer(), 0, 32, 32, green), QString());
     }
 
     void faceWithoutPictureIsDrawnAsBackground() {
-        CoinSpinner spinner(host_.get(), kCoin, kCoin, kCoin, kBackground);
-        spinner.setFrontFace(solid(kCoin, kFront));
+        CoinSpinner spinner(host_.get(), Coin, Coin, Coin, Background);
+        spinner.setFrontFace(solid(Coin, Front));
         tickTimes(spinner, 19);  // the frame at 180 degrees: the back face at full width
-        QCOMPARE(frameMismatch(spinner.buffer(), 0, 0, 0, kFront), QString());
+        QCOMPARE(frameMismatch(spinner.buffer(), 0, 0, 0, Front), QString());
     }
 
     void noPictureResetsFaceToDesignSize() {
         auto spinner = makeCoin();
-        spinner->setFrontFace(solid(QSize(20, 12), kFront));
+        spinner->setFrontFace(solid(QSize(20, 12), Front));
         QCOMPARE(spinner->frontImage().size(), QSize(20, 12));
         spinner->setFrontFace(QPixmap());
-        QCOMPARE(spinner->frontImage().size(), kCoin);
-        QCOMPARE(frameMismatch(spinner->frontImage(), 0, 0, 0, kFront), QString());
+        QCOMPARE(spinner->frontImage().size(), Coin);
+        QCOMPARE(frameMismatch(spinner->frontImage(), 0, 0, 0, Front), QString());
         spinner->tick();
-        QCOMPARE(frameMismatch(spinner->buffer(), 0, 0, 0, kFront), QString());
+        QCOMPARE(frameMismatch(spinner->buffer(), 0, 0, 0, Front), QString());
     }
 
     void transparentPartsBecomeBackground() {
         auto spinner = makeCoin();
-        QPixmap picture(kCoin);
+        QPixmap picture(Coin);
         picture.fill(Qt::transparent);
         QPainter painter(&picture);
-        painter.fillRect(QRect(0, 0, 12, 32), kFront);
+        painter.fillRect(QRect(0, 0, 12, 32), Front);
         painter.end();
         spinner->setFrontFace(picture);
-        QCOMPARE(frameMismatch(spinner->frontImage(), 0, 12, 32, kFront), QString());
+        QCOMPARE(frameMismatch(spinner->frontImage(), 0, 12, 32, Front), QString());
         spinner->tick();
-        QCOMPARE(frameMismatch(spinner->buffer(), 0, 12, 32, kFront), QString());
+        QCOMPARE(frameMismatch(spinner->buffer(), 0, 12, 32, Front), QString());
     }
 
     void faceSmallerThanBufferStaysAtItsOwnPlace_data() {
@@ -222,10 +222,10 @@ private slots:
         QFETCH(int, x);
         QFETCH(int, w);
         auto spinner = makeCoin();
-        spinner->setFrontFace(solid(faceSize, kFront));
-        spinner->setBackFace(solid(faceSize, kBack));
+        spinner->setFrontFace(solid(faceSize, Front));
+        spinner->setBackFace(solid(faceSize, Back));
         tickTimes(*spinner, angle / 10 + 1);
-        const QColor& face = angle > 90 && angle < 270 ? kBack : kFront;
+        const QColor& face = angle > 90 && angle < 270 ? Back : Front;
         QCOMPARE(frameMismatch(spinner->buffer(), x, w, faceSize.height(), face), QString());
     }
 
@@ -233,7 +233,7 @@ private slots:
         // A face of four coloured quarters, squeezed to half width at 60
         // degrees: every quarter is still there, in order.
         auto spinner = makeCoin();
-        QPixmap picture(kCoin);
+        QPixmap picture(Coin);
         QPainter painter(&picture);
         const QColor colours[4] = {Qt::red, Qt::green, Qt::blue, Qt::yellow};
         for (int i = 0; i < 4; ++i) painter.fillRect(QRect(8 * i, 0, 8, 32), colours[i]);
@@ -246,34 +246,34 @@ private slots:
                     QCOMPARE(QColor(spinner->buffer().pixel(column, row)), colours[i]);
                 }
             }
-            QCOMPARE(QColor(spinner->buffer().pixel(7, row)), kBackground);
-            QCOMPARE(QColor(spinner->buffer().pixel(24, row)), kBackground);
+            QCOMPARE(QColor(spinner->buffer().pixel(7, row)), Background);
+            QCOMPARE(QColor(spinner->buffer().pixel(24, row)), Background);
         }
     }
 
     void bannerIsCutAtTheBufferEdges() {
-        CoinSpinner spinner(host_.get(), kBannerFace, kAboutBuffer, kAboutDisplay, Qt::white);
-        const QImage face = codedFace(kBannerFace);
+        CoinSpinner spinner(host_.get(), BannerFace, AboutBuffer, AboutDisplay, Qt::white);
+        const QImage face = codedFace(BannerFace);
         spinner.setFrontFace(QPixmap::fromImage(face));
         spinner.setBackFace(QPixmap::fromImage(face.mirrored(true, false)));
-        QCOMPARE(spinner.frontImage().size(), kBannerFace);
+        QCOMPARE(spinner.frontImage().size(), BannerFace);
         spinner.tick();
 
         const QImage& buffer = spinner.buffer();
-        QCOMPARE(buffer.size(), kAboutBuffer);
+        QCOMPARE(buffer.size(), AboutBuffer);
         // The top 58 rows of the banner's 275 columns, then four columns of background.
         QCOMPARE(buffer.copy(0, 0, 275, 58), face.copy(0, 0, 275, 58));
         QImage rightEdge(4, 58, QImage::Format_RGB32);
         rightEdge.fill(Qt::white);
         QCOMPARE(buffer.copy(275, 0, 4, 58), rightEdge);
         // The display holds the buffer's left 254 columns.
-        QCOMPARE(spinner.displayImage().size(), kAboutDisplay);
+        QCOMPARE(spinner.displayImage().size(), AboutDisplay);
         QCOMPARE(spinner.displayImage(), buffer.copy(0, 0, 254, 58));
     }
 
     void bannerBackFaceIsTheMirror() {
-        CoinSpinner spinner(host_.get(), kBannerFace, kAboutBuffer, kAboutDisplay, Qt::white);
-        const QImage face = codedFace(kBannerFace);
+        CoinSpinner spinner(host_.get(), BannerFace, AboutBuffer, AboutDisplay, Qt::white);
+        const QImage face = codedFace(BannerFace);
         spinner.setFrontFace(QPixmap::fromImage(face));
         spinner.setBackFace(QPixmap::fromImage(face.mirrored(true, false)));
         tickTimes(spinner, 19);  // the frame at 180 degrees
@@ -314,7 +314,7 @@ private slots:
             QVERIFY2(counter.paints > before, "the tick returned before the display was painted");
         }
         const QImage shown = spinner->display()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(frameMismatch(shown, 8, 16, 32, kFront), QString());
+        QCOMPARE(frameMismatch(shown, 8, 16, 32, Front), QString());
     }
 
     void timerDrivesTheTicks() {
@@ -328,7 +328,7 @@ private slots:
     }
 
     void standAloneDisplayGoesWithTheSpinner() {
-        auto spinner = std::make_unique<CoinSpinner>(nullptr, kCoin, kCoin, kCoin, kBackground);
+        auto spinner = std::make_unique<CoinSpinner>(nullptr, Coin, Coin, Coin, Background);
         QPointer<QWidget> display = spinner->display();
         QVERIFY(display);
         spinner.reset();
@@ -343,16 +343,16 @@ private slots:
         QVERIFY(spinner->display() == nullptr);
         QVERIFY(spinner->displayImage().isNull());
         spinner->tick();  // still composes the buffer and turns
-        QCOMPARE(frameMismatch(spinner->buffer(), 0, 32, 32, kFront), QString());
+        QCOMPARE(frameMismatch(spinner->buffer(), 0, 32, 32, Front), QString());
         QCOMPARE(spinner->angle(), 10.0);
     }
 
     void aboutBannerPictureFillsTheFaceBox() {
-        CoinSpinner spinner(host_.get(), kBannerFace, kAboutBuffer, kAboutDisplay, Qt::white);
+        CoinSpinner spinner(host_.get(), BannerFace, AboutBuffer, AboutDisplay, Qt::white);
         spinner.setFrontFace(Pictures::banner());
         spinner.setBackFace(Pictures::mirroredBanner());
-        QCOMPARE(spinner.frontImage().size(), kBannerFace);
-        QCOMPARE(spinner.backImage().size(), kBannerFace);
+        QCOMPARE(spinner.frontImage().size(), BannerFace);
+        QCOMPARE(spinner.backImage().size(), BannerFace);
         QCOMPARE(spinner.backImage(), spinner.frontImage().mirrored(true, false));
     }
 };

@@ -5,9 +5,9 @@
 namespace movrant {
 namespace {
 
-constexpr int kGermanMark = 9;
-constexpr int kFrenchFranc = 8;
-constexpr int kItalianLira = 13;
+constexpr int GermanMark = 9;
+constexpr int FrenchFranc = 8;
+constexpr int ItalianLira = 13;
 
 RateSet defaults(BaseMode mode) {
     return CurrencyTable::defaultRates(CurrencyTable::rateSetInForce(mode));
@@ -38,11 +38,11 @@ TEST_P(WorkedExamples, HoldToTheDigit) {
     const ConversionResult r = convert(e.amount, e.slot, e.mode, e.fmt);
     EXPECT_EQ(r.results[EuroSlot], e.euro);
     EXPECT_EQ(r.results[DollarSlot], e.dollar);
-    EXPECT_EQ(r.results[kGermanMark], e.mark);
+    EXPECT_EQ(r.results[GermanMark], e.mark);
     if (*e.franc) {
-        EXPECT_EQ(r.results[kFrenchFranc], e.franc);
+        EXPECT_EQ(r.results[FrenchFranc], e.franc);
     }
-    EXPECT_EQ(r.results[kItalianLira], e.lira);
+    EXPECT_EQ(r.results[ItalianLira], e.lira);
     EXPECT_EQ(r.amountText, e.amount);
     EXPECT_EQ(r.promptColour, PromptBlue);
     EXPECT_EQ(r.backFaceSlot, e.slot);
@@ -52,9 +52,9 @@ TEST_P(WorkedExamples, HoldToTheDigit) {
 INSTANTIATE_TEST_SUITE_P(
     Clicks, WorkedExamples,
     ::testing::Values(
-        WorkedExample{"MarkEuroBase", "100", kGermanMark, BaseMode::EuroBase, "###,##0.00", "51.13",
+        WorkedExample{"MarkEuroBase", "100", GermanMark, BaseMode::EuroBase, "###,##0.00", "51.13",
                       "55.35", "100.00", "335.39", "98,999.91"},
-        WorkedExample{"MarkDollarBase", "100", kGermanMark, BaseMode::DollarBase, "###,##0.00",
+        WorkedExample{"MarkDollarBase", "100", GermanMark, BaseMode::DollarBase, "###,##0.00",
                       "51.13", "55.35", "100.00", "335.39", "98,999.91"},
         WorkedExample{"DollarEuroBase", "1", DollarSlot, BaseMode::EuroBase, "###,##0.00", "0.92",
                       "1.00", "1.81", "6.06", "1,788.70"},
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "1,234.6", "1,336.4", "2,414.6", "", "2,390,455.0"},
         WorkedExample{"DollarDollarBase", "100", DollarSlot, BaseMode::DollarBase, "###,##0.00",
                       "92.38", "100.00", "180.68", "605.96", "178,870.21"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // With fifteen decimals the base box shows the text every product read.
 TEST(ConvertAmount, BaseAmountPassesAsItsFifteenDigitText) {
@@ -77,14 +77,14 @@ TEST(ConvertAmount, BaseAmountPassesAsItsFifteenDigitText) {
         BaseMode mode;
         const char* base;
     } cases[] = {
-        {"100", kGermanMark, BaseMode::EuroBase, "51.129188119621900"},
-        {"100", kGermanMark, BaseMode::DollarBase, "55.347346126827000"},
+        {"100", GermanMark, BaseMode::EuroBase, "51.129188119621900"},
+        {"100", GermanMark, BaseMode::DollarBase, "55.347346126827000"},
         {"1", DollarSlot, BaseMode::EuroBase, "0.923787528868360"},
         {"1", EuroSlot, BaseMode::DollarBase, "1.082499999845740"},
     };
     for (const auto& c : cases) {
         const ConversionResult r = convert(c.amount, c.slot, c.mode, fmt);
-        EXPECT_EQ(r.results[CurrencyTable::baseSlot(c.mode)], c.base) << c.amount << " " << c.slot;
+        EXPECT_EQ(r.results[static_cast<std::size_t>(CurrencyTable::baseSlot(c.mode))], c.base) << c.amount << " " << c.slot;
     }
 }
 
@@ -100,16 +100,16 @@ TEST(ConvertAmount, ChosenBaseCurrencyNeedsNoDivision) {
 }
 
 TEST(ConvertAmount, NamesTheChosenCurrencyInBlue) {
-    EXPECT_EQ(convert("1", kGermanMark, BaseMode::EuroBase).prompt, "German Mark");
+    EXPECT_EQ(convert("1", GermanMark, BaseMode::EuroBase).prompt, "German Mark");
     const ConversionResult euro = convert("1", EuroSlot, BaseMode::EuroBase);
     EXPECT_EQ(euro.prompt, "Euro");
     EXPECT_EQ(euro.promptColour, PromptBlue);
 }
 
 TEST(ConvertAmount, SignsZeroAndGroupedAmounts) {
-    const ConversionResult negative = convert("-100", kGermanMark, BaseMode::EuroBase);
+    const ConversionResult negative = convert("-100", GermanMark, BaseMode::EuroBase);
     EXPECT_EQ(negative.results[EuroSlot], "-51.13");
-    EXPECT_EQ(negative.results[kItalianLira], "-98,999.91");
+    EXPECT_EQ(negative.results[ItalianLira], "-98,999.91");
 
     for (const char* fmt : {"###,##0", "###,##0.0", "###,##0.00"}) {
         const ConversionResult zero = convert("0", 3, BaseMode::DollarBase, fmt);
@@ -120,14 +120,14 @@ TEST(ConvertAmount, SignsZeroAndGroupedAmounts) {
     const ConversionResult grouped = convert("1,000", EuroSlot, BaseMode::EuroBase);
     EXPECT_EQ(grouped.amountText, "1,000");
     EXPECT_EQ(grouped.results[EuroSlot], "1,000.00");
-    EXPECT_EQ(grouped.results[kGermanMark], "1,955.83");
+    EXPECT_EQ(grouped.results[GermanMark], "1,955.83");
 }
 
 TEST(ConvertAmount, RefusedAmountKeepsResultsAndBackFace) {
     ResultTexts previous;
     previous.fill("7.00");
     for (const char* amount : {"", "abc", "1,5", "   "}) {
-        const ConversionResult r = convertAmount(amount, kGermanMark, BaseMode::EuroBase,
+        const ConversionResult r = convertAmount(amount, GermanMark, BaseMode::EuroBase,
                                                  defaults(BaseMode::EuroBase), DefaultFmt, previous);
         EXPECT_EQ(r.amountText, "");
         EXPECT_EQ(r.prompt, "Please enter amount here >>>>");
@@ -145,7 +145,7 @@ TEST(ConvertAmount, UncomputableResultsAreEmpty) {
     rates[0] = "abc";
     rates[1] = "0";
     rates[2] = "1e300";
-    const ConversionResult r = convertAmount("1e10", kGermanMark, BaseMode::EuroBase, rates, DefaultFmt, previous);
+    const ConversionResult r = convertAmount("1e10", GermanMark, BaseMode::EuroBase, rates, DefaultFmt, previous);
     EXPECT_EQ(r.results[0], "");
     EXPECT_EQ(r.results[1], "");
     EXPECT_EQ(r.results[2], "") << "an infinite product has no text";
@@ -161,16 +161,16 @@ TEST(ConvertAmount, UncomputableBaseAmountAsksToCheckTheRate) {
     for (const char* badRate : {"0", "abc", "", "1e-320"}) {
         for (BaseMode mode : {BaseMode::EuroBase, BaseMode::DollarBase}) {
             RateSet rates = defaults(mode);
-            rates[kGermanMark] = badRate;
-            const ConversionResult r = convertAmount("1e300", kGermanMark, mode, rates, "###,##0.0", previous);
+            rates[GermanMark] = badRate;
+            const ConversionResult r = convertAmount("1e300", GermanMark, mode, rates, "###,##0.0", previous);
             for (int i = 0; i < SlotCount; ++i) {
-                if (i == kGermanMark) continue;
+                if (i == GermanMark) continue;
                 EXPECT_EQ(r.results[static_cast<std::size_t>(i)], "") << badRate << " slot " << i;
             }
-            EXPECT_EQ(r.results[kGermanMark].substr(0, 6), "1,000,") << badRate;
+            EXPECT_EQ(r.results[GermanMark].substr(0, 6), "1,000,") << badRate;
             EXPECT_EQ(r.prompt, "Check the rate of German Mark") << badRate;
             EXPECT_EQ(r.promptColour, RefusalRed);
-            EXPECT_EQ(r.backFaceSlot, kGermanMark);
+            EXPECT_EQ(r.backFaceSlot, GermanMark);
             EXPECT_EQ(r.amountText, "1e300");
         }
     }

@@ -53,9 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
         NumericCase{"inf", false, 0}, NumericCase{"nan", false, 0}, NumericCase{"1e999", false, 0},
         NumericCase{"-1e999", false, 0}, NumericCase{"1 000", false, 0}, NumericCase{"abc", false, 0},
         NumericCase{"--1", false, 0}, NumericCase{"1\n", false, 0}),
-    [](const ::testing::TestParamInfo<NumericCase>& info) {
-        return rowName(info.index, info.param.text) +
-               (info.param.numeric ? "_Numeric" : "_Refused");
+    [](const ::testing::TestParamInfo<NumericCase>& row) {
+        return rowName(row.index, row.param.text) + (row.param.numeric ? "_Numeric" : "_Refused");
     });
 
 TEST(NumberToText, WritesFifteenSignificantDigits) {
@@ -130,8 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"1234.5", "0", "1235"}, FormatCase{"1234.567", "", "1,234.57"},
         FormatCase{"1234.567", "###,##0.00 ", "1,234.57"}, FormatCase{"1234.567", "abc", "1,234.57"},
         FormatCase{"1234.567", "#.#", "1,234.57"}),
-    [](const ::testing::TestParamInfo<FormatCase>& info) {
-        return rowName(info.index, info.param.text) + "_By_" + patternName(info.param.fmt);
+    [](const ::testing::TestParamInfo<FormatCase>& row) {
+        return rowName(row.index, row.param.text) + "_By_" + patternName(row.param.fmt);
     });
 
 TEST(Formatting, FailsOnTextsThatAreNotNumbers) {

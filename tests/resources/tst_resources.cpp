@@ -11,8 +11,8 @@
 
 namespace {
 
-const QString kSoundFile = QStringLiteral(MOVRANT_SOUND_FILE);
-const QString kHelpDir = QStringLiteral(MOVRANT_HELP_DIR);
+const QString SoundFile = QStringLiteral(MOVRANT_SOUND_FILE);
+const QString HelpDir = QStringLiteral(MOVRANT_HELP_DIR);
 
 quint32 le32(const QByteArray& data, int at) {
     return qFromLittleEndian<quint32>(data.constData() + at);
@@ -35,8 +35,8 @@ class TestResources : public QObject {
 
 private slots:
     void soundIsAShortMonoClick() {
-        QFile file(kSoundFile);
-        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(kSoundFile));
+        QFile file(SoundFile);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(SoundFile));
         const QByteArray wave = file.readAll();
         QVERIFY(wave.size() > 44);
         QCOMPARE(wave.left(4), QByteArray("RIFF"));
@@ -73,7 +73,7 @@ private slots:
 
     void helpBookHasItsPages() {
         QFETCH(QString, page);
-        const QString html = readText(QDir(kHelpDir).filePath(page));
+        const QString html = readText(QDir(HelpDir).filePath(page));
         QVERIFY2(!html.isEmpty(), qPrintable(page));
         QVERIFY(!html.contains(QStringLiteral("<script"), Qt::CaseInsensitive));
         QTextDocument document;
@@ -83,8 +83,8 @@ private slots:
     }
 
     void contentsPageReachesEveryPage() {
-        const QString index = readText(QDir(kHelpDir).filePath(QStringLiteral("index.html")));
-        const QDir dir(kHelpDir);
+        const QString index = readText(QDir(HelpDir).filePath(QStringLiteral("index.html")));
+        const QDir dir(HelpDir);
         for (const QString& page : dir.entryList({QStringLiteral("*.html")}, QDir::Files)) {
             if (page == QLatin1String("index.html")) continue;
             QVERIFY2(index.contains(QStringLiteral("href=\"%1\"").arg(page)), qPrintable(page));
@@ -92,7 +92,7 @@ private slots:
     }
 
     void everyLinkLeadsToAFileOfTheBook() {
-        const QDir dir(kHelpDir);
+        const QDir dir(HelpDir);
         const QRegularExpression reference(QStringLiteral("(?:href|src)=\"([^\"]*)\""));
         int links = 0;
         for (const QString& page : dir.entryList({QStringLiteral("*.html")}, QDir::Files)) {

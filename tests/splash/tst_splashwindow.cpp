@@ -295,7 +295,7 @@ void SplashTest::programGoesOnWithTheMainWindow() {
     const bool ended = programEnds([&] {
         splash.load();
         splash.handOverToConverter();
-        closedAtHandOver = lastWindowClosed.count();
+        closedAtHandOver = static_cast<int>(lastWindowClosed.count());
         // Closing the main window later closes the already unloaded splash
         // again, to no effect, and ends the program.
         mainWindow.close();

@@ -14,8 +14,8 @@
 namespace {
 
 // The turn of one tick: 36 frames to a full turn.
-constexpr double kStepDegrees = 360.0 / 36;
-constexpr int kTickMilliseconds = 100;
+constexpr double StepDegrees = 360.0 / 36;
+constexpr int TickMilliseconds = 100;
 
 // The whole number nearest to v, exact halves going to the even neighbour
 // (the default rounding mode of the floating-point environment).
@@ -39,7 +39,7 @@ CoinSpinner::CoinSpinner(QWidget* displayParent, QSize faceSize, QSize bufferSiz
     display_ = new CoinDisplay(displaySize, background, displayParent);
     display_->setObjectName(QStringLiteral("picDisplay"));
 
-    timer_.setInterval(kTickMilliseconds);
+    timer_.setInterval(TickMilliseconds);
     connect(&timer_, &QTimer::timeout, this, &CoinSpinner::tick);
 }
 
@@ -97,7 +97,7 @@ void CoinSpinner::tick() {
     if (display_) display_->repaint();
 
     // 7. Advance.
-    angle_ = std::fmod(std::nearbyint(angle_ + kStepDegrees), 360.0);
+    angle_ = std::fmod(std::nearbyint(angle_ + StepDegrees), 360.0);
 }
 
 void CoinSpinner::setFace(QImage& face, const QPixmap& picture) {
