@@ -22,23 +22,9 @@
 
 #include "ui/help/helpcommand.h"
 #include "ui/help/helpviewer.h"
-#include "ui/common/messageboxes.h"
+#include "tests/support/recordingmessageboxes.h"
 
 namespace {
-
-struct Message {
-    QWidget* parent;
-    QString text;
-    QMessageBox::Icon icon;
-};
-
-class RecordingMessageBoxes : public MessageBoxes {
-public:
-    void show(QWidget* parent, const QString& text, QMessageBox::Icon icon) override {
-        shown.push_back({parent, text, icon});
-    }
-    std::vector<Message> shown;
-};
 
 QString bookPage(const QString& name) {
     return QDir(QStringLiteral(MOVRANT_HELP_BOOK_DIR)).filePath(name);
@@ -180,12 +166,12 @@ void HelpTest::noHelpConfiguredShowsTheMessageOnly() {
     const QWidgetList before = QApplication::topLevelWidgets();
     command.run(mainWindow_);
 
-    QCOMPARE(messages_.shown.size(), std::size_t{1});
+    QCOMPARE(messages_.shown.size(), qsizetype{1});
     QCOMPARE(messages_.shown[0].text,
              QStringLiteral("Unable to display Help Contents. There is no Help associated "
                             "with this project."));
     QCOMPARE(messages_.shown[0].icon, QMessageBox::Information);
-    QCOMPARE(messages_.shown[0].parent, mainWindow_);
+    QCOMPARE(messages_.shown[0].parent.data(), mainWindow_);
     // Nothing else: no help window, the main window as it was.
     QVERIFY(!command.viewer());
     QCOMPARE(QApplication::topLevelWidgets(), before);
@@ -216,7 +202,7 @@ void HelpTest::opensTheContentsPageOwnedByTheMainWindow() {
     QVERIFY(!viewer->forwardButton()->isEnabled());
 
     // The main window's state is untouched.
-    QVERIFY(messages_.shown.empty());
+    QVERIFY(messages_.shown.isEmpty());
     QVERIFY(mainWindow_->isVisible());
     QCOMPARE(mainWindow_->geometry(), mainGeometry);
     QCOMPARE(mainWindow_->amount.text(), QStringLiteral("100"));
@@ -270,7 +256,7 @@ void HelpTest::chosenAgainBringsTheSameWindowToTheContents() {
     QCOMPARE(mainWindow_->findChildren<HelpViewer*>().size(), 1);
     QVERIFY(first->isVisible());
     QCOMPARE(pageName(first->browser()), QStringLiteral("index.html"));
-    QVERIFY(messages_.shown.empty());
+    QVERIFY(messages_.shown.isEmpty());
 
     // Already on the contents page: stays there, at its top.
     first->resize(300, 200);
@@ -325,7 +311,7 @@ void HelpTest::fileThatCannotBeReadIsReportedInTheWindow() {
     QVERIFY(QTest::qWaitForWindowExposed(viewer));
     QCOMPARE(viewer->browser()->toPlainText(),
              QStringLiteral("The help file %1 could not be opened.").arg(QDir::toNativeSeparators(file)));
-    QVERIFY(messages_.shown.empty());
+    QVERIFY(messages_.shown.isEmpty());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QVERIFY(!viewer->backButton()->isEnabled());
 
