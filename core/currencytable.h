@@ -55,13 +55,13 @@ public:
     static int row(int slot) { return slot % 8; }
 
     // "1" to "24" name slots 0 to 23; any other text names no slot.
-    static std::optional<int> slotFromTag(std::string_view tag);
+    [[nodiscard]] static std::optional<int> slotFromTag(std::string_view tag);
 
     static RateSetKind rateSetInForce(BaseMode mode);
     static int baseSlot(BaseMode mode);
     // The slot whose rate is the fixed, read-only "1" in a set.
     static int fixedSlot(RateSetKind set);
-    static bool isFixedRate(RateSetKind set, int slot);
+    [[nodiscard]] static bool isFixedRate(RateSetKind set, int slot);
 
     static RateSet defaultRates(RateSetKind set);
 

@@ -17,17 +17,17 @@ namespace movrant {
 // double: "1e999" is not numeric, so textToNumber never fails on a text that
 // isNumericText accepts.
 
-bool isNumericText(std::string_view text);
+[[nodiscard]] bool isNumericText(std::string_view text);
 
 // The double a numeric text reads as; no value for a text that is not numeric.
-std::optional<double> textToNumber(std::string_view text);
+[[nodiscard]] std::optional<double> textToNumber(std::string_view text);
 
 // x with at most 15 significant digits, rounded to nearest, trailing zeros
 // dropped, no grouping; exponent form for very large or small magnitudes.
 // No value when x is not finite.
-std::optional<std::string> numberToText(double x);
+[[nodiscard]] std::optional<std::string> numberToText(double x);
 // The same into a caller's buffer, which is reused; false when not finite.
-bool numberToText(double x, std::string& out);
+[[nodiscard]] bool numberToText(double x, std::string& out);
 
 // The text's number written by a display pattern such as "###,##0.00":
 // grouping by threes when the pattern's integer part has a ",", as many
@@ -35,10 +35,10 @@ bool numberToText(double x, std::string& out);
 // with grouping. Rounds the decimal digits of the text (not a double), halves
 // away from zero; a negative that rounds to zero shows no minus.
 // No value for a text that is not numeric.
-std::optional<std::string> formatForDisplay(std::string_view text, std::string_view fmt);
+[[nodiscard]] std::optional<std::string> formatForDisplay(std::string_view text, std::string_view fmt);
 
 // The same into a caller's buffer, which is reused; false when not numeric.
-bool formatForDisplay(std::string_view text, std::string_view fmt, std::string& out);
+[[nodiscard]] bool formatForDisplay(std::string_view text, std::string_view fmt, std::string& out);
 
 // A display pattern read once, for formatting many numbers.
 class DisplayFormat {
@@ -46,13 +46,13 @@ public:
     explicit DisplayFormat(std::string_view fmt);
 
     std::size_t decimals() const { return decimals_; }
-    bool grouping() const { return grouping_; }
+    [[nodiscard]] bool grouping() const { return grouping_; }
 
     // formatForDisplay(text) by this pattern.
-    bool format(std::string_view text, std::string& out) const;
+    [[nodiscard]] bool format(std::string_view text, std::string& out) const;
     // Formats numberToText(x) by this pattern without writing it first;
     // false when x is not finite.
-    bool formatNumber(double x, std::string& out) const;
+    [[nodiscard]] bool formatNumber(double x, std::string& out) const;
 
 private:
     void writeDigits(bool negative, const char* digits, std::int64_t count, std::int64_t point,

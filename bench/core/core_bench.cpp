@@ -33,13 +33,14 @@ void BM_NumberToText(benchmark::State& state) {
 }
 BENCHMARK(BM_NumberToText);
 
-void BM_FormatWithFmt(benchmark::State& state) {
+void BM_FormatForDisplay(benchmark::State& state) {
     std::string out;
     for (auto _ : state) {
-        formatForDisplay("98999.9104541704", DefaultFmt, out);
+        const bool written = formatForDisplay("98999.9104541704", DefaultFmt, out);
+        benchmark::DoNotOptimize(written);
         benchmark::DoNotOptimize(out);
     }
 }
-BENCHMARK(BM_FormatWithFmt);
+BENCHMARK(BM_FormatForDisplay);
 
 }  // namespace
