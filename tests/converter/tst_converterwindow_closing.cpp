@@ -20,7 +20,7 @@ namespace {
 // The ways a close request reaches the window.
 void requestClose(WindowFixture& fx, const QString& how) {
     if (how == QLatin1String("Exit")) {
-        fx.entry(QStringLiteral("mnuexit"))->trigger();
+        fx.action(QStringLiteral("mnuexit"))->trigger();
     } else if (how == QLatin1String("window system")) {
         fx.window().windowHandle()->close();
     } else {
@@ -70,7 +70,7 @@ private slots:
         QWidget splash;
         splash.show();
         window.setSplashWindow(&splash);
-        fx_->entry(QStringLiteral("EditMenu"))->trigger();
+        fx_->action(QStringLiteral("EditMenu"))->trigger();
         fx_->box(QStringLiteral("Text3(2)"))->setText(QStringLiteral("1.9"));
 
         requestClose(*fx_, how);
@@ -85,9 +85,9 @@ private slots:
         QVERIFY(fx_->box(QStringLiteral("Text3(2)"))->isVisible());
 
         // The Exit entry is disabled meanwhile; Normal Mode works as usual.
-        fx_->entry(QStringLiteral("mnuexit"))->trigger();
+        fx_->action(QStringLiteral("mnuexit"))->trigger();
         QCOMPARE(fx_->messages.shown.size(), 1);
-        fx_->entry(QStringLiteral("NormalMenu"))->trigger();
+        fx_->action(QStringLiteral("NormalMenu"))->trigger();
         QVERIFY(!window.inEditMode());
         window.close();
         QVERIFY(!window.isVisible());
@@ -139,7 +139,7 @@ private slots:
     void closeRefusedDuringTheRollDownLetsItFinish() {
         ConverterWindow& window = fx_->window();
         QTimer::singleShot(0, &window, [&] {
-            fx_->entry(QStringLiteral("EditMenu"))->trigger();
+            fx_->action(QStringLiteral("EditMenu"))->trigger();
             window.close();
         });
         window.load();
@@ -153,9 +153,9 @@ private slots:
         ConverterWindow& window = fx_->loadWindow();
         QSignalSpy help(&window, &ConverterWindow::helpRequested);
         QSignalSpy about(&window, &ConverterWindow::aboutRequested);
-        fx_->entry(QStringLiteral("mnuh"))->trigger();
-        fx_->entry(QStringLiteral("mnuabout"))->trigger();
-        fx_->entry(QStringLiteral("mnuabout"))->trigger();
+        fx_->action(QStringLiteral("mnuh"))->trigger();
+        fx_->action(QStringLiteral("mnuabout"))->trigger();
+        fx_->action(QStringLiteral("mnuabout"))->trigger();
         QCOMPARE(help.count(), 1);
         QCOMPARE(about.count(), 2);
     }

@@ -43,12 +43,12 @@ private slots:
                              QStringLiteral("True"));
         }
         ConverterWindow& window = fx_->loadWindow();
-        fx_->entry(QStringLiteral("EditMenu"))->trigger();
+        fx_->action(QStringLiteral("EditMenu"))->trigger();
 
         QVERIFY(window.inEditMode());
-        QVERIFY(!fx_->entry(QStringLiteral("EditMenu"))->isEnabled());
-        QVERIFY(fx_->entry(QStringLiteral("NormalMenu"))->isEnabled());
-        QVERIFY(!fx_->entry(QStringLiteral("mnuexit"))->isEnabled());
+        QVERIFY(!fx_->action(QStringLiteral("EditMenu"))->isEnabled());
+        QVERIFY(fx_->action(QStringLiteral("NormalMenu"))->isEnabled());
+        QVERIFY(!fx_->action(QStringLiteral("mnuexit"))->isEnabled());
         for (int slot = 0; slot < movrant::SlotCount; ++slot) {
             QVERIFY(fx_->box(boxName(dollarBase, slot))->isVisible());
             QVERIFY(fx_->box(boxName(!dollarBase, slot))->isHidden());
@@ -89,11 +89,11 @@ private slots:
         ConverterWindow& window = fx_->loadWindow();
         fx_->convert(QStringLiteral("100"), 10);
         const QString markBefore = fx_->result(GermanMark);
-        fx_->entry(QStringLiteral("EditMenu"))->trigger();
+        fx_->action(QStringLiteral("EditMenu"))->trigger();
         QLineEdit* bad = fx_->box(boxName(dollarBase, badSlot));
         bad->setText(badText);
 
-        fx_->entry(QStringLiteral("NormalMenu"))->trigger();
+        fx_->action(QStringLiteral("NormalMenu"))->trigger();
 
         // The editable slots in order, the fixed one skipped.
         QStringList editable;
@@ -113,13 +113,13 @@ private slots:
         QCOMPARE(fx_->messages.shown[0].icon, QMessageBox::NoIcon);
         QCOMPARE(fx_->messages.shown[0].parent.data(), &window);
         QVERIFY(window.inEditMode());
-        QVERIFY(fx_->entry(QStringLiteral("NormalMenu"))->isEnabled());
+        QVERIFY(fx_->action(QStringLiteral("NormalMenu"))->isEnabled());
         QVERIFY(bad->isVisible());
 
         // Corrected, the next sweep stores all 23 and brings the results back.
         bad->setText(QStringLiteral("1e3"));
         fx_->store->saves.clear();
-        fx_->entry(QStringLiteral("NormalMenu"))->trigger();
+        fx_->action(QStringLiteral("NormalMenu"))->trigger();
         saved.clear();
         for (const RecordingStore::Call& call : fx_->store->saves) saved.append(call.key);
         QCOMPARE(saved, editable);
@@ -128,8 +128,8 @@ private slots:
         QCOMPARE(background(bad), dollarBase ? Green : Yellow);
         QCOMPARE(fx_->messages.shown.size(), 1);
         QVERIFY(!window.inEditMode());
-        QVERIFY(fx_->entry(QStringLiteral("EditMenu"))->isEnabled());
-        QVERIFY(!fx_->entry(QStringLiteral("NormalMenu"))->isEnabled());
+        QVERIFY(fx_->action(QStringLiteral("EditMenu"))->isEnabled());
+        QVERIFY(!fx_->action(QStringLiteral("NormalMenu"))->isEnabled());
         for (int slot = 0; slot < movrant::SlotCount; ++slot) {
             QVERIFY(fx_->box(boxName(false, slot))->isHidden());
             QVERIFY(fx_->box(boxName(true, slot))->isHidden());
@@ -152,15 +152,15 @@ private slots:
 
     void theBaseSwitchedInEditModeChoosesTheSetThatIsSwept() {
         ConverterWindow& window = fx_->loadWindow();
-        fx_->entry(QStringLiteral("EditMenu"))->trigger();
+        fx_->action(QStringLiteral("EditMenu"))->trigger();
         fx_->box(QStringLiteral("Text3(4)"))->setText(QStringLiteral("9.5"));
-        fx_->entry(QStringLiteral("MnuSwit"))->trigger();
+        fx_->action(QStringLiteral("MnuSwit"))->trigger();
         // The boxes shown stay those of the first set.
         QVERIFY(fx_->box(QStringLiteral("Text3(0)"))->isVisible());
         QVERIFY(fx_->box(QStringLiteral("Text6(0)"))->isHidden());
         fx_->store->saves.clear();
 
-        fx_->entry(QStringLiteral("NormalMenu"))->trigger();
+        fx_->action(QStringLiteral("NormalMenu"))->trigger();
 
         QCOMPARE(fx_->store->saves.size(), 23);
         for (const RecordingStore::Call& call : fx_->store->saves) {
@@ -177,7 +177,7 @@ private slots:
 
     void aClickInEditModeConvertsIntoTheHiddenResults() {
         fx_->loadWindow();
-        fx_->entry(QStringLiteral("EditMenu"))->trigger();
+        fx_->action(QStringLiteral("EditMenu"))->trigger();
         fx_->box(QStringLiteral("Text3(9)"))->setText(QStringLiteral("2"));
         fx_->box(QStringLiteral("Text1"))->setText(QStringLiteral("100"));
         fx_->window().convertFrom(9);

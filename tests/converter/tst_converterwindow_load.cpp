@@ -45,13 +45,13 @@ private slots:
 
         QCOMPARE(window.windowTitle(), QStringLiteral("Movrant"));
         QCOMPARE(window.base(), movrant::BaseMode::EuroBase);
-        QVERIFY(!fx_->entry(QStringLiteral("MnuSwit"))->isChecked());
+        QVERIFY(!fx_->action(QStringLiteral("MnuSwit"))->isChecked());
         QVERIFY(fx_->sameImage(window.coin().frontImage(),
                                fx_->face(Pictures::currencyPicture(movrant::EuroSlot))));
         QVERIFY(fx_->sameImage(window.coin().backImage(), fx_->face(Pictures::dollarSign())));
-        QVERIFY(fx_->entry(QStringLiteral("TwoMenu"))->isChecked());
-        QVERIFY(!fx_->entry(QStringLiteral("OneMenu"))->isChecked());
-        QVERIFY(!fx_->entry(QStringLiteral("IntegerMenu"))->isChecked());
+        QVERIFY(fx_->action(QStringLiteral("TwoMenu"))->isChecked());
+        QVERIFY(!fx_->action(QStringLiteral("OneMenu"))->isChecked());
+        QVERIFY(!fx_->action(QStringLiteral("IntegerMenu"))->isChecked());
         QCOMPARE(window.displayFormat(), QStringLiteral("###,##0.00"));
         QCOMPARE(fx_->box(QStringLiteral("Text1"))->text(), QStringLiteral("1"));
         QCOMPARE(window.findChild<QLabel*>(QStringLiteral("Label1"))->text(), QString());
@@ -109,7 +109,7 @@ private slots:
         });
         ConverterWindow& window = fx_->loadWindow();
 
-        QCOMPARE(fx_->entry(QStringLiteral("MnuSwit"))->isChecked(), dollarBase);
+        QCOMPARE(fx_->action(QStringLiteral("MnuSwit"))->isChecked(), dollarBase);
         QCOMPARE(window.base(), dollarBase ? movrant::BaseMode::DollarBase
                                            : movrant::BaseMode::EuroBase);
         const int frontSlot = dollarBase ? movrant::DollarSlot : movrant::EuroSlot;
@@ -137,7 +137,7 @@ private slots:
         QCOMPARE(window.displayFormat(), stored);
         for (const QString& entry : {QStringLiteral("IntegerMenu"), QStringLiteral("OneMenu"),
                                      QStringLiteral("TwoMenu")}) {
-            QCOMPARE(fx_->entry(entry)->isChecked(), entry == checked);
+            QCOMPARE(fx_->action(entry)->isChecked(), entry == checked);
         }
         // Results are written with the stored text, whatever it holds.
         fx_->convert(QStringLiteral("1234.567"), 24);
@@ -319,7 +319,7 @@ private slots:
             {"mnuabout", "&About Movrant...", {}, true, false},
         };
         for (const Expected& e : entries) {
-            QAction* entry = fx_->entry(QString::fromLatin1(e.name));
+            QAction* entry = fx_->action(QString::fromLatin1(e.name));
             QVERIFY2(entry, e.name);
             QCOMPARE(entry->text(), QString::fromLatin1(e.caption));
             QCOMPARE(entry->shortcut(), e.shortcut);

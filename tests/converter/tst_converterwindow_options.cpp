@@ -55,14 +55,14 @@ private slots:
         fx_->convert(QStringLiteral("100"), 10);
         const QString shownBefore = fx_->result(GermanMark);
 
-        fx_->entry(entry)->trigger();
+        fx_->action(entry)->trigger();
 
         QCOMPARE(window.displayFormat(), fmt);
         QCOMPARE(saves(fx_->store->saves), QStringList{QStringLiteral("DP/DP=") + fmt});
         QCOMPARE(fx_->store->storedText(QStringLiteral("DP"), QStringLiteral("DP")), fmt);
         for (const QString& other : {QStringLiteral("IntegerMenu"), QStringLiteral("OneMenu"),
                                      QStringLiteral("TwoMenu")}) {
-            QCOMPARE(fx_->entry(other)->isChecked(), other == entry);
+            QCOMPARE(fx_->action(other)->isChecked(), other == entry);
         }
         // Shown results keep their format until the next click.
         QCOMPARE(fx_->result(GermanMark), shownBefore);
@@ -72,11 +72,11 @@ private slots:
 
     void anEntryIsStoredEachTimeEvenWhenUnchanged() {
         fx_->loadWindow();
-        fx_->entry(QStringLiteral("OneMenu"))->trigger();
-        fx_->entry(QStringLiteral("OneMenu"))->trigger();
+        fx_->action(QStringLiteral("OneMenu"))->trigger();
+        fx_->action(QStringLiteral("OneMenu"))->trigger();
         QCOMPARE(saves(fx_->store->saves),
                  (QStringList{"DP/DP=###,##0.0", "DP/DP=###,##0.0"}));
-        QVERIFY(fx_->entry(QStringLiteral("OneMenu"))->isChecked());
+        QVERIFY(fx_->action(QStringLiteral("OneMenu"))->isChecked());
     }
 
     void baseSwitchTurnsTheCoinAndIsStored() {
@@ -84,7 +84,7 @@ private slots:
         fx_->convert(QStringLiteral("100"), 10);
         const QString euroBefore = fx_->result(Euro);
         const QString dollarBefore = fx_->result(UsDollar);
-        QAction* swit = fx_->entry(QStringLiteral("MnuSwit"));
+        QAction* swit = fx_->action(QStringLiteral("MnuSwit"));
         const QImage dollar = fx_->face(Pictures::currencyPicture(UsDollar));
         const QImage euro = fx_->face(Pictures::currencyPicture(Euro));
 
@@ -114,20 +114,20 @@ private slots:
         // Distinct rates in the two sets show which one the click reads.
         fx_->box(QStringLiteral("Text3(9)"))->setText(QStringLiteral("2"));
         fx_->box(QStringLiteral("Text6(9)"))->setText(QStringLiteral("4"));
-        fx_->entry(QStringLiteral("MnuSwit"))->trigger();
+        fx_->action(QStringLiteral("MnuSwit"))->trigger();
         fx_->convert(QStringLiteral("100"), 10);
         QCOMPARE(fx_->result(UsDollar), QStringLiteral("25.00"));
-        fx_->entry(QStringLiteral("MnuSwit"))->trigger();
+        fx_->action(QStringLiteral("MnuSwit"))->trigger();
         fx_->convert(QStringLiteral("100"), 10);
         QCOMPARE(fx_->result(Euro), QStringLiteral("50.00"));
     }
 
     void optionsStayEnabledInEditMode() {
         ConverterWindow& window = fx_->loadWindow();
-        fx_->entry(QStringLiteral("EditMenu"))->trigger();
+        fx_->action(QStringLiteral("EditMenu"))->trigger();
         QVERIFY(window.inEditMode());
-        fx_->entry(QStringLiteral("IntegerMenu"))->trigger();
-        fx_->entry(QStringLiteral("MnuSwit"))->trigger();
+        fx_->action(QStringLiteral("IntegerMenu"))->trigger();
+        fx_->action(QStringLiteral("MnuSwit"))->trigger();
         QCOMPARE(window.displayFormat(), QStringLiteral("###,##0"));
         QCOMPARE(window.base(), movrant::BaseMode::DollarBase);
         QCOMPARE(fx_->store->saves.size(), 2);

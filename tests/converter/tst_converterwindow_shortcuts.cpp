@@ -58,7 +58,7 @@ private slots:
         QFETCH(QString, expected);
         ConverterWindow& window = fx_->loadWindow();
         QVERIFY(fx_->activeAfterLoad);
-        if (startInEditMode) fx_->entry(QStringLiteral("EditMenu"))->trigger();
+        if (startInEditMode) fx_->action(QStringLiteral("EditMenu"))->trigger();
         QSignalSpy help(&window, &ConverterWindow::helpRequested);
         QLineEdit* box = fx_->box(focus);
         box->setFocus();

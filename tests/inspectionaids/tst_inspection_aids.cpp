@@ -190,7 +190,7 @@ void InspectionAidsTest::buttonTipsAreAllRebuiltOnEachMove() {
     // Nothing is cached: a changed rate and a switched base show at the next
     // move over any button, for every button.
     w_->box(QStringLiteral("Text6(9)"))->setText(QStringLiteral("1.9"));
-    w_->entry(QStringLiteral("MnuSwit"))->trigger();
+    w_->action(QStringLiteral("MnuSwit"))->trigger();
     QCOMPARE(w_->button(10)->toolTip(), QStringLiteral("One EURO = 1.955830 German Mark"));
     hover(w_->button(20));
     QCOMPARE(w_->button(10)->toolTip(), QStringLiteral("One US Dollar = 1.9 German Mark"));
@@ -220,7 +220,7 @@ void InspectionAidsTest::buttonTipShowingKeepsItsTextUntilTheNextMove() {
     QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), QStringLiteral("One EURO = 13.760300 Austrian Schilling"));
 
-    w_->entry(QStringLiteral("MnuSwit"))->trigger();
+    w_->action(QStringLiteral("MnuSwit"))->trigger();
     QCOMPARE(QToolTip::text(), QStringLiteral("One EURO = 13.760300 Austrian Schilling"));
 
     hover(w_->button(1));
@@ -228,7 +228,7 @@ void InspectionAidsTest::buttonTipShowingKeepsItsTextUntilTheNextMove() {
 }
 
 void InspectionAidsTest::buttonTipsShowUnsavedRateEdits() {
-    w_->entry(QStringLiteral("EditMenu"))->trigger();
+    w_->action(QStringLiteral("EditMenu"))->trigger();
     QLineEdit* rate = w_->box(QStringLiteral("Text3(17)"));
     QTRY_VERIFY(rate->isVisible());
     QVERIFY(w_->resultBox(17)->isHidden());
@@ -240,7 +240,7 @@ void InspectionAidsTest::buttonTipsShowUnsavedRateEdits() {
     hover(w_->button(18));
     QCOMPARE(w_->button(18)->toolTip(), QStringLiteral("One EURO = 170.5 Spanish Peseta"));
     // Nothing was saved: the store still has no rates.
-    w_->entry(QStringLiteral("MnuSwit"))->setChecked(true);
+    w_->action(QStringLiteral("MnuSwit"))->setChecked(true);
     hover(w_->button(18));
     QCOMPARE(w_->button(18)->toolTip(), QStringLiteral("One US Dollar = 153.7053118 Spanish Peseta"));
 }
@@ -552,8 +552,8 @@ void InspectionAidsTest::noAidsOnRateBoxesAndMagnifier() {
         focus(w_->amountBox());
         sendKey(true, Qt::Key_F9);
     } else {
-        w_->entry(QStringLiteral("MnuSwit"))->setChecked(box.startsWith(QLatin1String("Text6")));
-        w_->entry(QStringLiteral("EditMenu"))->trigger();
+        w_->action(QStringLiteral("MnuSwit"))->setChecked(box.startsWith(QLatin1String("Text6")));
+        w_->action(QStringLiteral("EditMenu"))->trigger();
     }
     QTRY_VERIFY(edit->isVisible());
     const bool magnifierBefore = magnifierShown();

@@ -153,7 +153,7 @@ void InspectionAidsX11Test::heldF9KeepsTheMagnifierUntilReleased() {
 
 void InspectionAidsX11Test::buttonTipAppearsOnHover() {
     // An edited rate shows before it is saved.
-    w_->entry(QStringLiteral("EditMenu"))->trigger();
+    w_->action(QStringLiteral("EditMenu"))->trigger();
     QLineEdit* rate = w_->box(QStringLiteral("Text3(17)"));
     QTRY_VERIFY(rate->isVisible());
     rate->setText(QStringLiteral("170.5"));
@@ -164,7 +164,7 @@ void InspectionAidsX11Test::buttonTipAppearsOnHover() {
 
     // The euro button's tooltip under the dollar base, trailing blank kept.
     QToolTip::hideText();
-    w_->entry(QStringLiteral("MnuSwit"))->setChecked(true);
+    w_->action(QStringLiteral("MnuSwit"))->setChecked(true);
     pointAt(w_->button(24));
     QTRY_VERIFY(QToolTip::isVisible());
     QTRY_COMPARE(QToolTip::text(), QStringLiteral("One US Dollar = 0.923787529 "));

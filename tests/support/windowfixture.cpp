@@ -32,7 +32,7 @@ ConverterWindow& WindowFixture::loadWindow() {
 
 void WindowFixture::destroyWindow() { window_.reset(); }
 
-QAction* WindowFixture::entry(const QString& name) { return window().findChild<QAction*>(name); }
+QAction* WindowFixture::action(const QString& name) { return window().findChild<QAction*>(name); }
 
 QToolButton* WindowFixture::button(int index) {
     return window().findChild<QToolButton*>(QStringLiteral("Cmd1(%1)").arg(index));
@@ -56,7 +56,7 @@ QLabel* WindowFixture::promptLabel() { return window().findChild<QLabel*>(QStrin
 InspectionAids* WindowFixture::aids() { return window().findChild<InspectionAids*>(); }
 
 void WindowFixture::setDollarBase(bool dollarBase) {
-    entry(QStringLiteral("MnuSwit"))->setChecked(dollarBase);
+    action(QStringLiteral("MnuSwit"))->setChecked(dollarBase);
 }
 
 QImage WindowFixture::buttonPicture(int index) {

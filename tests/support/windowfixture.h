@@ -37,7 +37,7 @@ public:
     bool hasWindow() const { return window_ != nullptr; }
 
     // Controls found by their names, as a screen reader or a test sees them.
-    QAction* entry(const QString& name);
+    QAction* action(const QString& name);
     QToolButton* button(int index);
     QLineEdit* box(const QString& name);
     QString result(int slot);

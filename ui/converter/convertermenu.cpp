@@ -14,19 +14,19 @@ QMenu* addMenu(QMenuBar* bar, const char* name, const QString& caption) {
     return menu;
 }
 
-QAction* addEntry(QMenu* menu, const char* name, const QString& caption,
+QAction* addAction(QMenu* menu, const char* name, const QString& caption,
                   const QKeySequence& shortcut = {}) {
-    QAction* entry = menu->addAction(caption);
-    entry->setObjectName(QString::fromLatin1(name));
-    entry->setShortcut(shortcut);
-    return entry;
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(shortcut);
+    return action;
 }
 
-QAction* addCheckEntry(QMenu* menu, const char* name, const QString& caption,
+QAction* addCheckableAction(QMenu* menu, const char* name, const QString& caption,
                        const QKeySequence& shortcut) {
-    QAction* entry = addEntry(menu, name, caption, shortcut);
-    entry->setCheckable(true);
-    return entry;
+    QAction* action = addAction(menu, name, caption, shortcut);
+    action->setCheckable(true);
+    return action;
 }
 
 void addSeparator(QMenu* menu, const char* name) {
@@ -37,28 +37,28 @@ void addSeparator(QMenu* menu, const char* name) {
 
 ConverterMenu::ConverterMenu(QMenuBar* bar) {
     fileMenu = addMenu(bar, "mnufile", QStringLiteral("&File"));
-    exitAction = addEntry(fileMenu, "mnuexit", QStringLiteral("E&xit"));
+    exitAction = addAction(fileMenu, "mnuexit", QStringLiteral("E&xit"));
 
     toolsMenu = addMenu(bar, "mnutools", QStringLiteral("&Tools"));
-    editModeAction = addEntry(toolsMenu, "EditMenu", QStringLiteral("&Edit Mode"),
+    editModeAction = addAction(toolsMenu, "EditMenu", QStringLiteral("&Edit Mode"),
                         QKeySequence(Qt::CTRL | Qt::Key_E));
-    normalModeAction = addEntry(toolsMenu, "NormalMenu", QStringLiteral("&Normal Mode"),
+    normalModeAction = addAction(toolsMenu, "NormalMenu", QStringLiteral("&Normal Mode"),
                           QKeySequence(Qt::CTRL | Qt::Key_N));
     addSeparator(toolsMenu, "sep1");
-    integersAction = addCheckEntry(toolsMenu, "IntegerMenu", QStringLiteral("&Integers Only"),
+    integersAction = addCheckableAction(toolsMenu, "IntegerMenu", QStringLiteral("&Integers Only"),
                                 QKeySequence(Qt::CTRL | Qt::Key_I));
-    oneDecimalAction = addCheckEntry(toolsMenu, "OneMenu", QStringLiteral("&1 Decimal"),
+    oneDecimalAction = addCheckableAction(toolsMenu, "OneMenu", QStringLiteral("&1 Decimal"),
                             QKeySequence(Qt::Key_F11));
-    twoDecimalsAction = addCheckEntry(toolsMenu, "TwoMenu", QStringLiteral("&2 Decimals"),
+    twoDecimalsAction = addCheckableAction(toolsMenu, "TwoMenu", QStringLiteral("&2 Decimals"),
                             QKeySequence(Qt::Key_F12));
     addSeparator(toolsMenu, "sep2");
-    dollarBaseAction = addCheckEntry(toolsMenu, "MnuSwit", QStringLiteral("Switch to &US Dollar Base"),
+    dollarBaseAction = addCheckableAction(toolsMenu, "MnuSwit", QStringLiteral("Switch to &US Dollar Base"),
                             QKeySequence(Qt::CTRL | Qt::Key_U));
 
     helpMenu = addMenu(bar, "mnuhelp", QStringLiteral("&Help"));
-    helpAction = addEntry(helpMenu, "mnuh", QStringLiteral("&Movrant Help..."),
+    helpAction = addAction(helpMenu, "mnuh", QStringLiteral("&Movrant Help..."),
                     QKeySequence(Qt::Key_F1));
-    aboutAction = addEntry(helpMenu, "mnuabout", QStringLiteral("&About Movrant..."));
+    aboutAction = addAction(helpMenu, "mnuabout", QStringLiteral("&About Movrant..."));
 
     // Normal mode at load; two decimals marked until the store says otherwise.
     normalModeAction->setEnabled(false);

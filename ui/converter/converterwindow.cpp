@@ -297,10 +297,10 @@ BaseMode ConverterWindow::base() const {
 
 // ---- Display options -----------------------------------------------------
 
-void ConverterWindow::chooseFormat(QAction* entry, const QString& fmt) {
+void ConverterWindow::chooseFormat(QAction* action, const QString& fmt) {
     fmt_ = fmt;
     store_.save(SettingsKeys::formatSection, SettingsKeys::formatKey, fmt_);
-    setFormatMarks(entry);
+    setFormatMarks(action);
 }
 
 void ConverterWindow::setFormatMarks(QAction* chosen) {

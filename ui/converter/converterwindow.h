@@ -47,11 +47,11 @@ public:
     // A click on the currency button of a slot (0 to 23): plays the click
     // sound, then converts the amount from that currency into the 24 result
     // boxes.
-    void convertFrom(int buttonIndex);
+    void convertFrom(int slot);
     void playClickSound();
 
-    // Help menu entries. They only announce the request for now; the help
-    // viewer and the About window connect here.
+    // The Help menu actions. They announce the request; the start sequence
+    // opens the help window and the About window for it.
     void showHelp();
     void showAbout();
 
@@ -98,7 +98,7 @@ private:
     void enterEditMode();
     void leaveEditMode();
 
-    void chooseFormat(QAction* entry, const QString& fmt);
+    void chooseFormat(QAction* action, const QString& fmt);
     void setFormatMarks(QAction* chosen);
     void switchBase();
     movrant::RateSet ratesInForce() const;

@@ -5,9 +5,9 @@
 #include <QKeySequence>
 #include <QWidget>
 
-ShortcutPrecedence::ShortcutPrecedence(const QList<QAction*>& entries, QObject* parent)
+ShortcutPrecedence::ShortcutPrecedence(const QList<QAction*>& actions, QObject* parent)
     : QObject(parent) {
-    for (QAction* entry : entries) entries_.append(entry);
+    for (QAction* action : actions) actions_.append(action);
 }
 
 void ShortcutPrecedence::watch(QWidget* textBox) { textBox->installEventFilter(this); }
@@ -17,9 +17,9 @@ bool ShortcutPrecedence::eventFilter(QObject* watched, QEvent* event) {
 
     const auto* key = static_cast<QKeyEvent*>(event);
     const QKeySequence pressed(key->keyCombination());
-    for (const QPointer<QAction>& entry : entries_) {
-        if (entry && entry->isEnabled() && entry->shortcuts().contains(pressed)) {
-            // Not accepted: the shortcut map goes on and fires the entry.
+    for (const QPointer<QAction>& action : actions_) {
+        if (action && action->isEnabled() && action->shortcuts().contains(pressed)) {
+            // Not accepted: the shortcut map goes on and fires the action.
             event->ignore();
             return true;
         }
