@@ -22,7 +22,7 @@
 namespace {
 
 std::atomic<int> previousHandlerCalls{0};
-extern "C" void countingHandler(int) { previousHandlerCalls.fetch_add(1); }
+extern "C" void CountingHandler(int) { previousHandlerCalls.fetch_add(1); }
 
 // Installs CountingHandler for the three signals and puts the old handlers
 // back when it goes.
@@ -30,7 +30,7 @@ class CountingHandlers {
 public:
     CountingHandlers() {
         struct sigaction action {};
-        action.sa_handler = countingHandler;
+        action.sa_handler = CountingHandler;
         sigemptyset(&action.sa_mask);
         for (std::size_t i = 0; i < TerminationSignals::Caught.size(); ++i)
             sigaction(TerminationSignals::Caught[i], &action, &saved_[i]);
@@ -47,7 +47,7 @@ private:
 
 // Runs the event loop as main() does; a run that does not end in time ends
 // with status 99.
-int runEventLoop() {
+int RunEventLoop() {
     QTimer watchdog;
     watchdog.setSingleShot(true);
     QObject::connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
@@ -167,7 +167,7 @@ void TerminationSignalsTest::endDuringTheSplash() {
     SplashWindow& splash = start.splash();
     QVERIFY(splash.isVisible());
     QTimer::singleShot(0, this, [] { std::raise(SIGTERM); });
-    QCOMPARE(runEventLoop(), 0);
+    QCOMPARE(RunEventLoop(), 0);
     QVERIFY(!start.converterWindow());
     QVERIFY(!splash.isVisible());
     QVERIFY(!splash.handOverTimer().isActive());   // no converter comes later
@@ -180,7 +180,7 @@ void TerminationSignalsTest::endBeforeTheEventLoopRuns() {
     start.start();
     std::raise(SIGTERM);
     QTRY_VERIFY(!start.splash().isVisible());
-    QCOMPARE(runEventLoop(), 0);
+    QCOMPARE(RunEventLoop(), 0);
     QVERIFY(!start.converterWindow());
 }
 
@@ -193,7 +193,7 @@ void TerminationSignalsTest::endDuringTheRollDown() {
         std::raise(SIGTERM);
         start.splash().handOverToConverter();
     });
-    QCOMPARE(runEventLoop(), 0);
+    QCOMPARE(RunEventLoop(), 0);
     ConverterWindow* main = start.converterWindow();
     QVERIFY(main);
     QVERIFY(!main->isVisible());
@@ -214,7 +214,7 @@ void TerminationSignalsTest::endInEditModeShowsNoMessage() {
     // A modal message would wait for a user who may not be there; the
     // watchdog would end that loop with 99.
     QTimer::singleShot(0, this, [] { std::raise(SIGTERM); });
-    QCOMPARE(runEventLoop(), 0);
+    QCOMPARE(RunEventLoop(), 0);
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(main->isVisible());
     QVERIFY(main->inEditMode());
@@ -238,7 +238,7 @@ void TerminationSignalsTest::endWithAboutOpen() {
     });
     probe.start();
     QTimer::singleShot(0, main, [main] { main->menu().aboutAction->trigger(); });
-    QCOMPARE(runEventLoop(), 0);
+    QCOMPARE(RunEventLoop(), 0);
     QVERIFY(!probe.isActive());   // About was seen open
     QVERIFY(!main->isVisible());
     QVERIFY(!about);              // closed and gone with its modal run
