@@ -45,7 +45,8 @@ bool StartSequence::openConverterWindow() {
     window_ = std::make_unique<ConverterWindow>(store_, clickSound_, messages_);
     ConverterWindow* main = window_.get();
     main->setSplashWindow(&splash_);
-    QObject::connect(main, &ConverterWindow::helpRequested, main, [this, main] { help_.run(main); });
+    QObject::connect(main, &ConverterWindow::helpRequested, main,
+                     [this, main] { help_.run(main); });
     QObject::connect(main, &ConverterWindow::aboutRequested, main, [main] {
         AboutWindow::showModal(main, [main](AboutWindow* about) { main->setAboutWindow(about); });
     });

@@ -35,7 +35,9 @@ constexpr std::array<CurrencySlot, SlotCount> SlotTable{{
 
 const std::array<CurrencySlot, SlotCount>& CurrencyTable::allSlots() { return SlotTable; }
 
-const CurrencySlot& CurrencyTable::slot(int slot) { return SlotTable.at(static_cast<std::size_t>(slot)); }
+const CurrencySlot& CurrencyTable::slot(int slot) {
+    return SlotTable.at(static_cast<std::size_t>(slot));
+}
 
 std::optional<int> CurrencyTable::slotFromTag(std::string_view tag) {
     // Compared as text with "1", "2", ... "24" in that order.

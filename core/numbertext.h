@@ -35,7 +35,8 @@ namespace movrant {
 // with grouping. Rounds the decimal digits of the text (not a double), halves
 // away from zero; a negative that rounds to zero shows no minus.
 // No value for a text that is not numeric.
-[[nodiscard]] std::optional<std::string> formatForDisplay(std::string_view text, std::string_view fmt);
+[[nodiscard]] std::optional<std::string> formatForDisplay(std::string_view text,
+                                                         std::string_view fmt);
 
 // The same into a caller's buffer, which is reused; false when not numeric.
 [[nodiscard]] bool formatForDisplay(std::string_view text, std::string_view fmt, std::string& out);

@@ -150,7 +150,8 @@ void checkText(std::string_view text, std::optional<std::string_view> ownFmt) {
     const std::optional<double> value = textToNumber(text);
     expect(value.has_value() == numeric, "TextToNumber succeeds exactly when IsNumericText",
            text);
-    std::array<std::string_view, 4> patterns{DisplayPatterns[0], DisplayPatterns[1], DisplayPatterns[2]};
+    std::array<std::string_view, 4> patterns{DisplayPatterns[0], DisplayPatterns[1],
+                                             DisplayPatterns[2]};
     std::size_t patternCount = DisplayPatterns.size();
     if (ownFmt) patterns[patternCount++] = *ownFmt;
 

@@ -8,7 +8,9 @@ AppInfo::AppInfo(Lookup title, Lookup versionText)
     : title_(std::move(title)), versionText_(std::move(versionText)) {}
 
 AppInfo AppInfo::build() {
-    return AppInfo([]() -> std::optional<QString> { return QString::fromUtf8(MovrantVersion::Title); },
+    return AppInfo([]() -> std::optional<QString> {
+                       return QString::fromUtf8(MovrantVersion::Title);
+                   },
                    []() -> std::optional<QString> {
                        return versionText(MovrantVersion::Major, MovrantVersion::Minor);
                    });

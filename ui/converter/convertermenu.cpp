@@ -41,23 +41,24 @@ ConverterMenu::ConverterMenu(QMenuBar* bar) {
 
     toolsMenu = addMenu(bar, "mnutools", QStringLiteral("&Tools"));
     editModeAction = addAction(toolsMenu, "EditMenu", QStringLiteral("&Edit Mode"),
-                        QKeySequence(Qt::CTRL | Qt::Key_E));
+                               QKeySequence(Qt::CTRL | Qt::Key_E));
     normalModeAction = addAction(toolsMenu, "NormalMenu", QStringLiteral("&Normal Mode"),
-                          QKeySequence(Qt::CTRL | Qt::Key_N));
+                                 QKeySequence(Qt::CTRL | Qt::Key_N));
     addSeparator(toolsMenu, "sep1");
     integersAction = addCheckableAction(toolsMenu, "IntegerMenu", QStringLiteral("&Integers Only"),
-                                QKeySequence(Qt::CTRL | Qt::Key_I));
+                                        QKeySequence(Qt::CTRL | Qt::Key_I));
     oneDecimalAction = addCheckableAction(toolsMenu, "OneMenu", QStringLiteral("&1 Decimal"),
-                            QKeySequence(Qt::Key_F11));
+                                          QKeySequence(Qt::Key_F11));
     twoDecimalsAction = addCheckableAction(toolsMenu, "TwoMenu", QStringLiteral("&2 Decimals"),
-                            QKeySequence(Qt::Key_F12));
+                                           QKeySequence(Qt::Key_F12));
     addSeparator(toolsMenu, "sep2");
-    dollarBaseAction = addCheckableAction(toolsMenu, "MnuSwit", QStringLiteral("Switch to &US Dollar Base"),
-                            QKeySequence(Qt::CTRL | Qt::Key_U));
+    dollarBaseAction =
+        addCheckableAction(toolsMenu, "MnuSwit", QStringLiteral("Switch to &US Dollar Base"),
+                           QKeySequence(Qt::CTRL | Qt::Key_U));
 
     helpMenu = addMenu(bar, "mnuhelp", QStringLiteral("&Help"));
     helpAction = addAction(helpMenu, "mnuh", QStringLiteral("&Movrant Help..."),
-                    QKeySequence(Qt::Key_F1));
+                           QKeySequence(Qt::Key_F1));
     aboutAction = addAction(helpMenu, "mnuabout", QStringLiteral("&About Movrant..."));
 
     // Normal mode at load; two decimals marked until the store says otherwise.

@@ -50,8 +50,8 @@ const QString FormatTwoDecimals = QStringLiteral("###,##0.00");
 
 }  // namespace
 
-ConverterWindow::ConverterWindow(SettingsStore& store, ClickSound& clickSound, MessageBoxes& messages,
-                 QWidget* parent)
+ConverterWindow::ConverterWindow(SettingsStore& store, ClickSound& clickSound,
+                                 MessageBoxes& messages, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
@@ -88,7 +88,8 @@ ConverterWindow::ConverterWindow(SettingsStore& store, ClickSound& clickSound, M
 
     connectMenu();
     for (int slot = 0; slot < SlotCount; ++slot) {
-        connect(grid_->button(slot), &QToolButton::clicked, this, [this, slot] { convertFrom(slot); });
+        connect(grid_->button(slot), &QToolButton::clicked, this,
+                [this, slot] { convertFrom(slot); });
     }
     resize(Twips::toPixels(ClientWidth), fullHeight());
     new InspectionAids(*grid_, amountBox_, magnifierBox_, magnifierPicture_, menu_.dollarBaseAction,
@@ -206,7 +207,9 @@ void ConverterWindow::readBase() {
     const std::optional<bool> dollarBase = truthValueFromText(store_.value(
         SettingsKeys::startupSection, SettingsKeys::dollarBaseKey, SettingsKeys::falseText));
     if (dollarBase) menu_.dollarBaseAction->setChecked(*dollarBase);
-    if (menu_.dollarBaseAction->isChecked()) coin_->setFrontFace(grid_->picture(movrant::DollarSlot));
+    if (menu_.dollarBaseAction->isChecked()) {
+        coin_->setFrontFace(grid_->picture(movrant::DollarSlot));
+    }
 }
 
 void ConverterWindow::readFormat() {

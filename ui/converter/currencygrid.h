@@ -14,8 +14,9 @@ class QWidget;
 
 // The converter's grid: three columns of eight currency slots, each with its
 // currency button and, at one place right of it, its result box and its two
-// rate boxes (per euro and per US dollar), one over the other. Built in a loop from the currency table into
-// the window's client area; the widgets belong to that area.
+// rate boxes (per euro and per US dollar), one over the other. Built in a
+// loop from the currency table into the window's client area; the widgets
+// belong to that area.
 class CurrencyGrid {
 public:
     explicit CurrencyGrid(QWidget* clientArea);

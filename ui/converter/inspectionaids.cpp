@@ -181,8 +181,8 @@ void InspectionAids::magnifyResult(int slot) {
     if (magnifierBox_ && results_[at]) magnifierBox_->setText(results_[at]->text());
     if (magnifierPicture_ && buttons_[at]) {
         // The button's 32 x 32 picture, shown at its natural size.
-        magnifierPicture_->setPixmap(buttons_[at]->icon().pixmap(QSize(PicturePixels, PicturePixels),
-                                                       magnifierPicture_->devicePixelRatioF()));
+        magnifierPicture_->setPixmap(buttons_[at]->icon().pixmap(
+            QSize(PicturePixels, PicturePixels), magnifierPicture_->devicePixelRatioF()));
     }
 }
 
