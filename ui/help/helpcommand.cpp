@@ -7,15 +7,9 @@
 
 #include <utility>
 
+#include "movranthelpfile.h"
 #include "ui/help/helpviewer.h"
 #include "ui/common/messageboxes.h"
-
-#ifndef MOVRANT_HELP_FILE
-#error "The build sets MOVRANT_HELP_FILE (empty for no help)"
-#endif
-#ifndef MOVRANT_INSTALLED_DATA_DIR
-#error "The build sets MOVRANT_INSTALLED_DATA_DIR (relative to the installed program's folder)"
-#endif
 
 HelpCommand::HelpCommand(QString helpFile, MessageBoxes& messages)
     : helpFile_(std::move(helpFile)), messages_(messages) {}
@@ -28,11 +22,13 @@ QString HelpCommand::noHelpText() {
 }
 
 QString HelpCommand::buildHelpFile() {
-    return resolveHelpFile(QString::fromUtf8(MOVRANT_HELP_FILE),
+    return resolveHelpFile(QString::fromUtf8(MovrantHelpFile::Setting),
                            QCoreApplication::applicationDirPath(), installedDataDir());
 }
 
-QString HelpCommand::installedDataDir() { return QString::fromUtf8(MOVRANT_INSTALLED_DATA_DIR); }
+QString HelpCommand::installedDataDir() {
+    return QString::fromUtf8(MovrantHelpFile::InstalledDataDir);
+}
 
 QString HelpCommand::resolveHelpFile(const QString& setting, const QString& programDir,
                                      const QString& installedDataDir) {

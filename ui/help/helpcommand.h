@@ -17,7 +17,7 @@ public:
 
     // The help file this build names (the MOVRANT_HELP_FILE setting),
     // resolved against the running program's folder and the installed data
-    // folder this build was configured with (MOVRANT_INSTALLED_DATA_DIR).
+    // folder this build was configured with (movranthelpfile.h).
     static QString buildHelpFile();
 
     // The installed data folder relative to the installed program's folder,
