@@ -78,7 +78,7 @@ protected:
 
 }  // namespace
 
-class TestCoinSpinner : public QObject {
+class CoinSpinnerTest : public QObject {
     Q_OBJECT
 
 private:
@@ -357,5 +357,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCoinSpinner)
+QTEST_MAIN(CoinSpinnerTest)
 #include "tst_coinspinner.moc"

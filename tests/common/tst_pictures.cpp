@@ -38,7 +38,7 @@ int opaquePixels(const QImage& image) {
 
 }  // namespace
 
-class TestPictures : public QObject {
+class PicturesTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -157,5 +157,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPictures)
+QTEST_MAIN(PicturesTest)
 #include "tst_pictures.moc"

@@ -30,7 +30,7 @@ QString readText(const QString& path) {
 
 }  // namespace
 
-class TestResources : public QObject {
+class ResourcesTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -110,5 +110,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestResources)
+QTEST_MAIN(ResourcesTest)
 #include "tst_resources.moc"
