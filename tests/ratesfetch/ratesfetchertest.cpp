@@ -11,7 +11,9 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -182,6 +184,7 @@ private slots:
     void redirect_data();
     void redirect();
     void connectionRefused();
+    void silenceWhileConnecting();
     void secondFetchWhileBusyIsIgnored();
     void cancelEndsTheRequestWithoutSignal();
     void cancelWhenIdleDoesNothing();
@@ -433,6 +436,41 @@ void RatesFetcherTest::connectionRefused()
              RatesFetcher::Failure::ConnectionRefused);
     QVERIFY(failedSpy.at(0).at(1).toString().contains(QStringLiteral("refused")));
     QVERIFY(!fetcher.isBusy());
+}
+
+void RatesFetcherTest::silenceWhileConnecting()
+{
+    // A server that takes no connections while its queue of waiting ones is
+    // full: the system drops the fetcher's connection request unanswered.
+    QTcpServer server;
+    server.setListenBacklogSize(0);
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    server.pauseAccepting();
+    std::vector<std::unique_ptr<QTcpSocket>> queued;
+    const auto connectedCount = [&queued] {
+        return std::count_if(queued.begin(), queued.end(), [](const auto& socket) {
+            return socket->state() == QAbstractSocket::ConnectedState;
+        });
+    };
+    // Connections until one of them is still unanswered after 200 ms: the
+    // queue is full, and so the fetcher's request will hang as well.
+    for (int i = 0; i < 8 && std::ssize(queued) == connectedCount(); ++i) {
+        queued.push_back(std::make_unique<QTcpSocket>());
+        queued.back()->connectToHost(QHostAddress::LocalHost, server.serverPort());
+        queued.back()->waitForConnected(200);
+    }
+    QVERIFY(connectedCount() < std::ssize(queued));
+    RatesFetcher fetcher;
+    fetcher.setTimeout(shortTimeoutMs);
+    QSignalSpy finishedSpy(&fetcher, &RatesFetcher::finished);
+    QSignalSpy failedSpy(&fetcher, &RatesFetcher::failed);
+
+    QVERIFY(fetcher.fetch(
+        QUrl(QStringLiteral("http://127.0.0.1:%1/rates.xml").arg(server.serverPort()))));
+    QVERIFY(failedSpy.wait(waitMs));
+    QCOMPARE(finishedSpy.count(), 0);
+    QCOMPARE(failedSpy.at(0).at(0).value<RatesFetcher::Failure>(),
+             RatesFetcher::Failure::TimedOut);
 }
 
 void RatesFetcherTest::secondFetchWhileBusyIsIgnored()
