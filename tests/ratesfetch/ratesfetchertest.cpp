@@ -1,6 +1,8 @@
 #include "rates/ratesfetcher.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QHostAddress>
 #include <QList>
 #include <QPointer>
@@ -190,6 +192,8 @@ private slots:
     void cancelWhenIdleDoesNothing();
     void destroyingTheFetcherEndsTheRequest();
     void newFetchFromTheFinishedHandler();
+    void handlerMayDeleteTheFetcher_data();
+    void handlerMayDeleteTheFetcher();
 };
 
 void RatesFetcherTest::sourceUrlIsTheEcbDailyFile()
@@ -575,6 +579,41 @@ void RatesFetcherTest::newFetchFromTheFinishedHandler()
     QCOMPARE(restarted, QList<bool>{true});
     QCOMPARE(serving.requests().size(), 2);
     QCOMPARE(finishedSpy.at(1).at(0).toByteArray(), dailyRates);
+}
+
+void RatesFetcherTest::handlerMayDeleteTheFetcher_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+
+    QTest::addRow("after finished") << okAnswer(dailyRates);
+    QTest::addRow("after failed")
+        << QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\n\r\nNot Found");
+}
+
+void RatesFetcherTest::handlerMayDeleteTheFetcher()
+{
+    QFETCH(QByteArray, answer);
+
+    // A window that shows a message box from its handler runs an event loop
+    // there, and may be closed and deleted with its fetcher inside it.
+    ScriptedServer server({answer, QByteArray(), 100, false});
+    QVERIFY(server.listen());
+    auto fetcher = std::make_unique<RatesFetcher>();
+    int handled = 0;
+    const auto closeWindow = [&] {
+        ++handled;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        fetcher.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    QObject::connect(fetcher.get(), &RatesFetcher::finished, fetcher.get(), closeWindow);
+    QObject::connect(fetcher.get(), &RatesFetcher::failed, fetcher.get(), closeWindow);
+
+    QVERIFY(fetcher->fetch(server.url()));
+    QTRY_VERIFY_WITH_TIMEOUT(!fetcher, waitMs);
+    QCOMPARE(handled, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(server.openConnections(), 0, waitMs);
 }
 
 QTEST_GUILESS_MAIN(RatesFetcherTest)
