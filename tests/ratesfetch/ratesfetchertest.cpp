@@ -144,6 +144,20 @@ QByteArray okAnswer(const QByteArray& body)
     return okHead(body.size()) + body;
 }
 
+// The body packed with zlib, as "Content-Encoding: deflate" wants it.
+QByteArray deflated(const QByteArray& body)
+{
+    return qCompress(body, 9).mid(4);  // without Qt's own length in front
+}
+
+QByteArray deflatedAnswer(const QByteArray& body)
+{
+    const QByteArray packed = deflated(body);
+    return "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Encoding: deflate\r\n"
+           "Content-Length: "
+        + QByteArray::number(packed.size()) + "\r\n\r\n" + packed;
+}
+
 QByteArray chunked(const QByteArray& body, qsizetype chunkSize, bool lastChunk)
 {
     QByteArray out;
@@ -266,6 +280,8 @@ void RatesFetcherTest::fetch_data()
     QTest::addRow("no length, ends with the connection")
         << "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + dailyRates << QByteArray() << false
         << none << dailyRates << QString();
+    QTest::addRow("deflate-encoded") << deflatedAnswer(dailyRates) << QByteArray() << false
+                                     << none << dailyRates << QString();
     QTest::addRow("empty answer") << okAnswer(QByteArray()) << QByteArray() << false << none
                                   << QByteArray() << QString();
     QTest::addRow("exactly 8 MB") << okAnswer(full) << QByteArray() << false << none << full
@@ -323,6 +339,9 @@ void RatesFetcherTest::fetch_data()
     // before the time-out.
     QTest::addRow("chunked past 8 MB")
         << chunkedHead + chunked(overFull, 64 * 1024, false) << QByteArray() << true
+        << kind(RatesFetcher::Failure::TooLarge) << QByteArray() << QStringLiteral("8 MB");
+    QTest::addRow("9 MB packed small")
+        << deflatedAnswer(QByteArray(9 * 1024 * 1024, ' ')) << QByteArray() << false
         << kind(RatesFetcher::Failure::TooLarge) << QByteArray() << QStringLiteral("8 MB");
     QTest::addRow("no length, past 8 MB")
         << "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + overFull << QByteArray() << true
