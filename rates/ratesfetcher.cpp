@@ -97,7 +97,7 @@ void RatesFetcher::onRedirected(const QUrl& target)
     }
     url_ = target;
     body_.clear();
-    Q_EMIT reply_->redirectAllowed();
+    emit reply_->redirectAllowed();
 }
 
 void RatesFetcher::refuseRedirect(const QUrl& target)
@@ -185,7 +185,7 @@ void RatesFetcher::onFinished()
 
     QByteArray body = std::exchange(body_, QByteArray());
     dropReply();
-    Q_EMIT finished(body);
+    emit finished(body);
 }
 
 void RatesFetcher::dropReply()
@@ -202,7 +202,7 @@ void RatesFetcher::fail(Failure kind, const QString& detail)
 {
     dropReply();
     body_.clear();
-    Q_EMIT failed(kind, detail);
+    emit failed(kind, detail);
 }
 
 void RatesFetcher::failFromReplyError()

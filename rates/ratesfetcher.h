@@ -12,7 +12,8 @@ class QNetworkReply;
 // blocking: the answer's body arrives in finished(), any failure in failed()
 // with its cause. Exactly one of the two follows each fetch() that returned
 // true, unless cancel() or the fetcher's destruction ends the request first:
-// then neither comes.
+// then neither comes. A handler may start the next fetch() or delete the
+// fetcher.
 //
 // What is refused:
 // - no data for timeout() milliseconds (while connecting, waiting for the
@@ -21,7 +22,7 @@ class QNetworkReply;
 // - a redirect to anything but https:// (the first address may be plain
 //   http://, as for a local mirror);
 // - an answer larger than maxBodySize, whether its Content-Length says so or
-//   its bytes run past it.
+//   its bytes run past it (counted unpacked when it comes compressed).
 class RatesFetcher : public QObject {
     Q_OBJECT
 
@@ -59,8 +60,8 @@ public:
     void cancel();
     [[nodiscard]] bool isBusy() const;
 
-    // Milliseconds without data after which a fetch fails (see above); a new
-    // value counts from the next fetch().
+    // Milliseconds without data after which a fetch fails (see above); 0
+    // turns the time-out off. A new value counts from the next fetch().
     void setTimeout(int milliseconds);
     int timeout() const;
 
