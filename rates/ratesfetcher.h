@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// Downloads one rates file over HTTP(S), one request at a time, without
+// blocking: the answer's body arrives in finished(), any failure in failed()
+// with its cause. Exactly one of the two follows each fetch() that returned
+// true, unless cancel() or the fetcher's destruction ends the request first:
+// then neither comes. A handler may start the next fetch() or delete the
+// fetcher.
+//
+// What is refused:
+// - no data for timeout() milliseconds (while connecting, waiting for the
+//   answer or between two pieces of it; a slow but steady answer is fine);
+// - an HTTP status other than 2xx;
+// - a redirect to anything but https:// (the first address may be plain
+//   http://, as for a local mirror);
+// - an answer larger than maxBodySize, whether its Content-Length says so or
+//   its bytes run past it (counted unpacked when it comes compressed).
+class RatesFetcher : public QObject {
+    Q_OBJECT
+
+public:
+    // Why a fetch failed. The detail text of failed() says it in a sentence
+    // fit for a message box.
+    enum class Failure {
+        HostNotFound,       // no network, or the server's name is unknown
+        ConnectionRefused,  // nothing listens at the server's address and port
+        TimedOut,           // no data for timeout() milliseconds
+        HttpStatus,         // the server answered with a status other than 2xx
+        InsecureRedirect,   // a redirect to an address that is not https://
+        TooLarge,           // the answer is larger than maxBodySize
+        Transfer,           // any other fault: a broken or non-HTTP answer, TLS
+    };
+    Q_ENUM(Failure)
+
+    static constexpr qint64 maxBodySize = 8 * 1024 * 1024;
+    static constexpr int defaultTimeoutMs = 20'000;
+
+    explicit RatesFetcher(QObject* parent = nullptr);
+    ~RatesFetcher() override;
+
+    RatesFetcher(const RatesFetcher&) = delete;
+    RatesFetcher& operator=(const RatesFetcher&) = delete;
+
+    // The ECB's daily reference rates file, unless the environment variable
+    // MOVRANT_RATES_URL names another address (a mirror, a test server).
+    static QUrl sourceUrl();
+
+    // Starts downloading url. False, and nothing else happens, while an
+    // earlier fetch is still running.
+    bool fetch(const QUrl& url);
+    // Ends the running fetch, if any; no signal follows for it.
+    void cancel();
+    [[nodiscard]] bool isBusy() const;
+
+    // Milliseconds without data after which a fetch fails (see above); 0
+    // turns the time-out off. A new value counts from the next fetch().
+    void setTimeout(int milliseconds);
+    int timeout() const;
+
+signals:
+    void finished(const QByteArray& body);
+    void failed(RatesFetcher::Failure kind, const QString& detail);
+
+private:
+    void onRedirected(const QUrl& target);
+    void refuseRedirect(const QUrl& target);
+    void onMetaDataChanged();
+    void onReadyRead();
+    void onFinished();
+
+    // Ends the running request without a signal and forgets it.
+    void dropReply();
+    // Ends the running request and reports why.
+    void fail(Failure kind, const QString& detail);
+    // The failure that a reply ending with an error stands for.
+    void failFromReplyError();
+
+    QNetworkAccessManager* network_;
+    QNetworkReply* reply_ = nullptr;
+    QUrl url_;
+    QByteArray body_;
+    int timeoutMs_ = defaultTimeoutMs;
+};
