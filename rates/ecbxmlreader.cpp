@@ -1,0 +1,91 @@
+#include "rates/ecbxmlreader.h"
+
+#include <QXmlStreamReader>
+
+#include "rates/referencedaypicker.h"
+
+namespace movrant {
+
+namespace {
+
+QString damaged(const QXmlStreamReader& xml, QString what) {
+    if (what.endsWith(u'.')) what.chop(1);
+    return QStringLiteral("The rates file is damaged or incomplete (line %1: %2).")
+        .arg(xml.lineNumber())
+        .arg(what);
+}
+
+// Reads the Cube elements below the root until the picker is done or refuses.
+void readCubes(QXmlStreamReader& xml, ReferenceDayPicker& picker) {
+    // Depth of nested eurofxref Cube elements (1 the outer Cube, 2 a day,
+    // 3 a rate), and the depth of the day being read.
+    int cubeDepth = 0;
+    int dayDepth = 0;
+    bool sawCube = false;
+    while (!picker.done() && !picker.refused()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::Invalid) break;
+        if (token == QXmlStreamReader::EndDocument) break;
+        const bool isCube = (token == QXmlStreamReader::StartElement ||
+                             token == QXmlStreamReader::EndElement) &&
+                            xml.name() == u"Cube" &&
+                            xml.namespaceUri() == EcbXmlReader::EurofxrefNamespace;
+        if (!isCube) continue;
+        if (token == QXmlStreamReader::StartElement) {
+            sawCube = true;
+            ++cubeDepth;
+            const QXmlStreamAttributes attributes = xml.attributes();
+            if (attributes.hasAttribute(QLatin1String("time"))) {
+                const QStringView time = attributes.value(QLatin1String("time"));
+                dayDepth = cubeDepth;
+                (void)picker.beginDay(QDate::fromString(time, Qt::ISODate), time);
+            } else if (attributes.hasAttribute(QLatin1String("currency"))) {
+                if (!attributes.hasAttribute(QLatin1String("rate"))) {
+                    picker.refuse(RatesRefusalReason::Malformed,
+                                  damaged(xml, QStringLiteral("a currency without a rate")));
+                    return;
+                }
+                (void)picker.addRate(attributes.value(QLatin1String("currency")), attributes.value(QLatin1String("rate")));
+            } else if (picker.inDay()) {
+                picker.refuse(RatesRefusalReason::Malformed,
+                              damaged(xml, QStringLiteral("a Cube that is neither a day nor "
+                                                          "a rate")));
+                return;
+            }
+        } else {
+            if (cubeDepth == dayDepth && picker.inDay()) (void)picker.endDay();
+            --cubeDepth;
+        }
+    }
+    if (picker.done() || picker.refused()) return;
+    if (xml.hasError()) {
+        picker.refuse(RatesRefusalReason::Malformed, damaged(xml, xml.errorString()));
+    } else if (!sawCube) {
+        picker.refuse(RatesRefusalReason::NotRatesFile,
+                      QStringLiteral("The file is not a rates file of the European Central "
+                                     "Bank: it holds no exchange rates."));
+    }
+}
+
+}  // namespace
+
+RatesReadResult EcbXmlReader::read(QByteArrayView data, QDate today) {
+    ReferenceDayPicker picker(today);
+    // The reader needs a QByteArray; this one borrows the caller's bytes.
+    const QByteArray bytes = QByteArray::fromRawData(data.data(), data.size());
+    QXmlStreamReader xml(bytes);
+    // The root element tells a rates file from an error page or anything else.
+    while (!xml.atEnd() && xml.readNext() != QXmlStreamReader::StartElement) {
+    }
+    if (!xml.isStartElement() || xml.name() != u"Envelope" ||
+        xml.namespaceUri() != GesmesNamespace) {
+        picker.refuse(RatesRefusalReason::NotRatesFile,
+                      QStringLiteral("The file is not a rates file of the European Central "
+                                     "Bank."));
+        return picker.result();
+    }
+    readCubes(xml, picker);
+    return picker.result();
+}
+
+}  // namespace movrant
