@@ -1,5 +1,7 @@
 #include "rates/ecbxmlreader.h"
 
+#include <algorithm>
+
 #include <QXmlStreamReader>
 
 #include "rates/referencedaypicker.h"
@@ -15,15 +17,45 @@ QString damaged(const QXmlStreamReader& xml, QString what) {
         .arg(what);
 }
 
+// Hands the bytes to the XML reader a block at a time, so that a reader that
+// stops early (a full history is taken from its first day) neither copies nor
+// decodes the rest.
+class BlockFeeder {
+public:
+    static constexpr qsizetype BlockSize = 16 * 1024;
+
+    BlockFeeder(QXmlStreamReader& xml, QByteArrayView data) : xml_(xml), data_(data) {}
+
+    QXmlStreamReader::TokenType readNext() {
+        for (;;) {
+            const QXmlStreamReader::TokenType token = xml_.readNext();
+            if (token != QXmlStreamReader::Invalid ||
+                xml_.error() != QXmlStreamReader::PrematureEndOfDocumentError ||
+                fed_ == data_.size()) {
+                return token;
+            }
+            const qsizetype size = std::min(BlockSize, data_.size() - fed_);
+            // Borrows the caller's bytes, which outlive the reader.
+            xml_.addData(QByteArray::fromRawData(data_.data() + fed_, size));
+            fed_ += size;
+        }
+    }
+
+private:
+    QXmlStreamReader& xml_;
+    QByteArrayView data_;
+    qsizetype fed_ = 0;
+};
+
 // Reads the Cube elements below the root until the picker is done or refuses.
-void readCubes(QXmlStreamReader& xml, ReferenceDayPicker& picker) {
+void readCubes(QXmlStreamReader& xml, BlockFeeder& feeder, ReferenceDayPicker& picker) {
     // Depth of nested eurofxref Cube elements (1 the outer Cube, 2 a day,
     // 3 a rate), and the depth of the day being read.
     int cubeDepth = 0;
     int dayDepth = 0;
     bool sawCube = false;
     while (!picker.done() && !picker.refused()) {
-        const QXmlStreamReader::TokenType token = xml.readNext();
+        const QXmlStreamReader::TokenType token = feeder.readNext();
         if (token == QXmlStreamReader::Invalid) break;
         if (token == QXmlStreamReader::EndDocument) break;
         const bool isCube = (token == QXmlStreamReader::StartElement ||
@@ -71,11 +103,15 @@ void readCubes(QXmlStreamReader& xml, ReferenceDayPicker& picker) {
 
 RatesReadResult EcbXmlReader::read(QByteArrayView data, QDate today) {
     ReferenceDayPicker picker(today);
-    // The reader needs a QByteArray; this one borrows the caller's bytes.
-    const QByteArray bytes = QByteArray::fromRawData(data.data(), data.size());
-    QXmlStreamReader xml(bytes);
+    QXmlStreamReader xml;
+    BlockFeeder feeder(xml, data);
     // The root element tells a rates file from an error page or anything else.
-    while (!xml.atEnd() && xml.readNext() != QXmlStreamReader::StartElement) {
+    for (;;) {
+        const QXmlStreamReader::TokenType token = feeder.readNext();
+        if (token == QXmlStreamReader::StartElement || token == QXmlStreamReader::Invalid ||
+            token == QXmlStreamReader::EndDocument) {
+            break;
+        }
     }
     if (!xml.isStartElement() || xml.name() != u"Envelope" ||
         xml.namespaceUri() != GesmesNamespace) {
@@ -84,7 +120,7 @@ RatesReadResult EcbXmlReader::read(QByteArrayView data, QDate today) {
                                      "Bank."));
         return picker.result();
     }
-    readCubes(xml, picker);
+    readCubes(xml, feeder, picker);
     return picker.result();
 }
 

@@ -63,6 +63,10 @@ void TestRatesReader::acceptedFiles_data() {
     QTest::newRow("history XML: newest day lacks ISK and CNY, the next is taken")
         << "hist-newest-incomplete.xml" << QDate(2026, 12, 10) << "1.0887" << "149.49"
         << "7.8225";
+    // The newest complete day is taken and nothing after it is read, so a
+    // history cut short further down still gives its newest day.
+    QTest::newRow("history XML cut off after its newest day")
+        << "hist-cut-after-newest.xml" << QDate(2026, 12, 11) << "1.0873" << "149.3" << "7.8123";
     QTest::newRow("daily CSV, date in words")
         << "daily.csv" << QDate(2026, 12, 11) << "1.0873" << "149.30" << "7.8123";
     QTest::newRow("daily CSV with a byte order mark and CR LF")
