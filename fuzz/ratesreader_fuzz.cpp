@@ -5,7 +5,9 @@
 // way twice; an accepted day is dated no later than today and holds exactly
 // the eleven market currencies, each a numeric, positive, finite text, and
 // the two rate sets derived from it (when they can be) are numeric too; a
-// refusal has a detail text, and names market currencies only.
+// refusal has a detail text, and names market currencies only; the XML
+// reader takes the same day, or refuses, whatever the size of the blocks it
+// is fed.
 
 #include <cmath>
 #include <cstddef>
@@ -100,6 +102,14 @@ bool sameResult(const RatesReadResult& a, const RatesReadResult& b) {
            a.refusal.missingCodes == b.refusal.missingCodes && a.refusal.code == b.refusal.code;
 }
 
+// Whether both took the same day or both refused. Where a broken file is
+// cut into blocks can change which fault the XML reader meets first, and so
+// the reason given, but never whether a day is taken or which.
+bool sameDay(const RatesReadResult& a, const RatesReadResult& b) {
+    if (a.ok() != b.ok()) return false;
+    return !a.ok() || (a.day->date == b.day->date && a.day->rates == b.day->rates);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -107,7 +117,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const RatesReadResult result = RatesReader::read(bytes, Today);
     checkResult(result);
     expect(sameResult(result, RatesReader::read(bytes, Today)), "reading is deterministic");
-    checkResult(EcbXmlReader::read(bytes, Today));
+    const RatesReadResult xml = EcbXmlReader::read(bytes, Today);
+    checkResult(xml);
+    // Small blocks put block edges everywhere in the input.
+    const qsizetype blockSize = size == 0 ? 1 : 1 + data[0] % 61;
+    expect(sameDay(xml, EcbXmlReader::read(bytes, Today, blockSize)),
+           "the block size does not change the day taken", std::to_string(blockSize));
     checkResult(EcbCsvReader::read(bytes, Today));
     return 0;
 }

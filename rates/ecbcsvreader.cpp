@@ -61,6 +61,11 @@ QString damaged(qsizetype line, const QString& what) {
 RatesReadResult EcbCsvReader::read(QByteArrayView data, QDate today) {
     ReferenceDayPicker picker(today);
     if (data.startsWith("\xEF\xBB\xBF")) data = data.sliced(3);
+    if (!data.isValidUtf8()) {
+        picker.refuse(RatesRefusalReason::Malformed,
+                      QStringLiteral("The rates file is damaged: it is not UTF-8 text."));
+        return picker.result();
+    }
 
     QList<QByteArrayView> fields;
     QList<QString> codes;

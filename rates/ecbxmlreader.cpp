@@ -22,9 +22,8 @@ QString damaged(const QXmlStreamReader& xml, QString what) {
 // decodes the rest.
 class BlockFeeder {
 public:
-    static constexpr qsizetype BlockSize = 16 * 1024;
-
-    BlockFeeder(QXmlStreamReader& xml, QByteArrayView data) : xml_(xml), data_(data) {}
+    BlockFeeder(QXmlStreamReader& xml, QByteArrayView data, qsizetype blockSize)
+        : xml_(xml), data_(data), blockSize_(std::max<qsizetype>(blockSize, 1)) {}
 
     QXmlStreamReader::TokenType readNext() {
         for (;;) {
@@ -34,7 +33,7 @@ public:
                 fed_ == data_.size()) {
                 return token;
             }
-            const qsizetype size = std::min(BlockSize, data_.size() - fed_);
+            const qsizetype size = std::min(blockSize_, data_.size() - fed_);
             // Borrows the caller's bytes, which outlive the reader.
             xml_.addData(QByteArray::fromRawData(data_.data() + fed_, size));
             fed_ += size;
@@ -44,6 +43,7 @@ public:
 private:
     QXmlStreamReader& xml_;
     QByteArrayView data_;
+    qsizetype blockSize_;
     qsizetype fed_ = 0;
 };
 
@@ -101,10 +101,17 @@ void readCubes(QXmlStreamReader& xml, BlockFeeder& feeder, ReferenceDayPicker& p
 
 }  // namespace
 
-RatesReadResult EcbXmlReader::read(QByteArrayView data, QDate today) {
+RatesReadResult EcbXmlReader::read(QByteArrayView data, QDate today, qsizetype blockSize) {
     ReferenceDayPicker picker(today);
+    // The ECB writes UTF-8. Checked here for the whole file, because the XML
+    // reader finds a bad byte only when it reaches it, and it may stop before.
+    if (!data.isValidUtf8()) {
+        picker.refuse(RatesRefusalReason::Malformed,
+                      QStringLiteral("The rates file is damaged: it is not UTF-8 text."));
+        return picker.result();
+    }
     QXmlStreamReader xml;
-    BlockFeeder feeder(xml, data);
+    BlockFeeder feeder(xml, data, blockSize);
     // The root element tells a rates file from an error page or anything else.
     for (;;) {
         const QXmlStreamReader::TokenType token = feeder.readNext();

@@ -7,6 +7,7 @@
 
 #include "core/numbertext.h"
 #include "core/ratederivation.h"
+#include "rates/ecbxmlreader.h"
 #include "rates/ratesreader.h"
 
 using namespace movrant;
@@ -97,6 +98,15 @@ void TestRatesReader::acceptedFiles() {
         const std::optional<double> value = TextToNumber(found->second);
         QVERIFY2(value && *value > 0 && std::isfinite(*value), found->second.c_str());
     }
+    if (RatesReader::detectFormat(fixture(file)) == RatesReader::Format::Xml) {
+        // Fed in small blocks, the XML reader takes the same day.
+        for (const qsizetype blockSize : {1, 7, 64}) {
+            const RatesReadResult inBlocks = EcbXmlReader::read(fixture(file), Today, blockSize);
+            QVERIFY(inBlocks.ok());
+            QCOMPARE(inBlocks.day->date, day.date);
+            QVERIFY(inBlocks.day->rates == day.rates);
+        }
+    }
     // And the day gives both rate sets.
     QVERIFY(RateDerivation::derive(day.rates).ok());
 }
@@ -150,6 +160,15 @@ void TestRatesReader::refusedFiles() {
     const RatesReadResult result = RatesReader::read(fixture(file), Today);
     QVERIFY(!result.ok());
     QCOMPARE(result.refusal.reason, reason);
+    if (RatesReader::detectFormat(fixture(file)) == RatesReader::Format::Xml) {
+        // Fed in small blocks, the XML reader comes to the same refusal for
+        // these files.
+        for (const qsizetype blockSize : {1, 7, 64}) {
+            const RatesReadResult inBlocks = EcbXmlReader::read(fixture(file), Today, blockSize);
+            QVERIFY(!inBlocks.ok());
+            QCOMPARE(inBlocks.refusal.detail, result.refusal.detail);
+        }
+    }
     QCOMPARE(result.refusal.missingCodes, missing);
     QCOMPARE(result.refusal.code, code);
     QVERIFY2(result.refusal.detail.contains(detailNames), qPrintable(result.refusal.detail));
