@@ -82,7 +82,7 @@ bool ReferenceDayPicker::addRate(QStringView code, QStringView text) {
     }
     const std::optional<std::size_t> index = marketIndex(code);
     if (!index) return true;
-    if (present_[*index] || current_.rates.contains(MarketCurrencyCodes[*index])) {
+    if (current_.rates.contains(MarketCurrencyCodes[*index])) {
         refuse(RatesRefusalReason::Malformed,
                QStringLiteral("The rates file is damaged: %1 is quoted twice on %2.")
                    .arg(codeText(*index), current_.date.toString(Qt::ISODate)));
@@ -119,9 +119,7 @@ bool ReferenceDayPicker::endDay() {
             refuse(RatesRefusalReason::InvalidRate,
                    QStringLiteral("The rate of %1 on %2 is not a positive number: \"%3\".")
                        .arg(code, current_.date.toString(Qt::ISODate),
-                            QString::fromUtf8(text.data(), static_cast<qsizetype>(
-                                                                 std::min<std::size_t>(
-                                                                     text.size(), 40)))));
+                            QString::fromStdString(text).left(40)));
             refusal_->code = code;
             return false;
         }
