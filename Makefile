@@ -5,7 +5,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: run test build deps deps-test configure clean test-asan fuzz package
+.PHONY: run test build deps deps-test configure clean test-asan fuzz fuzz-rates package
 
 run: deps build
 	@./scripts/run.sh $(BUILD_DIR)
@@ -54,3 +54,13 @@ fuzz:
 	mkdir -p build-fuzz/corpus
 	build-fuzz/fuzz/numbertext_fuzz -max_total_time=$(FUZZ_TIME) -dict=fuzz/numbertext.dict \
 		-artifact_prefix=build-fuzz/ $(FUZZ_FLAGS) build-fuzz/corpus fuzz/corpus
+
+# The same over the rates reader: FUZZ_TIME seconds, corpus fuzz/corpus-rates,
+# new inputs in build-fuzz/corpus-rates.
+fuzz-rates:
+	@./scripts/install-deps.sh fuzz
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	mkdir -p build-fuzz/corpus-rates
+	build-fuzz/fuzz/ratesreader_fuzz -max_total_time=$(FUZZ_TIME) -dict=fuzz/ratesreader.dict \
+		-artifact_prefix=build-fuzz/ $(FUZZ_FLAGS) build-fuzz/corpus-rates fuzz/corpus-rates

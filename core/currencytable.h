@@ -41,6 +41,7 @@ struct CurrencySlot {
     std::string_view pictureId;  // picture resource id (ISO country code, "eu")
     std::string_view perEuro;    // default per-euro rate text
     std::string_view perDollar;  // default per-dollar rate text
+    std::string_view isoCode;    // ISO 4217 code ("DEM", "EUR")
 };
 
 // The fixed facts of the 24 currency slots; the rates in use live in the
@@ -56,6 +57,8 @@ public:
 
     // "1" to "24" name slots 0 to 23; any other text names no slot.
     [[nodiscard]] static std::optional<int> slotFromTag(std::string_view tag);
+    // The slot of an ISO 4217 code, in any letter case ("usd" names slot 22).
+    [[nodiscard]] static std::optional<int> slotFromIsoCode(std::string_view code);
 
     static RateSetKind rateSetInForce(BaseMode mode);
     static int baseSlot(BaseMode mode);

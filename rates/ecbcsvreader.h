@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QDate>
+
+#include "rates/ratesreadresult.h"
+
+namespace movrant {
+
+// Reads the ECB's CSV rates files. A header names the currencies, then one
+// row per day, fields separated by a comma and a blank:
+//
+//   Date, USD, JPY, ..., ZAR,
+//   26 September 2024, 1.1155, 160.09, ..., 19.1726,
+//
+// The daily file writes its date in words, the history ISO dates
+// (2024-09-26), newest row first, and "N/A" for a currency not quoted that
+// day. Lines may end in CR LF; a UTF-8 byte order mark is passed over. A row
+// must have as many fields as the header, trailing separator included.
+// Which day is taken is ReferenceDayPicker's rule.
+class EcbCsvReader {
+public:
+    [[nodiscard]] static RatesReadResult read(QByteArrayView data, QDate today);
+};
+
+}  // namespace movrant

@@ -1,0 +1,164 @@
+#include "rates/referencedaypicker.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "core/numbertext.h"
+
+namespace movrant {
+
+namespace {
+
+std::optional<std::size_t> marketIndex(QStringView code) {
+    for (std::size_t i = 0; i < MarketCurrencyCodes.size(); ++i) {
+        const std::string_view market = MarketCurrencyCodes[i];
+        if (code == QLatin1String(market.data(), static_cast<qsizetype>(market.size()))) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+QString codeText(std::size_t index) {
+    const std::string_view code = MarketCurrencyCodes[index];
+    return QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size()));
+}
+
+bool isPositiveRate(const std::string& text) {
+    const std::optional<double> value = textToNumber(text);
+    return value && *value > 0 && std::isfinite(*value);
+}
+
+}  // namespace
+
+ReferenceDayPicker::ReferenceDayPicker(QDate today) : today_(today) {}
+
+void ReferenceDayPicker::refuse(RatesRefusalReason reason, const QString& detail) {
+    if (refusal_) return;
+    refusal_ = RatesRefusal{reason, detail, {}, {}};
+}
+
+bool ReferenceDayPicker::beginDay(QDate date, QStringView dateText) {
+    if (refused()) return false;
+    if (inDay_ || done()) {
+        refuse(RatesRefusalReason::Malformed, QStringLiteral("The rates file is damaged: a day "
+                                                             "begins inside another one."));
+        return false;
+    }
+    if (!date.isValid()) {
+        refuse(RatesRefusalReason::Malformed,
+               QStringLiteral("The rates file is damaged: \"%1\" is not a date.")
+                   .arg(dateText.left(40)));
+        return false;
+    }
+    if (date > today_) {
+        refuse(RatesRefusalReason::FutureDate,
+               QStringLiteral("The rates are dated %1, which is in the future.")
+                   .arg(date.toString(Qt::ISODate)));
+        return false;
+    }
+    if (previous_.isValid() && date >= previous_) {
+        refuse(RatesRefusalReason::Malformed,
+               QStringLiteral("The rates file is damaged: its days are out of order (%1 comes "
+                              "after %2; the newest day must come first).")
+                   .arg(date.toString(Qt::ISODate), previous_.toString(Qt::ISODate)));
+        return false;
+    }
+    previous_ = date;
+    inDay_ = true;
+    ++dayCount_;
+    current_ = ReferenceDay{date, {}};
+    present_.fill(false);
+    return true;
+}
+
+bool ReferenceDayPicker::addRate(QStringView code, QStringView text) {
+    if (refused()) return false;
+    if (!inDay_) {
+        refuse(RatesRefusalReason::Malformed,
+               QStringLiteral("The rates file is damaged: a rate stands outside any day."));
+        return false;
+    }
+    const std::optional<std::size_t> index = marketIndex(code);
+    if (!index) return true;
+    if (current_.rates.contains(MarketCurrencyCodes[*index])) {
+        refuse(RatesRefusalReason::Malformed,
+               QStringLiteral("The rates file is damaged: %1 is quoted twice on %2.")
+                   .arg(codeText(*index), current_.date.toString(Qt::ISODate)));
+        return false;
+    }
+    if (text == u"N/A") {
+        // Recorded as absent, but a second value of the code is still a repeat.
+        current_.rates.emplace(std::string(MarketCurrencyCodes[*index]), std::string());
+        return true;
+    }
+    present_[*index] = true;
+    current_.rates.emplace(std::string(MarketCurrencyCodes[*index]), text.toUtf8().toStdString());
+    return true;
+}
+
+bool ReferenceDayPicker::endDay() {
+    if (refused()) return false;
+    if (!inDay_) {
+        refuse(RatesRefusalReason::Malformed,
+               QStringLiteral("The rates file is damaged: a day ends that never began."));
+        return false;
+    }
+    inDay_ = false;
+    if (!newestPresent_) {
+        newestPresent_ = present_;
+        newestDate_ = current_.date;
+    }
+    if (!std::ranges::all_of(present_, [](bool present) { return present; })) return true;
+
+    for (std::size_t i = 0; i < MarketCount; ++i) {
+        const std::string& text = current_.rates.find(MarketCurrencyCodes[i])->second;
+        if (!isPositiveRate(text)) {
+            const QString code = codeText(i);
+            refuse(RatesRefusalReason::InvalidRate,
+                   QStringLiteral("The rate of %1 on %2 is not a positive number: \"%3\".")
+                       .arg(code, current_.date.toString(Qt::ISODate),
+                            QString::fromStdString(text).left(40)));
+            refusal_->code = code;
+            return false;
+        }
+    }
+    taken_ = std::move(current_);
+    return true;
+}
+
+RatesReadResult ReferenceDayPicker::result() const {
+    RatesReadResult result;
+    if (refusal_) {
+        result.refusal = *refusal_;
+        return result;
+    }
+    if (taken_) {
+        result.day = taken_;
+        return result;
+    }
+    if (!newestPresent_) {
+        result.refusal = RatesRefusal{RatesRefusalReason::NotRatesFile,
+                                      QStringLiteral("The file holds no reference day of "
+                                                     "exchange rates."),
+                                      {}, {}};
+        return result;
+    }
+    RatesRefusal refusal;
+    refusal.reason = RatesRefusalReason::MissingCurrencies;
+    for (std::size_t i = 0; i < MarketCount; ++i) {
+        if (!(*newestPresent_)[i]) refusal.missingCodes.append(codeText(i));
+    }
+    refusal.detail =
+        QStringLiteral("The rates of %1 lack %2: %3. No day of the file quotes all eleven "
+                       "currencies.")
+            .arg(newestDate_.toString(Qt::ISODate),
+                 refusal.missingCodes.size() == 1 ? QStringLiteral("a currency")
+                                                  : QStringLiteral("some currencies"),
+                 refusal.missingCodes.join(QStringLiteral(", ")));
+    result.refusal = refusal;
+    return result;
+}
+
+}  // namespace movrant
