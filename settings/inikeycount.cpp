@@ -67,39 +67,13 @@ qsizetype iniKeyCount(QByteArrayView text)
     const qsizetype size = text.size();
     qsizetype pos = 0;
     while (pos < size) {
-        // The start of a line: blanks and empty lines skipped.
-        while (pos < size && (isBlank(text[pos]) || isLineEnd(text[pos])))
-            ++pos;
-        if (pos == size)
-            break;
-        const qsizetype start = pos;
-        if (text[pos] == ';') {
-            while (pos < size && !isLineEnd(text[pos]))
-                ++pos;
+        qsizetype end = pos;
+        while (end < size && !isLineEnd(text[end]))
+            ++end;
+        const QByteArrayView line = trimmed(text.sliced(pos, end - pos));
+        pos = end + 1;
+        if (line.isEmpty() || line.front() == ';')
             continue;
-        }
-        // The line's end, and its first "=" outside quotes.
-        bool inQuotes = false;
-        qsizetype equals = -1;
-        while (pos < size) {
-            const char c = text[pos];
-            if (isLineEnd(c) && !inQuotes)
-                break;
-            if (c == ';' && !inQuotes)
-                break;
-            ++pos;
-            if (c == '=' && !inQuotes && equals < 0)
-                equals = pos - 1;
-            else if (c == '"')
-                inQuotes = !inQuotes;
-            else if (c == '\\' && pos < size)
-                pos += (pos + 1 < size && isLineEnd(text[pos]) && isLineEnd(text[pos + 1])
-                        && text[pos] != text[pos + 1]) ? 2 : 1;
-        }
-        // What follows a ";" up to the line end is a comment.
-        while (pos < size && !isLineEnd(text[pos]))
-            ++pos;
-        const QByteArrayView line = text.sliced(start, pos - start);
         if (line.front() == '[') {
             const qsizetype close = line.indexOf(']');
             const QByteArray name =
@@ -107,11 +81,15 @@ qsizetype iniKeyCount(QByteArrayView text)
             section = name == "General" ? QByteArray() : name;
             continue;
         }
-        if (equals < 0)
+        // A line that is no key for Qt is lost at the next rewrite: it
+        // counts as a key of its own, which Qt never reads.
+        const qsizetype equals = line.indexOf('=');
+        if (equals < 0) {
+            keys.insert(section + '\0' + line.toByteArray());
             continue;
+        }
         // An empty key is a key too: Qt reads "=x" as one.
-        const QByteArrayView key = trimmed(text.sliced(start, equals - start));
-        keys.insert(section + '/' + unescapedName(key));
+        keys.insert(section + '/' + unescapedName(trimmed(line.first(equals))));
     }
     return keys.size();
 }

@@ -5,6 +5,7 @@
 #include "settings/pathkind.h"
 #include "settings/settingskeys.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,8 +19,10 @@
 #include <QStorageInfo>
 #include <QStringList>
 #include <QTemporaryFile>
+#include <QThread>
 #include <QVariant>
 
+#include <algorithm>
 #include <cerrno>
 #include <utility>
 
@@ -202,6 +205,22 @@ private:
     bool kept_ = false;
 };
 
+// Takes the lock within kLockWaitMs, trying often: QLockFile's own waits
+// double from 100 ms, far too long between two saves a millisecond apart.
+// A lock of a process that is gone is taken over at once.
+bool takeLock(QLockFile& lock)
+{
+    QDeadlineTimer deadline(kLockWaitMs);
+    unsigned long pauseMs = 1;
+    while (!lock.tryLock(0)) {
+        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
+            return false;
+        QThread::msleep(pauseMs);
+        pauseMs = std::min<unsigned long>(pauseMs * 2, 4);
+    }
+    return true;
+}
+
 // The identity of the file at path, to see whether it was replaced.
 std::optional<ino_t> inodeOf(const QString& path)
 {
@@ -311,7 +330,7 @@ bool SettingsStore::write(const QList<Entry>& entries)
     // lock held longer than kLockWaitMs (by a live process: a dead one's is
     // taken over) gives the save up.
     QLockFile lock(lockPath_);
-    if (!lock.tryLock(kLockWaitMs)) {
+    if (!takeLock(lock)) {
         if (lock.error() == QLockFile::LockFailedError)
             return fail(lockedText(path_));
         return fail(folderWritable(lockFolder) ? writeFailedText(lockPath_)
