@@ -58,11 +58,11 @@ QByteArrayView trimmed(QByteArrayView text)
     return text;
 }
 
-}  // namespace
-
-qsizetype iniKeyCount(QByteArrayView text)
+// Calls onLine(section, line) for each line that names a key (or is no
+// key for Qt at all), with the section it is in.
+template<typename OnLine>
+void forEachKeyLine(QByteArrayView text, bool decodeSections, OnLine onLine)
 {
-    QSet<QByteArray> keys;
     QByteArray section;
     const qsizetype size = text.size();
     qsizetype pos = 0;
@@ -75,21 +75,39 @@ qsizetype iniKeyCount(QByteArrayView text)
         if (line.isEmpty() || line.front() == ';')
             continue;
         if (line.front() == '[') {
-            const qsizetype close = line.indexOf(']');
-            const QByteArray name =
-                unescapedName(trimmed(line.sliced(1, (close < 0 ? line.size() : close) - 1)));
-            section = name == "General" ? QByteArray() : name;
+            if (decodeSections) {
+                const qsizetype close = line.indexOf(']');
+                const QByteArray name =
+                    unescapedName(trimmed(line.sliced(1, (close < 0 ? line.size() : close) - 1)));
+                section = name == "General" ? QByteArray() : name;
+            }
             continue;
         }
-        // A line that is no key for Qt is lost at the next rewrite: it
-        // counts as a key of its own, which Qt never reads.
-        const qsizetype equals = line.indexOf('=');
-        if (equals < 0) {
-            keys.insert(section + '\0' + line.toByteArray());
-            continue;
-        }
-        // An empty key is a key too: Qt reads "=x" as one.
-        keys.insert(section + '/' + unescapedName(trimmed(line.first(equals))));
+        onLine(section, line);
     }
+}
+
+}  // namespace
+
+qsizetype iniKeyLineCount(QByteArrayView text)
+{
+    qsizetype lines = 0;
+    forEachKeyLine(text, false, [&lines](const QByteArray&, QByteArrayView) { ++lines; });
+    return lines;
+}
+
+qsizetype iniKeyCount(QByteArrayView text)
+{
+    QSet<QByteArray> keys;
+    forEachKeyLine(text, true, [&keys](const QByteArray& section, QByteArrayView line) {
+        // A line that is no key for Qt is lost at the next rewrite: it
+        // counts as a key of its own, which Qt never reads. An empty key is
+        // a key too: Qt reads "=x" as one.
+        const qsizetype equals = line.indexOf('=');
+        if (equals < 0)
+            keys.insert(section + '\0' + line.toByteArray());
+        else
+            keys.insert(section + '/' + unescapedName(trimmed(line.first(equals))));
+    });
     return keys.size();
 }

@@ -14,3 +14,7 @@
 // back with fewer keys than this has lost lines in the reading: one stray
 // double quote, say, swallows the rest of the file.
 qsizetype iniKeyCount(QByteArrayView text);
+
+// The number of lines iniKeyCount counts, repeated keys included: never less
+// than iniKeyCount, and quicker to find.
+qsizetype iniKeyLineCount(QByteArrayView text);

@@ -362,16 +362,25 @@ bool SettingsStore::write(const QList<Entry>& entries)
         // The new file's own lock is free: nobody else knows its name.
         QSettings writer(next.name(), QSettings::IniFormat);
         writer.setFallbacksEnabled(false);
+        const qsizetype keysRead = writer.allKeys().size();
+        // Every key line read back is the rule; only when some are missing
+        // are repeated keys told apart from lost ones.
         if (current.exists
             && (writer.status() == QSettings::FormatError
-                || iniKeyCount(current.bytes) > writer.allKeys().size())) {
+                || (iniKeyLineCount(current.bytes) > keysRead
+                    && iniKeyCount(current.bytes) > keysRead))) {
             if (!copyDamaged(current.bytes))
                 return false;
             damagedCopy = true;
         }
         const std::optional<ino_t> before = inodeOf(next.name());
-        for (const Entry& entry : entries)
-            writer.setValue(entry.section + u'/' + entry.key, entry.text);
+        QSet<QString> newKeys;
+        for (const Entry& entry : entries) {
+            const QString name = entry.section + u'/' + entry.key;
+            if (!writer.contains(name))
+                newKeys.insert(name);
+            writer.setValue(name, entry.text);
+        }
         // Qt writes a file of its own and renames it over the new file; the
         // status keeps only the first error, a format error of the reading
         // included, so a replaced file is the sign of a write.
@@ -384,7 +393,7 @@ bool SettingsStore::write(const QList<Entry>& entries)
             const FileContent result = readRegularFile(next.name());
             written = result.phrase.isEmpty()
                       && (result.bytes.isEmpty() || result.bytes.back() == '\n')
-                      && iniKeyCount(result.bytes) == writer.allKeys().size();
+                      && iniKeyLineCount(result.bytes) == keysRead + newKeys.size();
         }
         if (!written) {
             return fail(diskFull(folder, current.bytes.size()) ? diskFullText(target)

@@ -978,6 +978,7 @@ void SettingsStoreTest::storeWrittenByItselfIsNotDamaged()
     SettingsStore store(StorePath());
     QVERIFY(store.saveBatch(entries));
     QCOMPARE(iniKeyCount(ReadFile(StorePath())), entries.size());
+    QCOMPARE(iniKeyLineCount(ReadFile(StorePath())), entries.size());
     SettingsStore again(StorePath());
     QVERIFY(again.save(QStringLiteral("DP"), QStringLiteral("DP"), QStringLiteral("###,##0")));
     QCOMPARE(again.problem(), QString());
