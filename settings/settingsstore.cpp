@@ -333,8 +333,9 @@ bool SettingsStore::write(const QList<Entry>& entries)
     if (!takeLock(lock)) {
         if (lock.error() == QLockFile::LockFailedError)
             return fail(lockedText(path_));
-        return fail(folderWritable(lockFolder) ? writeFailedText(lockPath_)
-                                               : folderNotWritableText(lockFolder));
+        if (!folderWritable(lockFolder))
+            return fail(folderNotWritableText(lockFolder));
+        return fail(diskFull(lockFolder, 0) ? diskFullText(path_) : writeFailedText(lockPath_));
     }
 
     // Under the lock: the file as it is now, whatever another instance wrote

@@ -174,6 +174,8 @@ private slots:
     void staleLockIsTakenOver();
     void unwritableFolder();
     void failedWriteLeavesStoreAsItWas();
+    void fullDiskLeavesStoreAsItWas_data();
+    void fullDiskLeavesStoreAsItWas();
     void damagedStoreIsCopiedFirst_data();
     void damagedStoreIsCopiedFirst();
     void storeWrittenByItselfIsNotDamaged();
@@ -888,6 +890,35 @@ void SettingsStoreTest::failedWriteLeavesStoreAsItWas()
     QCOMPARE(text, QStringLiteral("Settings can't be saved: writing ") + StorePath() + QStringLiteral(" failed"));
     QCOMPARE(ReadFile(StorePath()), kSmallStore);
     QCOMPARE(FolderEntries(dir_->path()), QStringList{QStringLiteral("Movrant.conf")});
+}
+
+void SettingsStoreTest::fullDiskLeavesStoreAsItWas_data()
+{
+    // Bytes left on the disk: the store is 20 KB.
+    QTest::addColumn<int>("bytesLeft");
+
+    QTest::newRow("no room for the lock file") << 0;
+    QTest::newRow("room for the lock file only") << 8192;
+}
+
+void SettingsStoreTest::fullDiskLeavesStoreAsItWas()
+{
+    QFETCH(int, bytesLeft);
+    // The writer mounts a small tmpfs of its own on the folder (root only;
+    // the mount goes with the writer) and fills it before saving.
+    const QString folder = dir_->filePath(QStringLiteral("small"));
+    QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("small")));
+    QProcess* writer =
+        StartWriter({QStringLiteral("save-on-full-disk"), folder, QString::number(bytesLeft)});
+    QVERIFY(writer->waitForFinished(30000));
+    QCOMPARE(writer->exitStatus(), QProcess::NormalExit);
+    if (writer->exitCode() == 77)
+        QSKIP("no small disk of its own can be mounted here (needs root)");
+    const QString output = QString::fromLocal8Bit(writer->readAllStandardOutput());
+    QCOMPARE(output, QStringLiteral("Settings can't be saved: disk full at ") + folder
+                         + QStringLiteral("/Movrant.conf\n"));
+    QCOMPARE(writer->exitCode(), 0);
+    QVERIFY(QDir(folder).isEmpty());  // the mount went with the writer
 }
 
 void SettingsStoreTest::damagedStoreIsCopiedFirst_data()

@@ -16,6 +16,13 @@
 //       Takes the store's lock file (<file>.lock) as the store does, prints
 //       "locked" and holds it until it is killed or stdin closes.
 //
+//   settingsstore_writer save-on-full-disk <folder> <bytes left>
+//       In a mount namespace of its own (root only), mounts a small tmpfs on
+//       the folder, puts a store there, fills the disk but for about that
+//       many bytes (less than the store's size), saves a text and
+//       prints the store's problem text; exit code 0 when the save failed,
+//       1 when it succeeded, 77 when no such disk can be made here.
+//
 //   settingsstore_writer save-limited <file> <size limit> <text length>
 //       Saves a text of that many characters with files limited to the size
 //       (so that writing fails), prints the store's problem text on one line
@@ -27,12 +34,17 @@
 #include <QString>
 #include <QThread>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <string>
 
+#include <QFile>
+
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 
 namespace {
@@ -94,6 +106,38 @@ int saveLimited(const QString& file, rlim_t sizeLimit, qsizetype textLength)
     return saved ? 1 : 0;
 }
 
+int saveOnFullDisk(const QString& folder, qint64 bytesLeft)
+{
+    constexpr int kCannot = 77;
+    const QByteArray mountPoint = QFile::encodeName(folder);
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+        || ::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=256k") != 0)
+        return kCannot;
+    const QString path = folder + QStringLiteral("/Movrant.conf");
+    QFile store(path);
+    const QByteArray text("[DP]\nDP=\"###,##0\"\n\n[Values]\nText3%285%29=" + QByteArray(20000, '5') + "\n");
+    if (!store.open(QIODevice::WriteOnly) || store.write(text) != text.size())
+        return kCannot;
+    store.close();
+    QFile filler(folder + QStringLiteral("/filler"));
+    if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return kCannot;
+    const QByteArray block(4096, 'f');
+    while (filler.write(block) == block.size()) {
+    }
+    if (bytesLeft > 0 && !filler.resize(std::max<qint64>(0, filler.size() - bytesLeft)))
+        return kCannot;
+    filler.close();
+    SettingsStore settings(path);
+    const bool saved = settings.save(QStringLiteral("DP"), QStringLiteral("DP"), QStringLiteral("###,##0.0"));
+    std::printf("%s\n", qPrintable(settings.problem()));
+    // The store is as it was.
+    QFile after(path);
+    if (!after.open(QIODevice::ReadOnly) || after.readAll() != text)
+        std::printf("the store changed\n");
+    return saved ? 1 : 0;
+}
+
 QString argument(char* text)
 {
     return QString::fromLocal8Bit(text);
@@ -110,11 +154,14 @@ int main(int argc, char** argv)
         return saveAndWait(argument(argv[2]), argument(argv[3]), argument(argv[4]), argument(argv[5]));
     if (argc == 3 && std::strcmp(argv[1], "hold-lock") == 0)
         return holdLock(argument(argv[2]));
+    if (argc == 4 && std::strcmp(argv[1], "save-on-full-disk") == 0)
+        return saveOnFullDisk(argument(argv[2]), argument(argv[3]).toLongLong());
     if (argc == 5 && std::strcmp(argv[1], "save-limited") == 0)
         return saveLimited(argument(argv[2]), argument(argv[3]).toULongLong(), argument(argv[4]).toLongLong());
     std::fprintf(stderr, "usage: settingsstore_writer burst <file> <prefix> <count> [<pause ms>]\n"
                          "       settingsstore_writer save-and-wait <file> <section> <key> <text>\n"
                          "       settingsstore_writer hold-lock <file>\n"
+                         "       settingsstore_writer save-on-full-disk <folder> <bytes left>\n"
                          "       settingsstore_writer save-limited <file> <size limit> <text length>\n");
     return 2;
 }
