@@ -142,7 +142,8 @@ FileContent readRegularFile(const QString& path)
         if (errno == ENOENT || errno == ENOTDIR)
             return content;
         content.exists = true;
-        content.phrase = pathKindPhrase(errno == ELOOP ? PathKind::LinkLoop : PathKind::Unreachable);
+        content.phrase =
+            pathKindPhrase(errno == ELOOP ? PathKind::LinkLoop : PathKind::Unreachable);
         return content;
     }
     content.exists = true;
@@ -348,7 +349,8 @@ bool SettingsStore::write(const QList<Entry>& entries)
     // the rename is atomic, with its permissions.
     NewFileBeside next(target);
     if (!next.isOpen())
-        return fail(folderWritable(folder) ? writeFailedText(target) : folderNotWritableText(folder));
+        return fail(folderWritable(folder) ? writeFailedText(target)
+                                           : folderNotWritableText(folder));
     if (current.exists)
         (void)::fchmod(next.file().handle(), current.permissions);
     if (next.file().write(current.bytes) != current.bytes.size() || !next.file().flush()) {

@@ -29,7 +29,8 @@ QByteArray largeStore(int shape)
         text += "\n[Section" + QByteArray::number(section) + "]\n";
         if (shape == 0) {
             for (int key = 0; key < 100; ++key)
-                text += "Key" + QByteArray::number(key) + "=a value of some forty characters, no more\n";
+                text += "Key" + QByteArray::number(key)
+                        + "=a value of some forty characters, no more\n";
         } else {
             text += "Big=" + QByteArray(1024 * 1024, 'x') + '\n';
         }

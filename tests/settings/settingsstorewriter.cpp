@@ -57,8 +57,9 @@ int burst(const QString& file, const QString& prefix, int count, int pauseMs)
     bool allSaved = true;
     for (int i = 0; i < count; ++i) {
         const QString text = prefix + u'-' + QString::number(i);
-        allSaved = store.save(QStringLiteral("Values"), prefix + QString::number(i), text) && allSaved;
-        allSaved = store.save(QStringLiteral("Values"), QStringLiteral("Shared"), text) && allSaved;
+        const QString values = QStringLiteral("Values");
+        allSaved = store.save(values, prefix + QString::number(i), text) && allSaved;
+        allSaved = store.save(values, QStringLiteral("Shared"), text) && allSaved;
         if (pauseMs > 0)
             QThread::msleep(static_cast<unsigned long>(pauseMs));
     }
@@ -74,7 +75,8 @@ void waitForStdinToClose()
     }
 }
 
-int saveAndWait(const QString& file, const QString& section, const QString& key, const QString& text)
+int saveAndWait(const QString& file, const QString& section, const QString& key,
+                const QString& text)
 {
     SettingsStore store(file);
     const bool saved = store.save(section, key, text);
@@ -101,7 +103,8 @@ int saveLimited(const QString& file, rlim_t sizeLimit, qsizetype textLength)
     const rlimit limit{sizeLimit, sizeLimit};
     if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
         return 2;
-    const bool saved = store.save(QStringLiteral("Values"), QStringLiteral("Big"), QString(textLength, u'7'));
+    const bool saved =
+        store.save(QStringLiteral("Values"), QStringLiteral("Big"), QString(textLength, u'7'));
     std::printf("%s\n", qPrintable(store.problem()));
     return saved ? 1 : 0;
 }
@@ -110,12 +113,14 @@ int saveOnFullDisk(const QString& folder, qint64 bytesLeft)
 {
     constexpr int kCannot = 77;
     const QByteArray mountPoint = QFile::encodeName(folder);
-    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+    if (::unshare(CLONE_NEWNS) != 0
+        || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
         || ::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=256k") != 0)
         return kCannot;
     const QString path = folder + QStringLiteral("/Movrant.conf");
     QFile store(path);
-    const QByteArray text("[DP]\nDP=\"###,##0\"\n\n[Values]\nText3%285%29=" + QByteArray(20000, '5') + "\n");
+    const QByteArray text("[DP]\nDP=\"###,##0\"\n\n[Values]\nText3%285%29="
+                          + QByteArray(20000, '5') + "\n");
     if (!store.open(QIODevice::WriteOnly) || store.write(text) != text.size())
         return kCannot;
     store.close();
@@ -129,7 +134,8 @@ int saveOnFullDisk(const QString& folder, qint64 bytesLeft)
         return kCannot;
     filler.close();
     SettingsStore settings(path);
-    const bool saved = settings.save(QStringLiteral("DP"), QStringLiteral("DP"), QStringLiteral("###,##0.0"));
+    const bool saved =
+        settings.save(QStringLiteral("DP"), QStringLiteral("DP"), QStringLiteral("###,##0.0"));
     std::printf("%s\n", qPrintable(settings.problem()));
     // The store is as it was.
     QFile after(path);
@@ -151,17 +157,20 @@ int main(int argc, char** argv)
         return burst(argument(argv[2]), argument(argv[3]), argument(argv[4]).toInt(),
                      argc == 6 ? argument(argv[5]).toInt() : 0);
     if (argc == 6 && std::strcmp(argv[1], "save-and-wait") == 0)
-        return saveAndWait(argument(argv[2]), argument(argv[3]), argument(argv[4]), argument(argv[5]));
+        return saveAndWait(argument(argv[2]), argument(argv[3]), argument(argv[4]),
+                           argument(argv[5]));
     if (argc == 3 && std::strcmp(argv[1], "hold-lock") == 0)
         return holdLock(argument(argv[2]));
     if (argc == 4 && std::strcmp(argv[1], "save-on-full-disk") == 0)
         return saveOnFullDisk(argument(argv[2]), argument(argv[3]).toLongLong());
     if (argc == 5 && std::strcmp(argv[1], "save-limited") == 0)
-        return saveLimited(argument(argv[2]), argument(argv[3]).toULongLong(), argument(argv[4]).toLongLong());
+        return saveLimited(argument(argv[2]), argument(argv[3]).toULongLong(),
+                           argument(argv[4]).toLongLong());
     std::fprintf(stderr, "usage: settingsstore_writer burst <file> <prefix> <count> [<pause ms>]\n"
                          "       settingsstore_writer save-and-wait <file> <section> <key> <text>\n"
                          "       settingsstore_writer hold-lock <file>\n"
                          "       settingsstore_writer save-on-full-disk <folder> <bytes left>\n"
-                         "       settingsstore_writer save-limited <file> <size limit> <text length>\n");
+                         "       settingsstore_writer save-limited <file> <size limit>"
+                         " <text length>\n");
     return 2;
 }
