@@ -45,11 +45,13 @@ private:
     bool openConverterWindow();
     void exitEventLoop();   // with status 0, once the event loop runs
 
+    // Made first: the platform's requests end the run from the very start,
+    // whatever is made after it (the store included).
+    TerminationSignals termination_;
     SplashWindow splash_;
     SettingsStore store_;
     SoundFileClickSound clickSound_;
     DialogMessageBoxes messages_;
     HelpCommand help_;
     std::unique_ptr<ConverterWindow> window_;
-    TerminationSignals termination_;
 };

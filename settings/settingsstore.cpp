@@ -1,26 +1,44 @@
 #include "settings/settingsstore.h"
 
 #include "core/numbertext.h"
+#include "settings/inikeycount.h"
+#include "settings/pathkind.h"
 #include "settings/settingskeys.h"
 
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLatin1StringView>
 #include <QList>
+#include <QLockFile>
 #include <QMetaType>
+#include <QRandomGenerator>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QStorageInfo>
 #include <QStringList>
+#include <QTemporaryFile>
+#include <QThread>
 #include <QVariant>
+
+#include <algorithm>
+#include <cerrno>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 
 namespace {
 
-// Organisation and application name of the user's own store. With Qt's
-// native per-user format this is
-//   Linux and other XDG systems: $XDG_CONFIG_HOME/Movrant/Movrant.conf,
-//                                usually ~/.config/Movrant/Movrant.conf (INI)
-//   Windows: the registry key HKEY_CURRENT_USER\Software\Movrant\Movrant
-//   macOS:   ~/Library/Preferences/com.movrant.Movrant.plist
-// Sections are INI groups (registry subkeys on Windows).
-constexpr QLatin1StringView kOrganisation("Movrant");
-constexpr QLatin1StringView kApplication("Movrant");
+// The user's own store, where Qt's native per-user settings of organisation
+// "Movrant", application "Movrant" live on Linux and other XDG systems.
+constexpr QLatin1StringView kUserStore("Movrant/Movrant.conf");
+
+// How long a save waits for another process's lock before it gives up.
+constexpr int kLockWaitMs = 2000;
 
 // The text a stored value stands for, or no value when it has none.
 //
@@ -63,35 +81,219 @@ std::optional<QString> textFromValue(const QVariant& value)
     }
 }
 
+// The sentences of the status line.
+QString cannotReadText(const QString& path, const QString& phrase)
+{
+    return QStringLiteral("Settings can't be read: %1 is %2").arg(path, phrase);
+}
+QString cannotSaveText(const QString& path, const QString& phrase)
+{
+    return QStringLiteral("Settings can't be saved: %1 is %2").arg(path, phrase);
+}
+QString lockedText(const QString& path)
+{
+    return QStringLiteral("Settings can't be saved: %1 is locked by another program").arg(path);
+}
+QString folderNotWritableText(const QString& folder)
+{
+    return QStringLiteral("Settings can't be saved: folder %1 is not writable").arg(folder);
+}
+QString diskFullText(const QString& path)
+{
+    return QStringLiteral("Settings can't be saved: disk full at %1").arg(path);
+}
+QString writeFailedText(const QString& path)
+{
+    return QStringLiteral("Settings can't be saved: writing %1 failed").arg(path);
+}
+QString damagedCopiedText(const QString& copyPath)
+{
+    return QStringLiteral("Damaged settings file copied to %1").arg(copyPath);
+}
+
+bool folderWritable(const QString& folder)
+{
+    return ::access(QFile::encodeName(folder).constData(), W_OK) == 0;
+}
+
+// Whether a write of about `bytes` more bytes failed for want of room.
+bool diskFull(const QString& folder, qint64 bytes)
+{
+    const qint64 available = QStorageInfo(folder).bytesAvailable();
+    return available >= 0 && available < bytes + 65536;
+}
+
+// The file at path as read through one descriptor, or why it could not be.
+struct FileContent {
+    bool exists = false;
+    QByteArray bytes;
+    mode_t permissions = 0;
+    QString phrase;  // "<path> is <phrase>" when it could not be read
+};
+
+// Reads a regular file without blocking: the open does not wait for a FIFO's
+// writer, and whatever was opened is read only when it is a regular file.
+FileContent readRegularFile(const QString& path)
+{
+    FileContent content;
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return content;
+        content.exists = true;
+        content.phrase =
+            pathKindPhrase(errno == ELOOP ? PathKind::LinkLoop : PathKind::Unreachable);
+        return content;
+    }
+    content.exists = true;
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        content.phrase = pathKindPhrase(pathKind(path));
+        if (content.phrase.isEmpty())
+            content.phrase = pathKindPhrase(PathKind::Other);
+        return content;
+    }
+    content.permissions = status.st_mode & 07777;
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        content.phrase = pathKindPhrase(PathKind::Unreachable);
+        return content;
+    }
+    content.bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        content.phrase = pathKindPhrase(PathKind::Unreachable);
+    return content;
+}
+
+// A new file beside a store, under a name nobody else uses; removed again
+// unless kept.
+class NewFileBeside {
+public:
+    explicit NewFileBeside(const QString& target)
+    {
+        for (int attempt = 0; attempt < 16; ++attempt) {
+            const QString name = target + QStringLiteral(".new-%1")
+                                              .arg(QRandomGenerator::global()->generate64(), 16, 16,
+                                                   QChar(u'0'));
+            file_.setFileName(name);
+            if (file_.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+                return;
+            if (QFileInfo::exists(name) || QFileInfo(name).isSymLink())
+                continue;
+            break;
+        }
+        file_.setFileName(QString());
+    }
+    ~NewFileBeside()
+    {
+        file_.close();
+        if (!kept_ && !file_.fileName().isEmpty())
+            QFile::remove(file_.fileName());
+    }
+    NewFileBeside(const NewFileBeside&) = delete;
+    NewFileBeside& operator=(const NewFileBeside&) = delete;
+
+    bool isOpen() const { return file_.isOpen(); }
+    QFile& file() { return file_; }
+    QString name() const { return file_.fileName(); }
+    void keep() { kept_ = true; }
+
+private:
+    QFile file_;
+    bool kept_ = false;
+};
+
+// Takes the lock within kLockWaitMs, trying often: QLockFile's own waits
+// double from 100 ms, far too long between two saves a millisecond apart.
+// A lock of a process that is gone is taken over at once.
+bool takeLock(QLockFile& lock)
+{
+    QDeadlineTimer deadline(kLockWaitMs);
+    unsigned long pauseMs = 1;
+    while (!lock.tryLock(0)) {
+        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
+            return false;
+        QThread::msleep(pauseMs);
+        pauseMs = std::min<unsigned long>(pauseMs * 2, 4);
+    }
+    return true;
+}
+
+// The identity of the file at path, to see whether it was replaced.
+std::optional<ino_t> inodeOf(const QString& path)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return std::nullopt;
+    return status.st_ino;
+}
+
 }  // namespace
 
 SettingsStore::SettingsStore()
-    : settings_(open())
+    : SettingsStore(QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+                        .filePath(kUserStore))
 {
 }
 
 SettingsStore::SettingsStore(const QString& iniFilePath)
-    : iniFilePath_(iniFilePath), settings_(open())
+    : path_(iniFilePath), lockPath_(iniFilePath + QStringLiteral(".lock"))
 {
+    open();
 }
 
 SettingsStore::~SettingsStore() = default;
 
-std::unique_ptr<QSettings> SettingsStore::open() const
+std::optional<QString> SettingsStore::unusablePathCause(Use use) const
 {
-    std::unique_ptr<QSettings> settings =
-        iniFilePath_.isEmpty()
-            ? std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                          kOrganisation, kApplication)
-            : std::make_unique<QSettings>(iniFilePath_, QSettings::IniFormat);
-    settings->setFallbacksEnabled(false);
-    return settings;
+    for (const QString& path : {path_, lockPath_, lockPath_ + QStringLiteral(".rmlock")}) {
+        const QString phrase = pathKindPhrase(pathKind(path));
+        if (!phrase.isEmpty())
+            return use == Use::Read ? cannotReadText(path, phrase) : cannotSaveText(path, phrase);
+    }
+    return std::nullopt;
+}
+
+void SettingsStore::open()
+{
+    if (const std::optional<QString> cause = unusablePathCause(Use::Read)) {
+        unusable_ = *cause;
+        report(*cause);
+        return;
+    }
+    const FileContent content = readRegularFile(path_);
+    if (!content.phrase.isEmpty()) {
+        unusable_ = cannotReadText(path_, content.phrase);
+        report(unusable_);
+        return;
+    }
+    if (!content.exists)
+        return;
+    // Qt reads INI text from files only, and a QSettings on the store's own
+    // path would keep a cached copy that a later read may take for fresh
+    // (Qt re-reads only when the size or the time changed): it reads a
+    // private copy instead.
+    QTemporaryFile copy(QDir::temp().filePath(QStringLiteral("movrant-store-XXXXXX.conf")));
+    const bool copied = copy.open() && copy.write(content.bytes) == content.bytes.size()
+                        && copy.flush();
+    copy.close();
+    reader_ = std::make_unique<QSettings>(copied ? copy.fileName() : path_, QSettings::IniFormat);
+    reader_->setFallbacksEnabled(false);
+    // Read now, while the copy is there.
+    (void)reader_->contains(QStringLiteral("Startup/USDollarBase"));
 }
 
 QString SettingsStore::value(const QString& section, const QString& key, const QString& defaultText)
 {
-    const QVariant value = settings_->value(section + u'/' + key);
-    return textFromValue(value).value_or(defaultText);
+    const QString name = section + u'/' + key;
+    if (const auto saved = saved_.constFind(name); saved != saved_.cend())
+        return *saved;
+    if (!reader_)
+        return defaultText;
+    return textFromValue(reader_->value(name)).value_or(defaultText);
 }
 
 bool SettingsStore::save(const QString& section, const QString& key, const QString& text)
@@ -106,38 +308,167 @@ bool SettingsStore::saveBatch(const QList<Entry>& entries)
 
 bool SettingsStore::write(const QList<Entry>& entries)
 {
-    // A QSettings of its own for each write: its status belongs to this write
-    // alone (QSettings keeps the first error it meets for good). It shares
-    // the parsed file with settings_, so value() sees the new texts at once.
-    const std::unique_ptr<QSettings> writer = open();
-    // Catches a store that cannot be created or opened for writing before
-    // anything is changed, so a failed save leaves nothing behind in memory.
-    if (!writer->isWritable())
-        return false;
-    for (const Entry& entry : entries)
-        writer->setValue(entry.section + u'/' + entry.key, entry.text);
-    // Merges with the file on disk under a lock file and replaces the file
-    // in one rename, so a concurrent writer's keys survive and a crash
-    // leaves either the old or the new file.
-    writer->sync();
-    switch (writer->status()) {
-    case QSettings::NoError:
-        return true;
-    case QSettings::FormatError:
-        // The old file had parts Qt could not read; they are dropped and the
-        // file is written anew with everything readable plus these texts. A
-        // write failure after that cannot be told apart any more, as the
-        // status keeps its first error.
-        return true;
-    case QSettings::AccessError:
-        return false;
+    if (!unusable_.isEmpty())
+        return fail(unusable_);
+    if (const std::optional<QString> cause = unusablePathCause(Use::Save)) {
+        unusable_ = *cause;
+        return fail(*cause);
     }
+    if (entries.isEmpty())
+        return true;
+
+    // A store that is a symbolic link to a file keeps its link: the file it
+    // leads to is replaced. The checks above found a regular file or nothing.
+    const QString target = symbolicLinkEnd(path_);
+    const QString folder = QFileInfo(target).absolutePath();
+    const QString lockFolder = QFileInfo(lockPath_).absolutePath();
+    for (const QString& needed : {lockFolder, folder}) {
+        if (!QDir().mkpath(needed))
+            return fail(folderNotWritableText(needed));
+    }
+
+    // Qt's own QSettings::sync takes this lock too, waiting for ever; here a
+    // lock held longer than kLockWaitMs (by a live process: a dead one's is
+    // taken over) gives the save up.
+    QLockFile lock(lockPath_);
+    if (!takeLock(lock)) {
+        if (lock.error() == QLockFile::LockFailedError)
+            return fail(lockedText(path_));
+        if (!folderWritable(lockFolder))
+            return fail(folderNotWritableText(lockFolder));
+        return fail(diskFull(lockFolder, 0) ? diskFullText(path_) : writeFailedText(lockPath_));
+    }
+
+    // Under the lock: the file as it is now, whatever another instance wrote
+    // a moment ago.
+    const FileContent current = readRegularFile(target);
+    if (!current.phrase.isEmpty())
+        return fail(cannotSaveText(target, current.phrase));
+
+    // The new file starts as a copy of the current one, beside it so that
+    // the rename is atomic, with its permissions.
+    NewFileBeside next(target);
+    if (!next.isOpen())
+        return fail(folderWritable(folder) ? writeFailedText(target)
+                                           : folderNotWritableText(folder));
+    if (current.exists)
+        (void)::fchmod(next.file().handle(), current.permissions);
+    if (next.file().write(current.bytes) != current.bytes.size() || !next.file().flush()) {
+        const bool full = next.file().error() == QFileDevice::ResourceError
+                          || diskFull(folder, current.bytes.size());
+        return fail(full ? diskFullText(target) : writeFailedText(target));
+    }
+    next.file().close();
+
+    bool damagedCopy = false;
+    {
+        // The new file's own lock is free: nobody else knows its name.
+        QSettings writer(next.name(), QSettings::IniFormat);
+        writer.setFallbacksEnabled(false);
+        const qsizetype keysRead = writer.allKeys().size();
+        // Every key line read back is the rule; only when some are missing
+        // are repeated keys told apart from lost ones.
+        if (current.exists
+            && (writer.status() == QSettings::FormatError
+                || (iniKeyLineCount(current.bytes) > keysRead
+                    && iniKeyCount(current.bytes) > keysRead))) {
+            if (!copyDamaged(current.bytes))
+                return false;
+            damagedCopy = true;
+        }
+        const std::optional<ino_t> before = inodeOf(next.name());
+        QSet<QString> newKeys;
+        for (const Entry& entry : entries) {
+            const QString name = entry.section + u'/' + entry.key;
+            if (!writer.contains(name))
+                newKeys.insert(name);
+            writer.setValue(name, entry.text);
+        }
+        // Qt writes a file of its own and renames it over the new file; the
+        // status keeps only the first error, a format error of the reading
+        // included, so a replaced file is the sign of a write.
+        writer.sync();
+        // Qt takes a short write (the disk full, a file size limit) for a
+        // whole one: the file it wrote must end its last line and hold
+        // every key.
+        bool written = writer.status() != QSettings::AccessError && inodeOf(next.name()) != before;
+        if (written) {
+            const FileContent result = readRegularFile(next.name());
+            written = result.phrase.isEmpty()
+                      && (result.bytes.isEmpty() || result.bytes.back() == '\n')
+                      && iniKeyLineCount(result.bytes) == keysRead + newKeys.size();
+        }
+        if (!written) {
+            return fail(diskFull(folder, current.bytes.size()) ? diskFullText(target)
+                                                                : writeFailedText(target));
+        }
+    }
+    if (::rename(QFile::encodeName(next.name()).constData(), QFile::encodeName(target).constData())
+        != 0) {
+        return fail(writeFailedText(target));
+    }
+    next.keep();
+    ++rewrites_;
+    for (const Entry& entry : entries)
+        saved_.insert(entry.section + u'/' + entry.key, entry.text);
+    if (!damagedCopy)
+        problem_.clear();
+    return true;
+}
+
+bool SettingsStore::copyDamaged(const QByteArray& bytes)
+{
+    const QString copyPath = path_ + QStringLiteral(".damaged");
+    const QString phrase = pathKindPhrase(pathKind(copyPath));
+    if (!phrase.isEmpty())
+        return fail(cannotSaveText(copyPath, phrase));
+    QSaveFile copy(copyPath);
+    if (!copy.open(QIODevice::WriteOnly) || copy.write(bytes) != bytes.size() || !copy.commit()) {
+        const QString folder = QFileInfo(copyPath).absolutePath();
+        if (!folderWritable(folder))
+            return fail(folderNotWritableText(folder));
+        return fail(copy.error() == QFileDevice::ResourceError || diskFull(folder, bytes.size())
+                        ? diskFullText(copyPath)
+                        : writeFailedText(copyPath));
+    }
+    report(damagedCopiedText(copyPath));
+    return true;
+}
+
+bool SettingsStore::fail(const QString& cause)
+{
+    report(cause);
     return false;
+}
+
+void SettingsStore::report(const QString& cause)
+{
+    problem_ = cause;
+    if (reported_.contains(cause) || pending_.contains(cause))
+        return;
+    if (!reporter_) {
+        pending_.append(cause);
+        return;
+    }
+    reported_.insert(cause);
+    reporter_(cause);
+}
+
+void SettingsStore::setProblemReporter(ProblemReporter reporter)
+{
+    reporter_ = std::move(reporter);
+    if (!reporter_)
+        return;
+    const QStringList causes = std::exchange(pending_, {});
+    for (const QString& cause : causes) {
+        reported_.insert(cause);
+        reporter_(cause);
+    }
 }
 
 QString SettingsStore::fileName() const
 {
-    return settings_->fileName();
+    return path_;
 }
 
 std::optional<bool> truthValueFromText(const QString& text)

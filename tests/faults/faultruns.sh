@@ -36,7 +36,15 @@ export QT_QPA_PLATFORM=xcb
 
 hold_display
 work=$(mktemp -d)
-trap 'kill "$HOLD_DISPLAY_PID" 2>/dev/null; rm -rf "$work"' EXIT
+cleanup() {
+    local name
+    kill "$HOLD_DISPLAY_PID" 2>/dev/null
+    while read -r name; do
+        release_hostile_store "$name" "$(movrant_store "$work/$name")"
+    done < <(hostile_store_names)
+    rm -rf "$work"
+}
+trap cleanup EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 pass() { echo "PASS: $*"; }
@@ -64,7 +72,7 @@ finish() {
 }
 
 hostile() {
-    local names name pid home store batch=6 start
+    local names name pid home store batch=6 start wrong
     local -A pids=()
     mapfile -t names < <(hostile_store_names)
     for ((start = 0; start < ${#names[@]}; start += batch)); do
@@ -102,6 +110,8 @@ hostile() {
                 fail "$name: could not send F11 to the converter"
             elif hostile_store_writable "$name" && ! wait_until 30 dp_stored "$store" "###,##0.0"; then
                 fail "$name: F11 was not stored"
+            elif ! wrong=$(hostile_store_check "$name" "$store" "$work/$name/original.conf"); then
+                fail "$name: $wrong"
             else
                 continue
             fi

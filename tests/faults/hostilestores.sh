@@ -6,6 +6,10 @@
 # make_hostile_store NAME PATH: writes the case's store at PATH (the store
 #   file's path; a case may put something other than a file there).
 # hostile_store_writable NAME: whether the program can write that store.
+# hostile_store_check NAME PATH ORIGINAL: after a choice, checks what the
+#   case promises beyond the choice (prints what is wrong; fails then).
+# release_hostile_store NAME PATH: undoes what would keep the case's files
+#   from being removed.
 
 hostile_store_names() {
     cat <<'NAMES'
@@ -26,10 +30,48 @@ dollarbase-garbage
 qt-variant-garbage
 many-keys
 store-is-a-folder
+store-is-a-fifo
+store-is-a-link-to-a-fifo
+lock-is-a-folder
+lock-is-a-fifo
+stale-lock
+stale-lock-with-rmlock-folder
+read-only-folder
+stray-quote
 NAMES
 }
 
-hostile_store_writable() { [ "$1" != store-is-a-folder ]; }
+hostile_store_writable() {
+    case $1 in
+    store-is-a-folder | store-is-a-fifo | store-is-a-link-to-a-fifo | lock-is-a-folder | \
+    lock-is-a-fifo | stale-lock-with-rmlock-folder | read-only-folder) return 1 ;;
+    esac
+}
+
+# A lock file left by a process that is gone (no process has that number).
+hostile_stale_lock() { printf '999999999\nmovrant\n%s\n' "$(hostname)" >"$1"; }
+
+hostile_store_check() {
+    local name=$1 path=$2 original=$3
+    case $name in
+    store-is-a-fifo)
+        [ -p "$path" ] || { echo "the FIFO was replaced"; return 1; } ;;
+    store-is-a-link-to-a-fifo)
+        [ -L "$path" ] && [ -p "$path" ] || { echo "the link to the FIFO was replaced"; return 1; } ;;
+    lock-is-a-folder | lock-is-a-fifo | stale-lock-with-rmlock-folder | read-only-folder)
+        cmp -s "$path" "$original" || { echo "the store was written"; return 1; } ;;
+    stale-lock)
+        [ ! -e "$path.lock" ] || { echo "the stale lock is still there"; return 1; } ;;
+    stray-quote)
+        cmp -s "$path.damaged" "$original" || { echo "no copy of the damaged store"; return 1; } ;;
+    esac
+    return 0
+}
+
+release_hostile_store() {
+    [ "$1" = read-only-folder ] && chattr -i "$(dirname "$2")" 2>/dev/null
+    return 0
+}
 
 # A complete store as the program writes it: every key with some text.
 hostile_full_store() {
@@ -100,6 +142,31 @@ make_hostile_store() {
                  print "[Values]\n"; print "Text3(0)=$_\n" for 0 .. 9999' >"$path" ;;
     store-is-a-folder)
         mkdir -p "$path/inside" ;;
+    store-is-a-fifo)
+        mkfifo "$path" ;;
+    store-is-a-link-to-a-fifo)
+        mkfifo "$path.fifo" && ln -s "$path.fifo" "$path" ;;
+    lock-is-a-folder)
+        hostile_full_store 1.95583 >"$path" && mkdir "$path.lock" ;;
+    lock-is-a-fifo)
+        hostile_full_store 1.95583 >"$path" && mkfifo "$path.lock" ;;
+    stale-lock)
+        hostile_full_store 1.95583 >"$path" && hostile_stale_lock "$path.lock" ;;
+    stale-lock-with-rmlock-folder)
+        hostile_full_store 1.95583 >"$path" && hostile_stale_lock "$path.lock" && mkdir "$path.lock.rmlock" ;;
+    read-only-folder)
+        # The store file can be written, its folder cannot. Root ignores
+        # permissions but not the immutable attribute.
+        hostile_full_store 1.95583 >"$path"
+        if [ "$(id -u)" = 0 ]; then
+            chattr +i "$(dirname "$path")"
+        else
+            chmod a-w "$(dirname "$path")"
+        fi ;;
+    stray-quote)
+        # A hand edit left one double quote open: Qt's reader takes the
+        # rest of the file into that value.
+        hostile_full_store 1.95583 | sed 's/^Text3(5)=.*/Text3(5)="1.95583/' >"$path" ;;
     *)
         echo "no such hostile store: $name" >&2
         return 1 ;;

@@ -1,12 +1,17 @@
 #include "settings/settingsstore.h"
 
+#include "settings/inikeycount.h"
+#include "settings/pathkind.h"
+
 #include <QByteArray>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -14,6 +19,11 @@
 
 #include <memory>
 #include <utility>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -47,6 +57,58 @@ QByteArray ReadFile(const QString& path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// Puts something of the kind at path: "fifo", "socket", "directory",
+// "link to fifo", "link to device", "link loop", "file".
+bool MakeOddThing(const QString& path, const QString& kind)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (kind == QLatin1StringView("fifo"))
+        return ::mkfifo(name.constData(), 0600) == 0;
+    if (kind == QLatin1StringView("directory"))
+        return QDir().mkdir(path);
+    if (kind == QLatin1StringView("file"))
+        return WriteFile(path, "odd\n");
+    if (kind == QLatin1StringView("socket")) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (static_cast<std::size_t>(name.size()) >= sizeof address.sun_path)
+            return false;
+        std::copy(name.cbegin(), name.cend(), address.sun_path);
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        const bool bound = fd >= 0
+                           && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        if (fd >= 0)
+            ::close(fd);
+        return bound;
+    }
+    if (kind == QLatin1StringView("link to fifo"))
+        return ::mkfifo(QFile::encodeName(path + QStringLiteral(".fifo")).constData(), 0600) == 0
+               && QFile::link(path + QStringLiteral(".fifo"), path);
+    if (kind == QLatin1StringView("link to device"))
+        return QFile::link(QStringLiteral("/dev/null"), path);
+    if (kind == QLatin1StringView("link loop"))
+        return QFile::link(path + QStringLiteral(".loop"), path)
+               && QFile::link(path, path + QStringLiteral(".loop"));
+    return false;
+}
+
+QStringList FolderEntries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+// Records what the store reports.
+struct ReportedProblems {
+    QStringList texts;
+    SettingsStore::ProblemReporter reporter()
+    {
+        return [this](const QString& text) { texts.append(text); };
+    }
+};
+
+const QByteArray kSmallStore("[DP]\nDP=\"###,##0\"\n\n[Values]\nText3%285%29=1.5\n");
 
 }  // namespace
 
@@ -100,7 +162,24 @@ private slots:
     void garbageFile();
     void unwritableStore_data();
     void unwritableStore();
+    void twoProcessesSaveAtOnce_data();
     void twoProcessesSaveAtOnce();
+    void unusablePathAtStart_data();
+    void unusablePathAtStart();
+    void unusablePathBeforeSave_data();
+    void unusablePathBeforeSave();
+    void symbolicLinkToAFileStaysALink_data();
+    void symbolicLinkToAFileStaysALink();
+    void lockHeldByAnotherProcess();
+    void staleLockIsTakenOver();
+    void unwritableFolder();
+    void failedWriteLeavesStoreAsItWas();
+    void fullDiskLeavesStoreAsItWas_data();
+    void fullDiskLeavesStoreAsItWas();
+    void damagedStoreIsCopiedFirst_data();
+    void damagedStoreIsCopiedFirst();
+    void storeWrittenByItselfIsNotDamaged();
+    void batchSaveIsOneRewrite();
     void saveSurvivesKill_data();
     void saveSurvivesKill();
     void userStoreLivesInConfigLocation();
@@ -459,12 +538,23 @@ void SettingsStoreTest::unwritableStore()
     QVERIFY(QDir(dir_->filePath(QStringLiteral("adir"))).isEmpty());
 }
 
+void SettingsStoreTest::twoProcessesSaveAtOnce_data()
+{
+    // Milliseconds each writer pauses between two rounds of saves.
+    QTest::addColumn<int>("pauseMs");
+
+    QTest::newRow("back to back") << 0;
+    QTest::newRow("1 ms apart") << 1;
+}
+
 void SettingsStoreTest::twoProcessesSaveAtOnce()
 {
+    QFETCH(int, pauseMs);
     constexpr int kSaves = 200;
     const QString count = QString::number(kSaves);
-    QProcess* first = StartWriter({QStringLiteral("burst"), StorePath(), QStringLiteral("A"), count});
-    QProcess* second = StartWriter({QStringLiteral("burst"), StorePath(), QStringLiteral("B"), count});
+    const QString pause = QString::number(pauseMs);
+    QProcess* first = StartWriter({QStringLiteral("burst"), StorePath(), QStringLiteral("A"), count, pause});
+    QProcess* second = StartWriter({QStringLiteral("burst"), StorePath(), QStringLiteral("B"), count, pause});
     QVERIFY(first->waitForStarted());
     QVERIFY(second->waitForStarted());
     first->write("go\n");
@@ -535,6 +625,428 @@ void SettingsStoreTest::userStoreLivesInConfigLocation()
     SettingsStore store;
     QCOMPARE(QFileInfo(store.fileName()).absoluteFilePath(),
              QDir(configFolder).filePath(QStringLiteral("Movrant/Movrant.conf")));
+}
+
+void SettingsStoreTest::unusablePathAtStart_data()
+{
+    // oddName: what is odd, in the test folder; kind: what it is (see
+    // MakeOddThing); phrase: how the problem text names it.
+    QTest::addColumn<QString>("oddName");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("phrase");
+    QTest::addColumn<bool>("staleLock");
+
+    const QString store = QStringLiteral("Movrant.conf");
+    const QString lock = QStringLiteral("Movrant.conf.lock");
+    const QString rmlock = QStringLiteral("Movrant.conf.lock.rmlock");
+    const QString fifo = QStringLiteral("a FIFO");
+    const QString directory = QStringLiteral("a directory");
+
+    QTest::newRow("store is a FIFO") << store << QStringLiteral("fifo") << fifo << false;
+    QTest::newRow("store is a link to a FIFO") << store << QStringLiteral("link to fifo") << fifo << false;
+    QTest::newRow("store is a directory") << store << QStringLiteral("directory") << directory << false;
+    QTest::newRow("store is a socket") << store << QStringLiteral("socket") << QStringLiteral("a socket") << false;
+    QTest::newRow("store is a link to a device") << store << QStringLiteral("link to device")
+                                                 << QStringLiteral("a device") << false;
+    QTest::newRow("store is a link loop") << store << QStringLiteral("link loop")
+                                          << QStringLiteral("a symbolic link loop") << false;
+    QTest::newRow("lock is a directory") << lock << QStringLiteral("directory") << directory << false;
+    QTest::newRow("lock is a FIFO") << lock << QStringLiteral("fifo") << fifo << false;
+    QTest::newRow("lock is a link to a FIFO") << lock << QStringLiteral("link to fifo") << fifo << false;
+    QTest::newRow("lock is a socket") << lock << QStringLiteral("socket") << QStringLiteral("a socket") << false;
+    QTest::newRow("stale lock with an rmlock directory") << rmlock << QStringLiteral("directory") << directory
+                                                         << true;
+    QTest::newRow("stale lock with an rmlock FIFO") << rmlock << QStringLiteral("fifo") << fifo << true;
+}
+
+void SettingsStoreTest::unusablePathAtStart()
+{
+    QFETCH(QString, oddName);
+    QFETCH(QString, kind);
+    QFETCH(QString, phrase);
+    QFETCH(bool, staleLock);
+
+    const QString oddPath = dir_->filePath(oddName);
+    if (oddName != QLatin1StringView("Movrant.conf"))
+        QVERIFY(WriteFile(StorePath(), kSmallStore));
+    if (staleLock)
+        QVERIFY(WriteFile(StorePath() + QStringLiteral(".lock"), "999999999\nmovrant\nnowhere\n"));
+    QVERIFY(MakeOddThing(oddPath, kind));
+    const PathKind oddKind = pathKind(oddPath);
+    const QStringList entries = FolderEntries(dir_->path());
+
+    // Never blocks: a FIFO is never opened, whatever is at the lock paths.
+    SettingsStore store(StorePath());
+    const QString readText = QStringLiteral("Settings can't be read: ") + oddPath + QStringLiteral(" is ") + phrase;
+    QCOMPARE(store.problem(), readText);
+    QVERIFY(!store.isUsable());
+    // The defaults, although the store file may hold a text.
+    QCOMPARE(store.value(QStringLiteral("DP"), QStringLiteral("DP"), QStringLiteral("default")),
+             QStringLiteral("default"));
+
+    ReportedProblems reported;
+    store.setProblemReporter(reported.reporter());
+    QCOMPARE(reported.texts, QStringList{readText});
+    QVERIFY(!store.save(QStringLiteral("DP"), QStringLiteral("DP"), QStringLiteral("###,##0.0")));
+    QVERIFY(!store.saveBatch({{QStringLiteral("Values"), QStringLiteral("Text3(0)"), QStringLiteral("2")}}));
+    QCOMPARE(reported.texts, QStringList{readText});  // once per cause
+    QCOMPARE(store.problem(), readText);
+    QCOMPARE(store.value(QStringLiteral("DP"), QStringLiteral("DP"), QStringLiteral("default")),
+             QStringLiteral("default"));
+
+    // Nothing written, nothing replaced.
+    QCOMPARE(pathKind(oddPath), oddKind);
+    QCOMPARE(FolderEntries(dir_->path()), entries);
+    if (oddName != QLatin1StringView("Movrant.conf"))
+        QCOMPARE(ReadFile(StorePath()), kSmallStore);
+}
+
+void SettingsStoreTest::unusablePathBeforeSave_data()
+{
+    QTest::addColumn<QString>("oddName");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("phrase");
+
+    QTest::newRow("store replaced by a FIFO") << QStringLiteral("Movrant.conf") << QStringLiteral("fifo")
+                                              << QStringLiteral("a FIFO");
+    QTest::newRow("store replaced by a link to a device")
+        << QStringLiteral("Movrant.conf") << QStringLiteral("link to device") << QStringLiteral("a device");
+    QTest::newRow("lock directory") << QStringLiteral("Movrant.conf.lock") << QStringLiteral("directory")
+                                    << QStringLiteral("a directory");
+    QTest::newRow("lock FIFO") << QStringLiteral("Movrant.conf.lock") << QStringLiteral("fifo")
+                               << QStringLiteral("a FIFO");
+    QTest::newRow("rmlock directory") << QStringLiteral("Movrant.conf.lock.rmlock")
+                                      << QStringLiteral("directory") << QStringLiteral("a directory");
+}
+
+void SettingsStoreTest::unusablePathBeforeSave()
+{
+    QFETCH(QString, oddName);
+    QFETCH(QString, kind);
+    QFETCH(QString, phrase);
+
+    QVERIFY(WriteFile(StorePath(), kSmallStore));
+    SettingsStore store(StorePath());
+    ReportedProblems reported;
+    store.setProblemReporter(reported.reporter());
+    QVERIFY(store.isUsable());
+    QCOMPARE(store.problem(), QString());
+    QVERIFY(reported.texts.isEmpty());
+    QCOMPARE(store.value(QStringLiteral("DP"), QStringLiteral("DP"), QStringLiteral("default")),
+             QStringLiteral("###,##0"));
+
+    const QString oddPath = dir_->filePath(oddName);
+    if (oddName == QLatin1StringView("Movrant.conf"))
+        QVERIFY(QFile::remove(StorePath()));
+    QVERIFY(MakeOddThing(oddPath, kind));
+    const QString saveText = QStringLiteral("Settings can't be saved: ") + oddPath + QStringLiteral(" is ") + phrase;
+    QVERIFY(!store.save(QStringLiteral("DP"), QStringLiteral("DP"), QStringLiteral("###,##0.0")));
+    QCOMPARE(store.problem(), saveText);
+    QCOMPARE(reported.texts, QStringList{saveText});
+    QVERIFY(pathKind(oddPath) != PathKind::RegularFile);
+    // Unusable for the rest of the run, even when the odd thing goes.
+    QVERIFY(QFile::remove(oddPath) || QDir(oddPath).removeRecursively());
+    QVERIFY(!store.save(QStringLiteral("DP"), QStringLiteral("DP"), QStringLiteral("###,##0.0")));
+    QVERIFY(!store.isUsable());
+    QCOMPARE(reported.texts, QStringList{saveText});
+    // A failed save leaves the text read at the start.
+    QCOMPARE(store.value(QStringLiteral("DP"), QStringLiteral("DP"), QStringLiteral("default")),
+             QStringLiteral("###,##0"));
+}
+
+void SettingsStoreTest::symbolicLinkToAFileStaysALink_data()
+{
+    QTest::addColumn<bool>("targetExists");
+
+    QTest::newRow("link to a file") << true;
+    QTest::newRow("link to nothing yet") << false;
+}
+
+void SettingsStoreTest::symbolicLinkToAFileStaysALink()
+{
+    QFETCH(bool, targetExists);
+    QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("real")));
+    const QString target = dir_->filePath(QStringLiteral("real/store.conf"));
+    if (targetExists)
+        QVERIFY(WriteFile(target, kSmallStore));
+    QVERIFY(QFile::link(target, StorePath()));
+
+    SettingsStore store(StorePath());
+    QVERIFY(store.isUsable());
+    QVERIFY(store.save(QStringLiteral("Values"), QStringLiteral("Text3(9)"), QStringLiteral("9.5")));
+    QVERIFY(QFileInfo(StorePath()).isSymLink());
+    QCOMPARE(QFileInfo(StorePath()).symLinkTarget(), target);
+    QCOMPARE(ReadFromDisk(QStringLiteral("Values"), QStringLiteral("Text3(9)"), QStringLiteral("lost")),
+             QStringLiteral("9.5"));
+    QCOMPARE(ReadFromDisk(QStringLiteral("DP"), QStringLiteral("DP"), QStringLiteral("none")),
+             targetExists ? QStringLiteral("###,##0") : QStringLiteral("none"));
+    QCOMPARE(FolderEntries(dir_->filePath(QStringLiteral("real"))), QStringList{QStringLiteral("store.conf")});
+}
+
+void SettingsStoreTest::lockHeldByAnotherProcess()
+{
+    QVERIFY(WriteFile(StorePath(), kSmallStore));
+    SettingsStore store(StorePath());
+    ReportedProblems reported;
+    store.setProblemReporter(reported.reporter());
+
+    QProcess* holder = StartWriter({QStringLiteral("hold-lock"), StorePath()});
+    QVERIFY(holder->waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(holder->canReadLine(), 30000);
+    QCOMPARE(holder->readLine(), QByteArray("locked\n"));
+
+    const QString lockedText =
+        QStringLiteral("Settings can't be saved: ") + StorePath() + QStringLiteral(" is locked by another program");
+    QElapsedTimer waited;
+    waited.start();
+    QVERIFY(!store.save(QStringLiteral("DP"), QStringLiteral("DP"), QStringLiteral("###,##0.0")));
+    // It waited for the live holder before giving up.
+    QVERIFY2(waited.elapsed() >= 1900, qPrintable(QString::number(waited.elapsed())));
+    QCOMPARE(store.problem(), lockedText);
+    QVERIFY(!store.save(QStringLiteral("DP"), QStringLiteral("DP"), QStringLiteral("###,##0.0")));
+    QCOMPARE(reported.texts, QStringList{lockedText});
+    QCOMPARE(ReadFile(StorePath()), kSmallStore);
+    QVERIFY(store.isUsable());
+
+    // Once the holder lets go, saves go through again.
+    holder->closeWriteChannel();
+    QVERIFY(holder->waitForFinished());
+    QCOMPARE(holder->exitCode(), 0);
+    QVERIFY(store.save(QStringLiteral("DP"), QStringLiteral("DP"), QStringLiteral("###,##0.0")));
+    QCOMPARE(store.problem(), QString());
+    QCOMPARE(ReadFromDisk(QStringLiteral("DP"), QStringLiteral("DP"), QStringLiteral("lost")),
+             QStringLiteral("###,##0.0"));
+    QCOMPARE(reported.texts, QStringList{lockedText});
+}
+
+void SettingsStoreTest::staleLockIsTakenOver()
+{
+    QVERIFY(WriteFile(StorePath(), kSmallStore));
+    QProcess* holder = StartWriter({QStringLiteral("hold-lock"), StorePath()});
+    QVERIFY(holder->waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(holder->canReadLine(), 30000);
+    QCOMPARE(holder->readLine(), QByteArray("locked\n"));
+    holder->kill();  // the lock file stays, naming a process that is gone
+    QVERIFY(holder->waitForFinished());
+    QVERIFY(QFileInfo(StorePath() + QStringLiteral(".lock")).isFile());
+
+    SettingsStore store(StorePath());
+    QVERIFY(store.save(QStringLiteral("DP"), QStringLiteral("DP"), QStringLiteral("###,##0.0")));
+    QCOMPARE(store.problem(), QString());
+    QCOMPARE(ReadFromDisk(QStringLiteral("DP"), QStringLiteral("DP"), QStringLiteral("lost")),
+             QStringLiteral("###,##0.0"));
+    QCOMPARE(FolderEntries(dir_->path()), QStringList{QStringLiteral("Movrant.conf")});
+}
+
+void SettingsStoreTest::unwritableFolder()
+{
+    // A store file that can be written in a folder that cannot: the new file
+    // and the lock cannot be made beside it. Root ignores permissions but not
+    // the immutable attribute.
+    const QString folder = dir_->filePath(QStringLiteral("locked"));
+    QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("locked")));
+    const QString path = folder + QStringLiteral("/Movrant.conf");
+    QVERIFY(WriteFile(path, kSmallStore));
+    bool immutable = false;
+    if (::geteuid() == 0) {
+        immutable = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), folder}) == 0;
+        if (!immutable)
+            QSKIP("root, and chattr +i does not work here: no way to make the folder unwritable");
+    } else {
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    }
+    const auto restore = qScopeGuard([&] {
+        if (immutable)
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), folder});
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    });
+
+    SettingsStore store(path);
+    ReportedProblems reported;
+    store.setProblemReporter(reported.reporter());
+    QCOMPARE(store.value(QStringLiteral("DP"), QStringLiteral("DP"), QStringLiteral("default")),
+             QStringLiteral("###,##0"));
+    const QString text = QStringLiteral("Settings can't be saved: folder ") + folder
+                         + QStringLiteral(" is not writable");
+    QVERIFY(!store.save(QStringLiteral("DP"), QStringLiteral("DP"), QStringLiteral("###,##0.0")));
+    QCOMPARE(store.problem(), text);
+    QVERIFY(!store.save(QStringLiteral("Startup"), QStringLiteral("USDollarBase"), QStringLiteral("True")));
+    QCOMPARE(reported.texts, QStringList{text});
+    QCOMPARE(ReadFile(path), kSmallStore);
+    QCOMPARE(FolderEntries(folder), QStringList{QStringLiteral("Movrant.conf")});
+}
+
+void SettingsStoreTest::failedWriteLeavesStoreAsItWas()
+{
+    // The writer limits its files to 64 KB and saves a text of 100,000
+    // characters: the write stops short, as on a full disk.
+    QVERIFY(WriteFile(StorePath(), kSmallStore));
+    QProcess* writer = StartWriter({QStringLiteral("save-limited"), StorePath(), QStringLiteral("65536"),
+                                    QStringLiteral("100000")});
+    QVERIFY(writer->waitForFinished(30000));
+    QCOMPARE(writer->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(writer->exitCode(), 0);  // the save failed
+    const QString text = QString::fromLocal8Bit(writer->readAllStandardOutput()).trimmed();
+    QCOMPARE(text, QStringLiteral("Settings can't be saved: writing ") + StorePath() + QStringLiteral(" failed"));
+    QCOMPARE(ReadFile(StorePath()), kSmallStore);
+    QCOMPARE(FolderEntries(dir_->path()), QStringList{QStringLiteral("Movrant.conf")});
+}
+
+void SettingsStoreTest::fullDiskLeavesStoreAsItWas_data()
+{
+    // Bytes left on the disk: the store is 20 KB.
+    QTest::addColumn<int>("bytesLeft");
+
+    QTest::newRow("no room for the lock file") << 0;
+    QTest::newRow("room for the lock file only") << 8192;
+}
+
+void SettingsStoreTest::fullDiskLeavesStoreAsItWas()
+{
+    QFETCH(int, bytesLeft);
+    // The writer mounts a small tmpfs of its own on the folder (root only;
+    // the mount goes with the writer) and fills it before saving.
+    const QString folder = dir_->filePath(QStringLiteral("small"));
+    QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("small")));
+    QProcess* writer =
+        StartWriter({QStringLiteral("save-on-full-disk"), folder, QString::number(bytesLeft)});
+    QVERIFY(writer->waitForFinished(30000));
+    QCOMPARE(writer->exitStatus(), QProcess::NormalExit);
+    if (writer->exitCode() == 77)
+        QSKIP("no small disk of its own can be mounted here (needs root)");
+    const QString output = QString::fromLocal8Bit(writer->readAllStandardOutput());
+    QCOMPARE(output, QStringLiteral("Settings can't be saved: disk full at ") + folder
+                         + QStringLiteral("/Movrant.conf\n"));
+    QCOMPARE(writer->exitCode(), 0);
+    QVERIFY(QDir(folder).isEmpty());  // the mount went with the writer
+}
+
+void SettingsStoreTest::damagedStoreIsCopiedFirst_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("damaged");
+
+    // A store as the program writes it, 53 lines.
+    QByteArray full("[DP]\nDP=\"###,##0.00\"\n\n[Startup]\nUSDollarBase=False\n\n[Values]\n");
+    for (int slot = 0; slot <= 22; ++slot)
+        full += "Text3%28" + QByteArray::number(slot) + "%29=1.5\n";
+    for (int slot = 0; slot <= 23; ++slot) {
+        if (slot != 22)
+            full += "Text6%28" + QByteArray::number(slot) + "%29=2.5\n";
+    }
+    QByteArray strayQuote = full;
+    strayQuote.replace("Text3%285%29=1.5", "Text3%285%29=1\".5");
+
+    QTest::newRow("stray quote") << strayQuote << true;
+    QTest::newRow("stray quote in the first line") << QByteArray(full).replace("DP=\"###,##0.00\"", "DP=\"###,##0.00")
+                                                   << true;
+    QTest::newRow("line without '='") << QByteArray("[DP]\nDP=###,##0\nlost line\n[Values]\nText3(1)=2\n") << true;
+    QTest::newRow("as written by the program") << full << false;
+    QTest::newRow("repeated key") << QByteArray("[DP]\nDP=###,##0\nDP=###,##0.0\n") << false;
+    QTest::newRow("one key spelt two ways") << QByteArray("[Values]\nText3(5)=1\nText3%285%29=2\n") << false;
+    QTest::newRow("comments") << QByteArray("; note\n[DP]\n  ; DP=x\nDP=###,##0 ; comment \"\n") << false;
+    // Qt's reader takes the next line into the value; that key is lost.
+    QTest::newRow("value going on in the next line") << QByteArray("[Values]\nText3(1)=a\\\nText3(2)=b\n")
+                                                     << true;
+    QTest::newRow("quoted value over two lines") << QByteArray("[Values]\nText3(1)=\"a\nText3(2)=b\"\n") << true;
+    QTest::newRow("section given twice") << QByteArray("[Values]\nText3(4)=1\n[DP]\nDP=x\n[Values]\nText3(5)=7\n")
+                                         << false;
+    QTest::newRow("General section") << QByteArray("[General]\na=1\n[Values]\nText3(1)=2\n") << false;
+}
+
+void SettingsStoreTest::damagedStoreIsCopiedFirst()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, damaged);
+
+    QVERIFY(WriteFile(StorePath(), content));
+    SettingsStore store(StorePath());
+    ReportedProblems reported;
+    store.setProblemReporter(reported.reporter());
+    // Nothing is written before the first save.
+    QVERIFY(reported.texts.isEmpty());
+    QCOMPARE(FolderEntries(dir_->path()), QStringList{QStringLiteral("Movrant.conf")});
+
+    const QString copyPath = StorePath() + QStringLiteral(".damaged");
+    QVERIFY(store.save(QStringLiteral("Values"), QStringLiteral("Text3(9)"), QStringLiteral("9.5")));
+    QCOMPARE(ReadFromDisk(QStringLiteral("Values"), QStringLiteral("Text3(9)"), QStringLiteral("lost")),
+             QStringLiteral("9.5"));
+    if (!damaged) {
+        QCOMPARE(store.problem(), QString());
+        QVERIFY(reported.texts.isEmpty());
+        QVERIFY(!QFileInfo::exists(copyPath));
+        return;
+    }
+    const QString text = QStringLiteral("Damaged settings file copied to ") + copyPath;
+    QCOMPARE(store.problem(), text);
+    QCOMPARE(reported.texts, QStringList{text});
+    QCOMPARE(ReadFile(copyPath), content);
+
+    // The rewritten store reads back whole: no copy at the next save.
+    QVERIFY(QFile::remove(copyPath));
+    QVERIFY(store.save(QStringLiteral("Values"), QStringLiteral("Text3(10)"), QStringLiteral("10.5")));
+    QCOMPARE(store.problem(), QString());
+    QVERIFY(!QFileInfo::exists(copyPath));
+    QCOMPARE(reported.texts, QStringList{text});
+}
+
+void SettingsStoreTest::storeWrittenByItselfIsNotDamaged()
+{
+    // Every text of roundTrip, and every program key, in one store.
+    QList<SettingsStore::Entry> entries;
+    const QStringList texts{QStringLiteral("a=b;c ; d"),        QStringLiteral("#comment?"),
+                            QStringLiteral("\"quoted\" 'single' \""), QStringLiteral("C:\\x41\\n\\"),
+                            QStringLiteral("@Variant(\\0\\0\\0\\x2)"), QStringLiteral("a, b ,c,"),
+                            QStringLiteral("x\n[DP]\nDP=evil\n"),    QStringLiteral("\t\r\n\x01\x1f\x7f"),
+                            QString(QChar(0)) + QStringLiteral("x"),  QStringLiteral("Ä€漢字😀\u00a0\u200b"),
+                            QStringLiteral("=\\\n\"")};
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        entries.append({QStringLiteral("Values"), QStringLiteral("Odd %1 [=;\"\\/]").arg(i), texts[i]});
+    for (const auto& [section, key] : ProgramKeys())
+        entries.append({section, key, key + QStringLiteral("=\";")});
+    entries.append({QStringLiteral("General"), QStringLiteral("x"), QStringLiteral("y")});
+
+    SettingsStore store(StorePath());
+    QVERIFY(store.saveBatch(entries));
+    QCOMPARE(iniKeyCount(ReadFile(StorePath())), entries.size());
+    QCOMPARE(iniKeyLineCount(ReadFile(StorePath())), entries.size());
+    SettingsStore again(StorePath());
+    QVERIFY(again.save(QStringLiteral("DP"), QStringLiteral("DP"), QStringLiteral("###,##0")));
+    QCOMPARE(again.problem(), QString());
+    QCOMPARE(FolderEntries(dir_->path()), QStringList{QStringLiteral("Movrant.conf")});
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        QCOMPARE(ReadFromDisk(QStringLiteral("Values"), QStringLiteral("Odd %1 [=;\"\\/]").arg(i), QString()),
+                 texts[i]);
+}
+
+void SettingsStoreTest::batchSaveIsOneRewrite()
+{
+    QVERIFY(WriteFile(StorePath(), kSmallStore));
+    SettingsStore store(StorePath());
+    QList<SettingsStore::Entry> rates;
+    for (int slot = 0; slot <= 22; ++slot)
+        rates.append({QStringLiteral("Values"), QStringLiteral("Text3(%1)").arg(slot),
+                      QString::number(slot) + QStringLiteral(".25")});
+    struct stat before {};
+    QCOMPARE(::stat(QFile::encodeName(StorePath()).constData(), &before), 0);
+
+    QVERIFY(store.saveBatch(rates));
+    QCOMPARE(store.rewriteCount(), 1);
+    struct stat after {};
+    QCOMPARE(::stat(QFile::encodeName(StorePath()).constData(), &after), 0);
+    QVERIFY(after.st_ino != before.st_ino);
+    for (const SettingsStore::Entry& entry : rates) {
+        QCOMPARE(store.value(entry.section, entry.key, QString()), entry.text);
+        QCOMPARE(ReadFromDisk(entry.section, entry.key, QString()), entry.text);
+    }
+    QCOMPARE(ReadFromDisk(QStringLiteral("DP"), QStringLiteral("DP"), QString()), QStringLiteral("###,##0"));
+
+    // An empty batch writes nothing.
+    QVERIFY(store.saveBatch({}));
+    QCOMPARE(store.rewriteCount(), 1);
+    // A single save is one rewrite too.
+    QVERIFY(store.save(QStringLiteral("DP"), QStringLiteral("DP"), QStringLiteral("###,##0.0")));
+    QCOMPARE(store.rewriteCount(), 2);
 }
 
 QTEST_GUILESS_MAIN(SettingsStoreTest)

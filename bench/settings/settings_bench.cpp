@@ -1,0 +1,88 @@
+// Saving into a very large store: leaving edit mode stores the 23 rates of
+// one set in one batch, which must cost one rewrite of the file, however
+// large it is. Counted per batch: the store's own rewrites, and how often
+// the file on disk was replaced (its inode changed).
+#include "settings/settingsstore.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+constexpr qint64 kStoreBytes = 50LL * 1024 * 1024;
+
+// A store of about 50 MB: shape 0 many short keys (a million lines), shape 1
+// a few keys of a megabyte each; both with the program's own keys.
+QByteArray largeStore(int shape)
+{
+    QByteArray text("[DP]\nDP=\"###,##0.00\"\n\n[Startup]\nUSDollarBase=False\n\n[Values]\n");
+    for (int slot = 0; slot <= 22; ++slot)
+        text += "Text3%28" + QByteArray::number(slot) + "%29=1.5\n";
+    text.reserve(kStoreBytes + 4096);
+    for (int section = 0; text.size() < kStoreBytes; ++section) {
+        text += "\n[Section" + QByteArray::number(section) + "]\n";
+        if (shape == 0) {
+            for (int key = 0; key < 100; ++key)
+                text += "Key" + QByteArray::number(key)
+                        + "=a value of some forty characters, no more\n";
+        } else {
+            text += "Big=" + QByteArray(1024 * 1024, 'x') + '\n';
+        }
+    }
+    return text;
+}
+
+ino_t inodeOf(const QString& path)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
+}
+
+void BM_LeaveEditModeOnLargeStore(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Movrant.conf"));
+    {
+        QFile file(path);
+        const QByteArray text = largeStore(static_cast<int>(state.range(0)));
+        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) {
+            state.SkipWithError("cannot write the store");
+            return;
+        }
+    }
+    SettingsStore store(path);
+    qint64 replaced = 0;
+    int round = 0;
+    for (auto _ : state) {
+        QList<SettingsStore::Entry> rates;
+        for (int slot = 0; slot <= 22; ++slot)
+            rates.append({QStringLiteral("Values"), QStringLiteral("Text3(%1)").arg(slot),
+                          QString::number(round) + QStringLiteral(".5")});
+        const ino_t before = inodeOf(path);
+        if (!store.saveBatch(rates)) {
+            state.SkipWithError(qPrintable(store.problem()));
+            return;
+        }
+        replaced += inodeOf(path) != before ? 1 : 0;
+        ++round;
+    }
+    const double batches = static_cast<double>(state.iterations());
+    state.counters["rewrites_per_batch"] = static_cast<double>(store.rewriteCount()) / batches;
+    state.counters["file_replaced_per_batch"] = static_cast<double>(replaced) / batches;
+    state.counters["store_MB"] = static_cast<double>(QFile(path).size()) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_LeaveEditModeOnLargeStore)
+    ->ArgName("shape")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
+
+}  // namespace

@@ -1,0 +1,74 @@
+#include "settings/pathkind.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+
+#include <sys/stat.h>
+
+PathKind pathKind(const QString& path)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
+        switch (errno) {
+        case ENOENT:
+        case ENOTDIR:
+            return PathKind::Missing;
+        case ELOOP:
+            return PathKind::LinkLoop;
+        case EACCES:
+            return PathKind::Unreachable;
+        default:
+            return PathKind::Other;
+        }
+    }
+    if (S_ISREG(status.st_mode))
+        return PathKind::RegularFile;
+    if (S_ISDIR(status.st_mode))
+        return PathKind::Directory;
+    if (S_ISFIFO(status.st_mode))
+        return PathKind::Fifo;
+    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode))
+        return PathKind::Device;
+    if (S_ISSOCK(status.st_mode))
+        return PathKind::Socket;
+    return PathKind::Other;
+}
+
+QString pathKindPhrase(PathKind kind)
+{
+    switch (kind) {
+    case PathKind::Missing:
+    case PathKind::RegularFile:
+        return {};
+    case PathKind::Directory:
+        return QStringLiteral("a directory");
+    case PathKind::Fifo:
+        return QStringLiteral("a FIFO");
+    case PathKind::Device:
+        return QStringLiteral("a device");
+    case PathKind::Socket:
+        return QStringLiteral("a socket");
+    case PathKind::LinkLoop:
+        return QStringLiteral("a symbolic link loop");
+    case PathKind::Unreachable:
+        return QStringLiteral("not readable");
+    case PathKind::Other:
+        break;
+    }
+    return QStringLiteral("not a file");
+}
+
+QString symbolicLinkEnd(const QString& path)
+{
+    // The kernel gives up after 40 links; so does this.
+    QString current = path;
+    for (int links = 0; links <= 40; ++links) {
+        const QFileInfo info(current);
+        if (!info.isSymLink())
+            return current;
+        current = info.symLinkTarget();
+    }
+    return {};
+}
