@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -77,6 +78,9 @@ private slots:
         for (int slot = 0; slot <= 22; ++slot) expected.append(QStringLiteral("Values/Text3(%1)").arg(slot));
         for (int slot = 0; slot <= 21; ++slot) expected.append(QStringLiteral("Values/Text6(%1)").arg(slot));
         expected.append(QStringLiteral("Values/Text6(23)"));
+        // Then where the rates come from, for the status line.
+        expected << QStringLiteral("Rates/Source") << QStringLiteral("Rates/Date")
+                 << QStringLiteral("Rates/Updated");
         QCOMPARE(readOrder(fx_->store->gets), expected);
 
         const QList<RecordingStore::Call>& gets = fx_->store->gets;
@@ -193,7 +197,9 @@ private slots:
         const int full = window.fullHeight();
         QCOMPARE(window.height(), full);
         QCOMPARE(window.centralWidget()->size(), QSize(620, 392));
-        QCOMPARE(full, window.menuBar()->height() + 392);
+        // The menu bar, the client area and the status line below it.
+        QVERIFY(window.statusBar()->height() > 0);
+        QCOMPARE(full, window.menuBar()->height() + 392 + window.statusBar()->height());
         // 405 twips, then 100 more per pass until past the full height, then
         // trimmed to it.
         QList<int> expected{27};

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPalette>
+#include <QStatusBar>
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
@@ -16,6 +17,7 @@
 #include "core/conversion.h"
 #include "core/numbertext.h"
 #include "settings/settingskeys.h"
+#include "settings/ratesource.h"
 #include "settings/settingsstore.h"
 #include "ui/coin/coinspinner.h"
 #include "ui/common/pictures.h"
@@ -24,6 +26,7 @@
 #include "ui/common/messageboxes.h"
 #include "ui/common/colours.h"
 #include "ui/converter/shortcutprecedence.h"
+#include "ui/converter/statusline.h"
 #include "ui/common/twips.h"
 
 using movrant::BaseMode;
@@ -77,6 +80,13 @@ ConverterWindow::ConverterWindow(SettingsStore& store, ClickSound& clickSound,
     gridFrame_->setGeometry(Twips::toRect(0, 585, 9285, 5280));
 
     grid_ = std::make_unique<CurrencyGrid>(client);
+
+    // The status line lies below the client area, which keeps its size.
+    statusLine_ = new StatusLine(this);
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->addWidget(statusLine_, 1);
+    statusLine_->setRateSource(RateSource(), QDate::currentDate());
+
     buildTopStrip(client);
     buildCoin(client);
     // The amount box comes first: it has the focus when the window opens.
@@ -172,11 +182,16 @@ void ConverterWindow::connectMenu() {
 
 // ---- Start-up ------------------------------------------------------------
 
+int ConverterWindow::statusBarHeight() const {
+    const QStatusBar* bar = statusBar();
+    return bar->isHidden() ? 0 : bar->sizeHint().height();
+}
+
 int ConverterWindow::fullHeight() const {
     const QMenuBar* bar = menuBar();
     int barHeight = bar->heightForWidth(qMax(width(), bar->minimumWidth()));
     if (barHeight < 0) barHeight = bar->sizeHint().height();
-    return barHeight + Twips::toPixels(ClientHeight);
+    return barHeight + Twips::toPixels(ClientHeight) + statusBarHeight();
 }
 
 void ConverterWindow::load() {
@@ -185,7 +200,7 @@ void ConverterWindow::load() {
     // 1. A thin strip at the design position: the client area's corner at
     // (105, 660) twips on the screen, below the menu bar.
     const QPoint screenCorner = screen() ? screen()->geometry().topLeft() : QPoint();
-    const int barHeight = fullHeight() - Twips::toPixels(ClientHeight);
+    const int barHeight = fullHeight() - Twips::toPixels(ClientHeight) - statusBarHeight();
     heightTwips_ = StripHeight;
     setGeometry(QRect(screenCorner + QPoint(Twips::toPixels(ClientLeftOnScreen),
                                             Twips::toPixels(ClientTopOnScreen) - barHeight),
@@ -197,6 +212,7 @@ void ConverterWindow::load() {
     readFormat();
     readRates(RateSetKind::PerEuro);
     readRates(RateSetKind::PerDollar);
+    readRateSource();
     // 7. Roll down, letting pending events run between the steps.
     if (!rollDown()) return;
     // 8. The full height.
@@ -228,6 +244,10 @@ void ConverterWindow::readRates(RateSetKind set) {
         box->setText(store_.value(SettingsKeys::ratesSection, SettingsKeys::rateKey(set, slot),
                                   box->text()));
     }
+}
+
+void ConverterWindow::readRateSource() {
+    statusLine_->setRateSource(RateSource::read(store_), QDate::currentDate());
 }
 
 bool ConverterWindow::rollDown() {

@@ -21,6 +21,7 @@ class QLineEdit;
 class QToolButton;
 class SettingsStore;
 class ShortcutPrecedence;
+class StatusLine;
 
 // The converter window: the amount box, 24 currency buttons with their
 // result boxes and hidden rate boxes, the spinning coin and the menu bar.
@@ -41,7 +42,8 @@ public:
     // or destroyed during the roll-down.
     void load();
 
-    // The window's full height: the menu bar and the whole client area.
+    // The window's full height: the menu bar, the whole client area and the
+    // status line.
     int fullHeight() const;
 
     // A click on the currency button of a slot (0 to 23): plays the click
@@ -72,6 +74,7 @@ public:
     QLineEdit* magnifierBox() const { return magnifierBox_; }
     QLabel* magnifierPicture() const { return magnifierPicture_; }
     CoinSpinner& coin() const { return *coin_; }
+    StatusLine* statusLine() const { return statusLine_; }
 
 signals:
     void helpRequested();
@@ -89,8 +92,10 @@ private:
     void readBase();
     void readFormat();
     void readRates(movrant::RateSetKind set);
+    void readRateSource();
     bool rollDown();  // false when the window was closed or destroyed meanwhile
 
+    int statusBarHeight() const;
     int heightInTwips() const;
     void setHeightInTwips(int twips);
 
@@ -117,6 +122,7 @@ private:
     QFrame* coinTile_ = nullptr;
     CoinSpinner* coin_ = nullptr;
     ShortcutPrecedence* shortcutPrecedence_ = nullptr;
+    StatusLine* statusLine_ = nullptr;
 
     QString fmt_;                // the display format; empty until load()
     int heightTwips_ = 0;        // the outer height last set, in twips

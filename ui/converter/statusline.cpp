@@ -1,0 +1,53 @@
+#include "ui/converter/statusline.h"
+
+#include "core/currencytable.h"
+
+#include <QPalette>
+#include "ui/common/colours.h"
+
+StatusLine::StatusLine(QWidget* parent)
+    : QLabel(parent)
+{
+    setObjectName(QStringLiteral("statusLine"));
+    setTextFormat(Qt::PlainText);
+    refresh();
+}
+
+void StatusLine::setRateSource(const RateSource& source, const QDate& today)
+{
+    source_ = source;
+    today_ = today;
+    refresh();
+}
+
+void StatusLine::setActivity(const QString& text)
+{
+    activity_ = text;
+    refresh();
+}
+
+void StatusLine::setProblem(const QString& text)
+{
+    problem_ = text;
+    refresh();
+}
+
+void StatusLine::refresh()
+{
+    QString line;
+    if (!problem_.isEmpty()) {
+        line = problem_;
+        alert_ = true;
+    } else if (!activity_.isEmpty()) {
+        line = activity_;
+        alert_ = false;
+    } else {
+        line = source_.description(today_);
+        alert_ = source_.isStale(today_);
+    }
+    setText(line);
+    if (alert_)
+        setTextColour(this, toQColor(movrant::RefusalRed));
+    else
+        setPalette(QPalette());
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDate>
+#include <QLabel>
+#include <QString>
+
+#include "settings/ratesource.h"
+
+// The line under the currency grid. It always says where the rates in force
+// come from and how old they are; while something is going on (an update,
+// edit mode) it says that instead, and a problem the user should know of (a
+// store that cannot be saved, a refused rate) is shown in red before both.
+class StatusLine : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit StatusLine(QWidget* parent = nullptr);
+
+    void setRateSource(const RateSource& source, const QDate& today);
+    const RateSource& rateSource() const { return source_; }
+
+    // What is going on: "Updating rates...", the edit-mode guidance; empty
+    // when nothing is.
+    void setActivity(const QString& text);
+    // A problem shown in red; empty clears it.
+    void setProblem(const QString& text);
+
+    // True while the line is shown in red: a problem, or stale ECB rates.
+    bool isAlert() const { return alert_; }
+
+private:
+    void refresh();
+
+    RateSource source_;
+    QDate today_;
+    QString activity_;
+    QString problem_;
+    bool alert_ = false;
+};
