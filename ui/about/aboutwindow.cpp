@@ -15,6 +15,7 @@
 #include "core/currencytable.h"
 #include "ui/coin/coinspinner.h"
 #include "ui/common/colours.h"
+#include "ui/common/labelfitter.h"
 #include "ui/common/labeltext.h"
 #include "ui/common/pictures.h"
 #include "ui/common/screenplacement.h"
@@ -62,6 +63,9 @@ AboutWindow::AboutWindow(AppInfo info, QWidget* parent)
     buildBanner();
     buildBadge();
     buildNote();
+
+    // Every label keeps its place and size; a text too wide for it shrinks.
+    for (QLabel* label : {title_, version_, badge_, note_}) LabelFitter::attach(label);
 
     okButton_ = new QPushButton(QStringLiteral("OK"), this);
     okButton_->setObjectName(QStringLiteral("cmdOK"));

@@ -2,9 +2,12 @@
 
 #include <QLabel>
 
+#include "ui/common/labelfitter.h"
+
 bool setLabelText(QLabel* label, const std::optional<QString>& text) {
     if (!label || !text) return false;
     label->setText(*text);
+    if (LabelFitter* fitter = LabelFitter::of(label)) fitter->fit();
     return true;
 }
 

@@ -25,6 +25,8 @@
 #include "ui/converter/inspectionaids.h"
 #include "ui/common/messageboxes.h"
 #include "ui/common/colours.h"
+#include "ui/common/labelfitter.h"
+#include "ui/common/numberboxfitter.h"
 #include "ui/converter/shortcutprecedence.h"
 #include "ui/converter/statusline.h"
 #include "ui/common/twips.h"
@@ -113,6 +115,7 @@ void ConverterWindow::buildTopStrip(QWidget* client) {
     promptLabel_->setObjectName(QStringLiteral("Label1"));
     promptLabel_->setAlignment(Qt::AlignCenter);
     promptLabel_->setGeometry(Twips::toRect(450, 225, 2535, 255));
+    LabelFitter::attach(promptLabel_);
 
     amountBox_ = new QLineEdit(QStringLiteral("1"), client);
     amountBox_->setObjectName(QStringLiteral("Text1"));
@@ -120,6 +123,7 @@ void ConverterWindow::buildTopStrip(QWidget* client) {
     amountBox_->setToolTip(QStringLiteral(
         "Make a conversion and then While the cursor is inside a text box Press and Hold {F9}"));
     amountBox_->setGeometry(Twips::toRect(3240, 135, 3105, 375));
+    NumberBoxFitter::attach(amountBox_);
 
     // The magnifier, hidden until asked for.
     magnifierBox_ = new QLineEdit(client);

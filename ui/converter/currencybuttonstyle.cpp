@@ -7,6 +7,8 @@
 #include <QStyleOptionToolButton>
 #include <QWidget>
 
+#include "ui/common/textfitting.h"
+
 CurrencyButtonStyle::CurrencyButtonStyle() = default;
 
 QFont CurrencyButtonStyle::captionFont(const QFont& buttonFont) {
@@ -49,7 +51,12 @@ void CurrencyButtonStyle::drawControl(ControlElement element, const QStyleOption
         painter->drawPixmap(target, picture);
     }
 
-    const QString caption = metrics.elidedText(button->text, Qt::ElideRight, area.width());
+    // The caption's font shrinks until the caption fits the button's width.
+    const QFont font = widget ? widget->font() : painter->font();
+    const QFont fitted = TextFitting::fitFontToWidth(font, button->text, area.width());
+    painter->save();
+    painter->setFont(fitted);
     proxy()->drawItemText(painter, captionRect, Qt::AlignCenter | Qt::TextShowMnemonic,
-                          button->palette, enabled, caption, QPalette::ButtonText);
+                          button->palette, enabled, button->text, QPalette::ButtonText);
+    painter->restore();
 }

@@ -7,7 +7,8 @@
 // button and the picture is centred in the space above it; the flags leave
 // the top and bottom rows of their pictures transparent, so nothing of a
 // flag is lost where the picture reaches past that space. A caption wider
-// than the button is elided. Everything else is drawn by the usual style.
+// than the button is drawn in a smaller font (TextFitting) until it fits.
+// Everything else is drawn by the usual style.
 class CurrencyButtonStyle : public QProxyStyle {
     Q_OBJECT
 public:

@@ -9,6 +9,7 @@
 #include "ui/common/pictures.h"
 #include "ui/converter/currencybuttonstyle.h"
 #include "ui/common/colours.h"
+#include "ui/common/numberboxfitter.h"
 #include "ui/common/twips.h"
 
 using movrant::CurrencySlot;
@@ -82,6 +83,7 @@ QLineEdit* CurrencyGrid::makeBox(QWidget* parent, const QString& name,
     box->setObjectName(name);
     box->setAccessibleName(accessibleName);
     box->setGeometry(boxRect(slot));
+    NumberBoxFitter::attach(box);
     return box;
 }
 

@@ -14,6 +14,7 @@
 
 #include "core/currencytable.h"
 #include "ui/coin/coinspinner.h"
+#include "ui/common/labelfitter.h"
 #include "ui/common/labeltext.h"
 #include "ui/common/pictures.h"
 #include "ui/common/screenplacement.h"
@@ -77,6 +78,10 @@ SplashWindow::SplashWindow(AppInfo info, QWidget* parent)
     version_->setObjectName(QStringLiteral("lblVersion"));
     version_->setFont(sansSerifFont(9, false));
     version_->setGeometry(Twips::toRect(180, 1305, 1035, 225));
+
+    // Both labels keep their place and size; a text too wide for one shrinks.
+    LabelFitter::attach(productName_);
+    LabelFitter::attach(version_);
 
     handOverTimer_.setObjectName(QStringLiteral("Timer1"));
     handOverTimer_.setSingleShot(true);
