@@ -12,6 +12,8 @@ NumberBoxFitter::NumberBoxFitter(QLineEdit* box)
     setObjectName(QStringLiteral("NumberBoxFitter"));
     box->installEventFilter(this);
     connect(box, &QLineEdit::textChanged, this, &NumberBoxFitter::fit);
+    // Typing comes as a change and then an edit: the view follows the cursor.
+    connect(box, &QLineEdit::textEdited, this, [this] { startPending_ = false; });
 }
 
 NumberBoxFitter* NumberBoxFitter::attach(QLineEdit* box) {
@@ -41,11 +43,18 @@ void NumberBoxFitter::fit() {
         box_->setFont(fitted);
         applying_ = false;
     }
-    // While the user types, the view follows the cursor as usual.
-    if (!box_->hasFocus()) showStart();
+    // A box with the focus may be one the user is typing into: whether this
+    // change was typed is known only after it, so its start is shown at the
+    // next paint unless it was.
+    if (box_->hasFocus()) {
+        startPending_ = true;
+    } else {
+        showStart();
+    }
 }
 
 void NumberBoxFitter::showStart() {
+    startPending_ = false;
     if (!box_ || textFits() || box_->cursorPosition() == 0) return;
     box_->setCursorPosition(0);
 }
@@ -65,6 +74,9 @@ bool NumberBoxFitter::eventFilter(QObject* watched, QEvent* event) {
             break;
         case QEvent::FocusOut:
             showStart();
+            break;
+        case QEvent::Paint:
+            if (startPending_) showStart();
             break;
         default:
             break;

@@ -10,8 +10,9 @@ class QLineEdit;
 // the text (set by the program or typed), the box's font is its design font
 // if the text fits, else that font shrunk until it fits, down to
 // TextFitting::NumberBoxFloor of the design size. A text still too wide then
-// shows its start: the cursor goes to its first character unless the user
-// is typing in the box, and again when the box loses the focus.
+// shows its start: the cursor goes to its first character, unless the user
+// typed the change (then the view follows the cursor as usual, until the box
+// loses the focus).
 // The design font is the box's font when attached, and any font set on the
 // box later by others.
 class NumberBoxFitter : public QObject {
@@ -36,5 +37,6 @@ private:
 
     QPointer<QLineEdit> box_;
     QFont designFont_;
-    bool applying_ = false;   // our own font change, not a new design font
+    bool applying_ = false;       // our own font change, not a new design font
+    bool startPending_ = false;   // a change not typed, in a box with the focus
 };

@@ -93,8 +93,8 @@ int TextFitting::labelTextWidth(const QLabel* label) {
     return std::max(0, width);
 }
 
-int TextFitting::lineEditTextWidth(const QLineEdit* box) {
-    if (!box) return 0;
+QRect TextFitting::lineEditTextRect(const QLineEdit* box) {
+    if (!box) return {};
     QStyleOptionFrame option;
     option.initFrom(box);
     option.rect = box->rect();
@@ -104,8 +104,12 @@ int TextFitting::lineEditTextWidth(const QLineEdit* box) {
     option.state |= QStyle::State_Sunken;
     if (box->isReadOnly()) option.state |= QStyle::State_ReadOnly;
     option.features = QStyleOptionFrame::None;
-    QRect area = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
-    const QMargins margins = box->textMargins();
-    area = area.marginsRemoved(margins);
-    return std::max(0, area.width() - 2 * LineEditSideMargin);
+    const QRect area = box->style()
+                           ->subElementRect(QStyle::SE_LineEditContents, &option, box)
+                           .marginsRemoved(box->textMargins());
+    return area.adjusted(LineEditSideMargin, 0, -LineEditSideMargin, 0);
+}
+
+int TextFitting::lineEditTextWidth(const QLineEdit* box) {
+    return std::max(0, lineEditTextRect(box).width());
 }

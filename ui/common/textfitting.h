@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QRect>
 #include <QString>
 
 class QLabel;
@@ -37,7 +38,8 @@ public:
 
     // The width a label gives its text: its contents less its margins and indent.
     static int labelTextWidth(const QLabel* label);
-    // The width a line edit gives its text: the style's text area less the
-    // text margins and the line edit's own small side margins.
+    // Where a line edit draws its text: the style's text area less the text
+    // margins and the line edit's own small side margins; and its width.
+    static QRect lineEditTextRect(const QLineEdit* box);
     static int lineEditTextWidth(const QLineEdit* box);
 };
