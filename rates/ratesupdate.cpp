@@ -1,0 +1,133 @@
+#include "rates/ratesupdate.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "rates/ratesreader.h"
+#include "settings/settingsstore.h"
+
+namespace movrant {
+
+namespace {
+
+RatesUpdateOutcome failed(RatesUpdateOutcome::Failure failure, const QString& cause)
+{
+    RatesUpdateOutcome outcome;
+    outcome.failure = failure;
+    outcome.cause = cause;
+    return outcome;
+}
+
+RatesUpdateOutcome::Failure failureOf(RatesRefusalReason reason)
+{
+    using Failure = RatesUpdateOutcome::Failure;
+    switch (reason) {
+    case RatesRefusalReason::NotRatesFile:
+        return Failure::NotRatesFile;
+    case RatesRefusalReason::MissingCurrencies:
+        return Failure::MissingCurrencies;
+    case RatesRefusalReason::InvalidRate:
+        return Failure::InvalidRate;
+    case RatesRefusalReason::FutureDate:
+        return Failure::FutureDate;
+    case RatesRefusalReason::Malformed:
+        break;
+    }
+    return Failure::Malformed;
+}
+
+// A sentence from the store's problem text, which has no full stop of its own.
+QString sentence(const QString& text)
+{
+    return text.endsWith(u'.') ? text : text + u'.';
+}
+
+QString unreadableText(const QString& path, const QString& why)
+{
+    return QStringLiteral("The file %1 cannot be read: %2.").arg(path, why);
+}
+
+QString tooLargeText(const QString& path)
+{
+    return QStringLiteral("The file %1 is larger than 8 MB; rates files are much smaller.")
+        .arg(path);
+}
+
+}  // namespace
+
+QString RatesUpdateOutcome::message() const
+{
+    return ok() ? QString() : RatesUpdate::failureMessage(cause);
+}
+
+RatesUpdate::RatesUpdate(SettingsStore& store)
+    : store_(store)
+{
+}
+
+QString RatesUpdate::failureMessage(const QString& cause)
+{
+    return QStringLiteral("The rates were not updated. %1").arg(cause);
+}
+
+RatesUpdateOutcome RatesUpdate::apply(QByteArrayView data, const QDateTime& now)
+{
+    using Failure = RatesUpdateOutcome::Failure;
+
+    const RatesReadResult read = RatesReader::read(data, now.date());
+    if (!read.ok())
+        return failed(failureOf(read.refusal.reason), read.refusal.detail);
+
+    const ReferenceDay& day = *read.day;
+    const RateDerivation::Result derived = RateDerivation::derive(day.rates);
+    if (!derived.ok()) {
+        // The reader vouches for all eleven rates; this is a second guard.
+        const QString code = QString::fromStdString(derived.code);
+        return derived.failure == RateDerivation::Failure::MissingCurrency
+            ? failed(Failure::MissingCurrencies,
+                     QStringLiteral("The rates lack a currency: %1.").arg(code))
+            : failed(Failure::InvalidRate,
+                     QStringLiteral("The rate of %1 is not a positive number.").arg(code));
+    }
+
+    RateSource source;
+    source.kind = RateSource::Kind::Ecb;
+    source.date = day.date;
+    source.updated = now;
+
+    if (!store_.saveBatch(rateUpdateEntries(derived.perEuro, derived.perDollar, source))) {
+        const QString problem = store_.problem();
+        return failed(Failure::NotSaved,
+                      problem.isEmpty() ? QStringLiteral("The settings file could not be saved.")
+                                        : sentence(problem));
+    }
+
+    RatesUpdateOutcome outcome;
+    outcome.day = day;
+    outcome.perEuro = derived.perEuro;
+    outcome.perDollar = derived.perDollar;
+    outcome.source = source;
+    return outcome;
+}
+
+RatesUpdateOutcome RatesUpdate::applyFile(const QString& path, const QDateTime& now)
+{
+    using Failure = RatesUpdateOutcome::Failure;
+
+    if (QFileInfo(path).isDir())
+        return failed(Failure::UnreadableFile, unreadableText(path, QStringLiteral("it is a folder")));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return failed(Failure::UnreadableFile, unreadableText(path, file.errorString()));
+    // Pipes and devices have no size: the read itself is capped too.
+    if (file.size() > maxFileSize)
+        return failed(Failure::UnreadableFile, tooLargeText(path));
+    const QByteArray data = file.read(maxFileSize + 1);
+    if (file.error() != QFileDevice::NoError)
+        return failed(Failure::UnreadableFile, unreadableText(path, file.errorString()));
+    if (data.size() > maxFileSize)
+        return failed(Failure::UnreadableFile, tooLargeText(path));
+    return apply(data, now);
+}
+
+}  // namespace movrant

@@ -1,0 +1,300 @@
+// Applying ECB rates files to a store: both rate sets and the source in one
+// batch, or nothing at all.
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+
+#include "core/currencytable.h"
+#include "rates/ratesupdate.h"
+#include "settings/ratesource.h"
+#include "settings/settingskeys.h"
+#include "settings/settingsstore.h"
+
+using namespace movrant;
+using Failure = RatesUpdateOutcome::Failure;
+
+Q_DECLARE_METATYPE(RatesUpdateOutcome::Failure)
+
+namespace {
+
+// Noon on the Sunday after the fixtures' Friday, 11 December 2026.
+const QDateTime Now(QDate(2026, 12, 13), QTime(12, 0));
+
+QString fixturePath(const QString& name)
+{
+    return QStringLiteral(MOVRANT_RATES_FIXTURES "/") + name;
+}
+
+QByteArray fixture(const QString& name)
+{
+    QFile file(fixturePath(name));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing fixture %s", qPrintable(name));
+    return file.readAll();
+}
+
+int slotOf(const char* code)
+{
+    const std::optional<int> slot = CurrencyTable::slotFromIsoCode(code);
+    if (!slot)
+        qFatal("no slot for %s", code);
+    return *slot;
+}
+
+QString rateOf(const RateSet& set, const char* code)
+{
+    return QString::fromStdString(set[static_cast<std::size_t>(slotOf(code))]);
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+}  // namespace
+
+class RatesUpdateTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void appliesTheNewestCompleteDay_data();
+    void appliesTheNewestCompleteDay();
+    void storesBothSetsAndTheSourceInOneRewrite();
+    void aNewerFileReplacesEveryRate();
+    void refusedFilesChangeNothing_data();
+    void refusedFilesChangeNothing();
+    void unreadableFilesChangeNothing_data();
+    void unreadableFilesChangeNothing();
+    void aStoreThatCannotBeSavedIsAFailure();
+
+private:
+    std::optional<QTemporaryDir> dir_;
+    QString storePath_;
+};
+
+void RatesUpdateTest::init()
+{
+    dir_.emplace();
+    QVERIFY(dir_->isValid());
+    storePath_ = dir_->filePath(QStringLiteral("Movrant.conf"));
+}
+
+void RatesUpdateTest::appliesTheNewestCompleteDay_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("usd");
+    QTest::addColumn<QString>("jpyPerDollar");
+    QTest::addColumn<QString>("gbpPerDollar");
+
+    // Per dollar: the per-euro rate over the dollar's, ten significant
+    // digits, nine decimals below 1.
+    QTest::newRow("daily XML")
+        << "daily.xml" << QDate(2026, 12, 11) << "1.0873" << "148.4594868" << "0.784622459";
+    QTest::newRow("daily CSV")
+        << "daily.csv" << QDate(2026, 12, 11) << "1.0873" << "148.4594868" << "0.784622459";
+    QTest::newRow("history CSV whose newest row lacks a rate")
+        << "hist.csv" << QDate(2026, 12, 10) << "1.0887" << "" << "";
+}
+
+void RatesUpdateTest::appliesTheNewestCompleteDay()
+{
+    QFETCH(QString, file);
+    QFETCH(QDate, date);
+    QFETCH(QString, usd);
+    QFETCH(QString, jpyPerDollar);
+    QFETCH(QString, gbpPerDollar);
+
+    SettingsStore store(storePath_);
+    const RatesUpdateOutcome outcome = RatesUpdate(store).applyFile(fixturePath(file), Now);
+    QVERIFY2(outcome.ok(), qPrintable(outcome.cause));
+    QVERIFY(outcome.message().isEmpty());
+
+    QVERIFY(outcome.day.has_value());
+    QCOMPARE(outcome.day->date, date);
+    QCOMPARE(outcome.source.kind, RateSource::Kind::Ecb);
+    QCOMPARE(outcome.source.date, date);
+    QCOMPARE(outcome.source.updated, Now);
+
+    QCOMPARE(rateOf(outcome.perEuro, "USD"), usd);
+    QCOMPARE(rateOf(outcome.perEuro, "DEM"), QStringLiteral("1.95583"));
+    QCOMPARE(rateOf(outcome.perEuro, "EUR"), QStringLiteral("1"));
+    QCOMPARE(rateOf(outcome.perDollar, "USD"), QStringLiteral("1"));
+    if (!jpyPerDollar.isEmpty()) {
+        QCOMPARE(rateOf(outcome.perDollar, "JPY"), jpyPerDollar);
+        QCOMPARE(rateOf(outcome.perDollar, "GBP"), gbpPerDollar);
+    }
+
+    // What the store holds is what the outcome says, read afresh from disk.
+    SettingsStore reread(storePath_);
+    QCOMPARE(RateSource::read(reread), outcome.source);
+    for (const auto set : {RateSetKind::PerEuro, RateSetKind::PerDollar}) {
+        const RateSet& rates = set == RateSetKind::PerEuro ? outcome.perEuro : outcome.perDollar;
+        for (int slot = 0; slot < SlotCount; ++slot) {
+            if (CurrencyTable::isFixedRate(set, slot))
+                continue;
+            QCOMPARE(reread.value(SettingsKeys::ratesSection, SettingsKeys::rateKey(set, slot),
+                                  QStringLiteral("<missing>")),
+                     QString::fromStdString(rates[static_cast<std::size_t>(slot)]));
+        }
+    }
+}
+
+void RatesUpdateTest::storesBothSetsAndTheSourceInOneRewrite()
+{
+    SettingsStore store(storePath_);
+    QVERIFY(store.save(SettingsKeys::formatSection, SettingsKeys::formatKey,
+                       QStringLiteral("###,##0.00")));
+    QCOMPARE(store.rewriteCount(), 1);
+
+    QVERIFY(RatesUpdate(store).apply(fixture(QStringLiteral("daily.xml")), Now).ok());
+    QCOMPARE(store.rewriteCount(), 2);
+
+    // 46 editable rates, three source entries and the display format kept.
+    const QSettings ini(storePath_, QSettings::IniFormat);
+    QCOMPARE(ini.allKeys().size(), 46 + 3 + 1);
+    QCOMPARE(ini.value(QStringLiteral("DP/DP")).toString(), QStringLiteral("###,##0.00"));
+}
+
+void RatesUpdateTest::aNewerFileReplacesEveryRate()
+{
+    SettingsStore store(storePath_);
+    RatesUpdate update(store);
+    const RatesUpdateOutcome older =
+        update.apply(fixture(QStringLiteral("hist-newest-incomplete.xml")), Now);
+    QVERIFY2(older.ok(), qPrintable(older.cause));
+    const RatesUpdateOutcome newer =
+        update.apply(fixture(QStringLiteral("daily.xml")), Now.addSecs(60));
+    QVERIFY2(newer.ok(), qPrintable(newer.cause));
+
+    QCOMPARE(older.source.date, QDate(2026, 12, 10));
+    QCOMPARE(newer.source.date, QDate(2026, 12, 11));
+    SettingsStore reread(storePath_);
+    QCOMPARE(RateSource::read(reread), newer.source);
+    // Every market rate differs between the two days, and every one moved.
+    for (const char* code : {"USD", "JPY", "GBP", "CHF", "CNY"}) {
+        const int slot = slotOf(code);
+        QVERIFY2(rateOf(older.perEuro, code) != rateOf(newer.perEuro, code), code);
+        QCOMPARE(reread.value(SettingsKeys::ratesSection,
+                              SettingsKeys::rateKey(RateSetKind::PerEuro, slot), QString()),
+                 rateOf(newer.perEuro, code));
+    }
+    QCOMPARE(reread.value(SettingsKeys::ratesSection,
+                          SettingsKeys::rateKey(RateSetKind::PerDollar, slotOf("JPY")), QString()),
+             QStringLiteral("148.4594868"));
+}
+
+void RatesUpdateTest::refusedFilesChangeNothing_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<Failure>("failure");
+    QTest::addColumn<QString>("named");  // what the cause must name
+
+    QTest::newRow("an error page") << "error-page.html" << Failure::NotRatesFile
+                                   << "not a rates file of the European Central Bank";
+    QTest::newRow("an empty file") << "empty.xml" << Failure::NotRatesFile << "empty";
+    QTest::newRow("another vocabulary") << "other-namespace.xml" << Failure::NotRatesFile << "European Central Bank";
+    QTest::newRow("the dollar missing") << "missing-usd.xml" << Failure::MissingCurrencies
+                                        << "USD";
+    QTest::newRow("no day complete") << "hist-none-complete.csv" << Failure::MissingCurrencies
+                                     << "ISK, BRL, CNY";
+    QTest::newRow("a rate of zero") << "rate-zero.xml" << Failure::InvalidRate
+                                    << "JPY";
+    QTest::newRow("a negative rate") << "rate-negative.xml" << Failure::InvalidRate << "GBP";
+    QTest::newRow("a rate beyond any double") << "rate-overflow.xml" << Failure::InvalidRate
+                                              << "SEK";
+    QTest::newRow("a word for a rate") << "rate-abc.xml" << Failure::InvalidRate << "CHF";
+    QTest::newRow("a day in the future") << "future.xml" << Failure::FutureDate << "in the future";
+    QTest::newRow("truncated XML") << "truncated.xml" << Failure::Malformed << "damaged";
+    QTest::newRow("truncated CSV") << "truncated.csv" << Failure::Malformed << "damaged";
+    QTest::newRow("days out of order") << "out-of-order.xml" << Failure::Malformed << "out of order";
+}
+
+void RatesUpdateTest::refusedFilesChangeNothing()
+{
+    QFETCH(QString, file);
+    QFETCH(Failure, failure);
+    QFETCH(QString, named);
+
+    SettingsStore store(storePath_);
+    RatesUpdate update(store);
+    QVERIFY(update.apply(fixture(QStringLiteral("hist-newest-incomplete.xml")), Now).ok());
+    const QByteArray before = bytesOf(storePath_);
+    const int rewrites = store.rewriteCount();
+
+    const RatesUpdateOutcome outcome = update.applyFile(fixturePath(file), Now);
+    QCOMPARE(outcome.failure, failure);
+    QVERIFY(!outcome.ok());
+    QVERIFY(!outcome.day.has_value());
+    QVERIFY(!outcome.cause.isEmpty());
+    QVERIFY2(outcome.cause.contains(named), qPrintable(outcome.cause));
+    QVERIFY(outcome.message().startsWith(QStringLiteral("The rates were not updated. ")));
+    QVERIFY(outcome.message().endsWith(outcome.cause));
+
+    QCOMPARE(store.rewriteCount(), rewrites);
+    QCOMPARE(bytesOf(storePath_), before);
+}
+
+void RatesUpdateTest::unreadableFilesChangeNothing_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("named");
+
+    QTest::newRow("no such file") << "missing" << "cannot be read";
+    QTest::newRow("a folder") << "folder" << "it is a folder";
+    QTest::newRow("over 8 MB") << "large" << "larger than 8 MB";
+}
+
+void RatesUpdateTest::unreadableFilesChangeNothing()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, named);
+
+    QString path = dir_->filePath(QStringLiteral("rates.xml"));
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(path));
+    } else if (kind == QLatin1String("large")) {
+        // A good file padded past the limit with blank lines.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(fixture(QStringLiteral("daily.xml"))) > 0);
+        QVERIFY(file.write(QByteArray(RatesUpdate::maxFileSize, '\n')) > 0);
+    }
+
+    SettingsStore store(storePath_);
+    const RatesUpdateOutcome outcome = RatesUpdate(store).applyFile(path, Now);
+    QCOMPARE(outcome.failure, Failure::UnreadableFile);
+    QVERIFY2(outcome.cause.contains(named), qPrintable(outcome.cause));
+    QVERIFY2(outcome.cause.contains(path), qPrintable(outcome.cause));
+    QVERIFY(!QFile::exists(storePath_));
+}
+
+void RatesUpdateTest::aStoreThatCannotBeSavedIsAFailure()
+{
+    // A store below a regular file can never be written, even by root.
+    const QString blocker = dir_->filePath(QStringLiteral("blocker"));
+    {
+        QFile file(blocker);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    SettingsStore store(blocker + QStringLiteral("/Movrant.conf"));
+    const RatesUpdateOutcome outcome =
+        RatesUpdate(store).apply(fixture(QStringLiteral("daily.xml")), Now);
+    QCOMPARE(outcome.failure, Failure::NotSaved);
+    QVERIFY(!outcome.day.has_value());
+    QVERIFY2(outcome.cause.startsWith(QStringLiteral("Settings can't be saved")),
+             qPrintable(outcome.cause));
+    QVERIFY(outcome.cause.endsWith(u'.'));
+    QCOMPARE(store.rewriteCount(), 0);
+}
+
+QTEST_GUILESS_MAIN(RatesUpdateTest)
+#include "ratesupdatetest.moc"
