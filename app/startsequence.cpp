@@ -1,12 +1,32 @@
 #include "app/startsequence.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QObject>
 #include <QThread>
 #include <QTimer>
 
 #include "ui/about/aboutwindow.h"
 #include "ui/converter/converterwindow.h"
+#include "ui/converter/statusline.h"
+
+namespace {
+
+// Every line the converter's status line shows, appended to the file that
+// MOVRANT_STATUS_LOG names, one a line: how the fault runs, which have no
+// way into the window's widgets, see what it told the user.
+void logStatusLines(ConverterWindow* main) {
+    const QString path = qEnvironmentVariable("MOVRANT_STATUS_LOG");
+    if (path.isEmpty()) return;
+    const auto append = [path](const QString& line) {
+        QFile log(path);
+        if (log.open(QIODevice::WriteOnly | QIODevice::Append)) log.write(line.toUtf8() + '\n');
+    };
+    append(main->statusLine()->text());
+    QObject::connect(main->statusLine(), &StatusLine::lineChanged, main, append);
+}
+
+}  // namespace
 
 StartSequence::StartSequence()
     : clickSound_(SoundFileClickSound::defaultPath()),
@@ -45,6 +65,7 @@ bool StartSequence::openConverterWindow() {
     window_ = std::make_unique<ConverterWindow>(store_, clickSound_, messages_);
     ConverterWindow* main = window_.get();
     main->setSplashWindow(&splash_);
+    logStatusLines(main);
     QObject::connect(main, &ConverterWindow::helpRequested, main,
                      [this, main] { help_.run(main); });
     QObject::connect(main, &ConverterWindow::aboutRequested, main, [main] {

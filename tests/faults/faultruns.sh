@@ -5,8 +5,11 @@
 #                                  window: the start sequence ends with the
 #                                  converter up, nothing is written at
 #                                  start-up, a decimal-places choice (F11)
-#                                  is stored, the program is alive a second
-#                                  later, and SIGTERM ends it with status 0.
+#                                  is stored, the status line tells the
+#                                  store's trouble (and only then shows a
+#                                  store sentence), the program is alive a
+#                                  second later, and SIGTERM ends it with
+#                                  status 0.
 #   faultruns.sh PROGRAM kill      SIGKILL right after a decimal-places
 #                                  choice loses nothing: the choice and
 #                                  everything stored before are in the file,
@@ -48,6 +51,24 @@ trap cleanup EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 pass() { echo "PASS: $*"; }
+
+# status_shown HOME LINE: the status line has shown that line.
+status_shown() { grep -qxF "$2" "$1/status.log" 2>/dev/null; }
+# The store's sentences in the status line start so.
+store_sentences='^(Settings can.t be|Damaged settings file)'
+
+# status_check NAME HOME: the store's trouble of the case in the status line,
+# and no other store sentence.
+status_check() {
+    local name=$1 home=$2 expected others
+    expected=$(hostile_store_problem "$name" "$(movrant_store "$home")")
+    if [ -n "$expected" ] && ! wait_until 10 status_shown "$home" "$expected"; then
+        echo "the status line did not show \"$expected\" but: $(cat "$home/status.log" 2>/dev/null)"
+        return 1
+    fi
+    others=$(grep -E "$store_sentences" "$home/status.log" 2>/dev/null | grep -vxF "${expected:-/}")
+    [ -z "$others" ] || { echo "the status line showed \"$others\""; return 1; }
+}
 
 # The converter's DP line as QSettings writes it.
 dp_stored() { grep -qxF "DP=\"$2\"" "$1" 2>/dev/null; }
@@ -111,6 +132,8 @@ hostile() {
             elif hostile_store_writable "$name" && ! wait_until 30 dp_stored "$store" "###,##0.0"; then
                 fail "$name: F11 was not stored"
             elif ! wrong=$(hostile_store_check "$name" "$store" "$work/$name/original.conf"); then
+                fail "$name: $wrong"
+            elif ! wrong=$(status_check "$name" "$work/$name"); then
                 fail "$name: $wrong"
             else
                 continue

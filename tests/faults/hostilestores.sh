@@ -8,6 +8,8 @@
 # hostile_store_writable NAME: whether the program can write that store.
 # hostile_store_check NAME PATH ORIGINAL: after a choice, checks what the
 #   case promises beyond the choice (prints what is wrong; fails then).
+# hostile_store_problem NAME PATH: the line the status line shows, after a
+#   choice, for the case's trouble with the store; nothing when it has none.
 # release_hostile_store NAME PATH: undoes what would keep the case's files
 #   from being removed.
 
@@ -66,6 +68,21 @@ hostile_store_check() {
         cmp -s "$path.damaged" "$original" || { echo "no copy of the damaged store"; return 1; } ;;
     esac
     return 0
+}
+
+hostile_store_problem() {
+    local name=$1 path=$2
+    case $name in
+    store-is-a-folder) echo "Settings can't be read: $path is a directory" ;;
+    store-is-a-fifo | store-is-a-link-to-a-fifo) echo "Settings can't be read: $path is a FIFO" ;;
+    lock-is-a-folder) echo "Settings can't be read: $path.lock is a directory" ;;
+    lock-is-a-fifo) echo "Settings can't be read: $path.lock is a FIFO" ;;
+    stale-lock-with-rmlock-folder) echo "Settings can't be read: $path.lock.rmlock is a directory" ;;
+    read-only-folder) echo "Settings can't be saved: folder $(dirname "$path") is not writable" ;;
+    # Qt reads these with a format error or fewer keys than key lines.
+    binary-junk | junk-in-values | truncated-header | non-utf8 | stray-quote)
+        echo "Damaged settings file copied to $path.damaged" ;;
+    esac
 }
 
 release_hostile_store() {

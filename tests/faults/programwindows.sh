@@ -18,14 +18,14 @@ hold_display() {
 }
 
 # movrant_start PROGRAM HOME LOG: starts the program with its per-user store
-# under HOME (HOME/.config/Movrant/Movrant.conf), its output in LOG. Sets
-# MOVRANT_PID.
+# under HOME (HOME/.config/Movrant/Movrant.conf), its output in LOG and every
+# line its status line shows in HOME/status.log. Sets MOVRANT_PID.
 movrant_start() {
     local program=$1 home=$2 log=$3
     mkdir -p "$home/.config" "$home/runtime"
     chmod 700 "$home/runtime"
     HOME=$home XDG_CONFIG_HOME=$home/.config XDG_RUNTIME_DIR=$home/runtime \
-        "$program" >"$log" 2>&1 &
+        MOVRANT_STATUS_LOG=$home/status.log "$program" >"$log" 2>&1 &
     MOVRANT_PID=$!
 }
 

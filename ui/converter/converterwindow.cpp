@@ -88,6 +88,8 @@ ConverterWindow::ConverterWindow(SettingsStore& store, ClickSound& clickSound,
     statusBar()->setSizeGripEnabled(false);
     statusBar()->addWidget(statusLine_, 1);
     statusLine_->setRateSource(RateSource(), QDate::currentDate());
+    // Trouble found while the store opened is reported at once.
+    store_.setProblemReporter([this](const QString& text) { showStoreProblem(text); });
 
     buildTopStrip(client);
     buildCoin(client);
@@ -108,7 +110,7 @@ ConverterWindow::ConverterWindow(SettingsStore& store, ClickSound& clickSound,
                        this);
 }
 
-ConverterWindow::~ConverterWindow() = default;
+ConverterWindow::~ConverterWindow() { store_.setProblemReporter(nullptr); }
 
 void ConverterWindow::buildTopStrip(QWidget* client) {
     promptLabel_ = new QLabel(client);
@@ -278,6 +280,18 @@ void ConverterWindow::setHeightInTwips(int twips) {
     resize(width(), Twips::toPixels(twips));
 }
 
+// ---- The store's trouble ------------------------------------------------
+
+void ConverterWindow::showStoreProblem(const QString& text) {
+    storeProblem_ = text;
+    statusLine_->setProblem(storeProblem_);
+}
+
+void ConverterWindow::refreshStoreProblem() {
+    // A successful write without news ends the trouble.
+    if (store_.problem() != storeProblem_) showStoreProblem(store_.problem());
+}
+
 // ---- Conversion ----------------------------------------------------------
 
 void ConverterWindow::playClickSound() { clickSound_.play(); }
@@ -327,6 +341,7 @@ BaseMode ConverterWindow::base() const {
 void ConverterWindow::chooseFormat(QAction* action, const QString& fmt) {
     fmt_ = fmt;
     store_.save(SettingsKeys::formatSection, SettingsKeys::formatKey, fmt_);
+    refreshStoreProblem();
     setFormatMarks(action);
 }
 
@@ -342,6 +357,7 @@ void ConverterWindow::switchBase() {
     coin_->setFrontFace(grid_->picture(dollarBase ? movrant::DollarSlot : movrant::EuroSlot));
     store_.save(SettingsKeys::startupSection, SettingsKeys::dollarBaseKey,
                 dollarBase ? SettingsKeys::trueText : SettingsKeys::falseText);
+    refreshStoreProblem();
     coin_->setBackFace(grid_->picture(movrant::DollarSlot));
 }
 

@@ -95,6 +95,11 @@ private:
     void readRateSource();
     bool rollDown();  // false when the window was closed or destroyed meanwhile
 
+    // The store's trouble in the status line: what its reporter said, then
+    // after each write what the store says now.
+    void showStoreProblem(const QString& text);
+    void refreshStoreProblem();
+
     int statusBarHeight() const;
     int heightInTwips() const;
     void setHeightInTwips(int twips);
@@ -125,6 +130,7 @@ private:
     StatusLine* statusLine_ = nullptr;
 
     QString fmt_;                // the display format; empty until load()
+    QString storeProblem_;       // the store's trouble shown in the status line
     int heightTwips_ = 0;        // the outer height last set, in twips
     bool closed_ = false;        // set once a close request has gone through
 

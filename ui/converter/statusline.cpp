@@ -45,9 +45,12 @@ void StatusLine::refresh()
         line = source_.description(today_);
         alert_ = source_.isStale(today_);
     }
+    const bool changed = line != text();
     setText(line);
     if (alert_)
         setTextColour(this, toQColor(movrant::RefusalRed));
     else
         setPalette(QPalette());
+    if (changed)
+        emit lineChanged(line);
 }

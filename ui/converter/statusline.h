@@ -28,6 +28,10 @@ public:
     // True while the line is shown in red: a problem, or stale ECB rates.
     bool isAlert() const { return alert_; }
 
+signals:
+    // The line now shows another text.
+    void lineChanged(const QString& line);
+
 private:
     void refresh();
 
