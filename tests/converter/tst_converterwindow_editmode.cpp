@@ -1,6 +1,9 @@
 // Rate edit mode: entering it, the sweep that tests and stores the rates of
 // the set in force, and the base switched while it is on.
 #include <QAction>
+#include <QDateTime>
+#include <QLocale>
+#include <QMap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -10,6 +13,7 @@
 
 #include "tests/support/windowfixture.h"
 #include "tests/support/windowtest.h"
+#include "ui/converter/statusline.h"
 
 namespace {
 
@@ -121,7 +125,9 @@ private slots:
         fx_->store->saves.clear();
         fx_->action(QStringLiteral("NormalMenu"))->trigger();
         saved.clear();
-        for (const RecordingStore::Call& call : fx_->store->saves) saved.append(call.key);
+        for (const RecordingStore::Call& call : fx_->store->saves) {
+            if (call.section == QStringLiteral("Values")) saved.append(call.key);
+        }
         QCOMPARE(saved, editable);
         QCOMPARE(fx_->store->storedText(QStringLiteral("Values"), boxName(dollarBase, badSlot)),
                  QStringLiteral("1e3"));
@@ -139,6 +145,100 @@ private slots:
         QVERIFY(window.findChild<QLabel*>(QStringLiteral("Label1"))->isVisible());
         // Nothing recomputed: the old results show again.
         QCOMPARE(fx_->result(GermanMark), markBefore);
+    }
+
+    void theSweepKeepsItsRatesInOneBatch_data() {
+        QTest::addColumn<bool>("dollarBase");
+        QTest::addColumn<QStringList>("edits");  // "slot=text" in this order; "slot=" the text on entry
+        QTest::addColumn<int>("stored");         // editable slots kept
+        QTest::addColumn<bool>("byHand");        // the source becomes "hand", today
+        QTest::newRow("nothing edited") << false << QStringList() << 23 << false;
+        QTest::newRow("one rate edited") << false << QStringList{QStringLiteral("9=2")} << 23
+                                         << true;
+        QTest::newRow("dollar base, last rate edited")
+            << true << QStringList{QStringLiteral("23=0.9")} << 23 << true;
+        QTest::newRow("edited before a bad rate")
+            << false << QStringList{QStringLiteral("3=2"), QStringLiteral("5=abc")} << 5 << true;
+        QTest::newRow("edited only past a bad rate")
+            << false << QStringList{QStringLiteral("5=abc"), QStringLiteral("9=2")} << 5 << false;
+        QTest::newRow("edited and typed back")
+            << false << QStringList{QStringLiteral("9=7"), QStringLiteral("9=")} << 23
+            << false;
+        QTest::newRow("bad first rate") << true << QStringList{QStringLiteral("0=1,5")} << 0
+                                        << false;
+    }
+    void theSweepKeepsItsRatesInOneBatch() {
+        QFETCH(bool, dollarBase);
+        QFETCH(QStringList, edits);
+        QFETCH(int, stored);
+        QFETCH(bool, byHand);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        if (dollarBase) {
+            fx_->store->seed(QStringLiteral("Startup"), QStringLiteral("USDollarBase"),
+                             QStringLiteral("True"));
+        }
+        ConverterWindow& window = fx_->loadWindow();
+        const QString sourceBefore = window.statusLine()->text();
+        fx_->action(QStringLiteral("EditMenu"))->trigger();
+        QMap<QLineEdit*, QString> onEntry;
+        for (const QString& edit : edits) {
+            QLineEdit* box = fx_->box(boxName(dollarBase, edit.section(u'=', 0, 0).toInt()));
+            if (!onEntry.contains(box)) onEntry.insert(box, box->text());
+            const QString text = edit.section(u'=', 1);
+            box->setText(text.isEmpty() ? onEntry[box] : text);
+        }
+        const int rewritesBefore = fx_->store->rewriteCount();
+        const QDateTime before = QDateTime::currentDateTime();
+
+        fx_->action(QStringLiteral("NormalMenu"))->trigger();
+        const QDateTime after = QDateTime::currentDateTime();
+
+        QStringList editable;
+        for (int slot = 0; slot < movrant::SlotCount; ++slot) {
+            if (slot != (dollarBase ? 22 : 23)) editable.append(boxName(dollarBase, slot));
+        }
+        const int batches = stored > 0 ? 1 : 0;
+        QCOMPARE(fx_->store->batches.size(), batches);
+        QCOMPARE(fx_->store->rewriteCount(), rewritesBefore + batches);
+        if (batches == 0) {
+            QVERIFY(fx_->store->saves.isEmpty());
+            QCOMPARE(window.statusLine()->text(), sourceBefore);
+            return;
+        }
+        QCOMPARE(fx_->store->saves.size(), fx_->store->batches[0].size());
+        QStringList rates;
+        QMap<QString, QString> source;
+        for (const RecordingStore::Call& call : fx_->store->batches[0]) {
+            if (call.section == QStringLiteral("Values")) {
+                QCOMPARE(call.text, fx_->box(call.key)->text());
+                rates.append(call.key);
+            } else {
+                QCOMPARE(call.section, QStringLiteral("Rates"));
+                source.insert(call.key, call.text);
+            }
+        }
+        QCOMPARE(rates, editable.mid(0, stored));
+        if (!byHand) {
+            QVERIFY(source.isEmpty());
+            QCOMPARE(window.statusLine()->text(), sourceBefore);
+            return;
+        }
+        QCOMPARE(source.keys(), (QStringList{QStringLiteral("Date"), QStringLiteral("Source"),
+                                             QStringLiteral("Updated")}));
+        QCOMPARE(source[QStringLiteral("Source")], QStringLiteral("hand"));
+        const QDateTime updated = QDateTime::fromString(source[QStringLiteral("Updated")], Qt::ISODate);
+        QVERIFY2(updated >= before.addMSecs(-1) && updated <= after, qPrintable(updated.toString()));
+        const QDate day = QDate::fromString(source[QStringLiteral("Date")], Qt::ISODate);
+        QCOMPARE(day, updated.date());
+        // On disk as recorded.
+        QCOMPARE(fx_->store->storedText(QStringLiteral("Rates"), QStringLiteral("Source")),
+                 QStringLiteral("hand"));
+        QCOMPARE(fx_->store->storedText(QStringLiteral("Rates"), QStringLiteral("Date")),
+                 source[QStringLiteral("Date")]);
+        QCOMPARE(window.statusLine()->text(),
+                 QStringLiteral("Rates edited by hand on ") +
+                     day.toString(QStringLiteral("d MMM yyyy")));
+        QVERIFY(!window.statusLine()->isAlert());
     }
 
     void acceptedBoxesKeepTheirDesignColours() {

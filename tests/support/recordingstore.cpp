@@ -18,7 +18,10 @@ bool RecordingStore::save(const QString& section, const QString& key, const QStr
 }
 
 bool RecordingStore::saveBatch(const QList<Entry>& entries) {
-    for (const Entry& entry : entries) saves.append({entry.section, entry.key, entry.text});
+    QList<Call> batch;
+    for (const Entry& entry : entries) batch.append({entry.section, entry.key, entry.text});
+    saves.append(batch);
+    batches.append(batch);
     return SettingsStore::saveBatch(entries);
 }
 

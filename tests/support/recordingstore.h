@@ -20,7 +20,8 @@ public:
 
     QString value(const QString& section, const QString& key, const QString& defaultText) override;
     bool save(const QString& section, const QString& key, const QString& text) override;
-    bool saveBatch(const QList<Entry>& entries) override;  // recorded entry by entry
+    // Recorded entry by entry in saves, and as a whole in batches.
+    bool saveBatch(const QList<Entry>& entries) override;
 
     // Puts a text into the store before the window loads, unrecorded.
     void seed(const QString& section, const QString& key, const QString& text);
@@ -31,6 +32,7 @@ public:
 
     QList<Call> gets;
     QList<Call> saves;
+    QList<QList<Call>> batches;
     std::function<void()> onFirstGet;
 
 private:

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFont>
 #include <QFrame>
 #include <QLabel>
@@ -13,6 +14,8 @@
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
+
+#include <optional>
 
 #include "core/conversion.h"
 #include "core/numbertext.h"
@@ -365,7 +368,19 @@ void ConverterWindow::switchBase() {
 
 bool ConverterWindow::inEditMode() const { return !menu_.exitAction->isEnabled(); }
 
+namespace {
+
+std::size_t setIndex(RateSetKind set) { return set == RateSetKind::PerEuro ? 0 : 1; }
+
+}  // namespace
+
 void ConverterWindow::enterEditMode() {
+    for (const RateSetKind set : {RateSetKind::PerEuro, RateSetKind::PerDollar}) {
+        for (int slot = 0; slot < SlotCount; ++slot) {
+            ratesOnEntry_[setIndex(set)][static_cast<std::size_t>(slot)] =
+                grid_->rateBox(set, slot)->text();
+        }
+    }
     menu_.normalModeAction->setEnabled(true);
     menu_.editModeAction->setEnabled(false);
     menu_.exitAction->setEnabled(false);
@@ -377,17 +392,40 @@ void ConverterWindow::enterEditMode() {
 
 void ConverterWindow::leaveEditMode() {
     // The set of the base in force now, whichever set was shown on entry.
+    // The rates up to the first one that is not a number are kept, in one
+    // write; a rate that differs from its text on entry makes them rates
+    // edited by hand, today.
     const RateSetKind set = CurrencyTable::rateSetInForce(base());
+    QList<SettingsStore::Entry> passed;
+    bool edited = false;
+    std::optional<int> refused;
     for (int slot = 0; slot < SlotCount; ++slot) {
         if (CurrencyTable::isFixedRate(set, slot)) continue;
         const QString text = grid_->rateBox(set, slot)->text();
         if (!movrant::isNumericText(text.toStdString())) {
-            grid_->setRateBoxColour(set, slot, movrant::RefusalRed);
-            messages_.show(this, QStringLiteral("Please enter a number"), QMessageBox::NoIcon);
-            return;
+            refused = slot;
+            break;
         }
-        store_.save(SettingsKeys::ratesSection, SettingsKeys::rateKey(set, slot), text);
+        passed.append({SettingsKeys::ratesSection, SettingsKeys::rateKey(set, slot), text});
+        edited = edited || text != ratesOnEntry_[setIndex(set)][static_cast<std::size_t>(slot)];
         grid_->setRateBoxColour(set, slot, CurrencyTable::rateBoxColour(set, slot));
+    }
+    if (edited) {
+        RateSource source;
+        source.kind = RateSource::Kind::Hand;
+        source.updated = QDateTime::currentDateTime();
+        source.date = source.updated.date();
+        passed.append(source.entries());
+        statusLine_->setRateSource(source, source.date);
+    }
+    if (!passed.isEmpty()) {
+        store_.saveBatch(passed);
+        refreshStoreProblem();
+    }
+    if (refused) {
+        grid_->setRateBoxColour(set, *refused, movrant::RefusalRed);
+        messages_.show(this, QStringLiteral("Please enter a number"), QMessageBox::NoIcon);
+        return;
     }
     grid_->setRateBoxesVisible(RateSetKind::PerEuro, false);
     grid_->setRateBoxesVisible(RateSetKind::PerDollar, false);

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <array>
 #include <memory>
 
 #include "core/currencytable.h"
@@ -28,7 +29,8 @@ class StatusLine;
 // It owns the converter's state and keeps it in its controls: the rates are
 // the texts of the rate boxes, the results those of the result boxes, the base
 // the check mark of dollarBaseAction, the mode the enabled flags of editModeAction,
-// normalModeAction and exitAction; its one variable is the display format.
+// normalModeAction and exitAction; its variables are the display format and,
+// in edit mode, the rate texts as it began.
 class ConverterWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -130,6 +132,8 @@ private:
     StatusLine* statusLine_ = nullptr;
 
     QString fmt_;                // the display format; empty until load()
+    // The texts of both sets' rate boxes as edit mode began.
+    std::array<std::array<QString, movrant::SlotCount>, 2> ratesOnEntry_;
     QString storeProblem_;       // the store's trouble shown in the status line
     int heightTwips_ = 0;        // the outer height last set, in twips
     bool closed_ = false;        // set once a close request has gone through
