@@ -1,6 +1,8 @@
 // A click on a currency button: the click sound, then the amount converted
 // into all 24 result boxes, the prompt and the coin's back face.
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -17,6 +19,20 @@
 namespace {
 
 constexpr int Euro = 23, UsDollar = 22, GermanMark = 9, FrenchFranc = 8, ItalianLira = 13;
+
+// "0.000…01e…", ten thousand written with that many zeros after the point.
+QString tenThousandWithZeros(int zeros) {
+    return QStringLiteral("0.") + QString(zeros, u'0') + QStringLiteral("1e") +
+           QString::number(zeros + 5);
+}
+
+// Puts the text into the box as a paste from the clipboard does.
+void paste(QLineEdit* box, const QString& text) {
+    box->clear();
+    QGuiApplication::clipboard()->setText(text);
+    box->setFocus();
+    box->paste();
+}
 
 }  // namespace
 
@@ -96,6 +112,60 @@ private slots:
         QCOMPARE(after, before);
         QVERIFY(fx_->sameImage(window.coin().backImage(), backBefore));
         QCOMPARE(fx_->sound.plays, 2);
+    }
+
+    void longAmountsConvertWholeOrAreRefused_data() {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<bool>("pasted");  // else set by the program
+        QTest::addColumn<bool>("refused");
+        // 2 + 40,000 + 7 characters.
+        QTest::newRow("40 KB pasted") << tenThousandWithZeros(40000) << true << false;
+        QTest::newRow("40 KB set") << tenThousandWithZeros(40000) << false << false;
+        QTest::newRow("100,000 characters pasted") << tenThousandWithZeros(99991) << true << false;
+        QTest::newRow("100,001 characters pasted") << tenThousandWithZeros(99992) << true << true;
+        QTest::newRow("100,001 characters set") << tenThousandWithZeros(99992) << false << true;
+        QTest::newRow("200 KB pasted") << tenThousandWithZeros(200000) << true << true;
+    }
+    void longAmountsConvertWholeOrAreRefused() {
+        QFETCH(QString, amount);
+        QFETCH(bool, pasted);
+        QFETCH(bool, refused);
+        ConverterWindow& window = fx_->loadWindow();
+        fx_->convert(QStringLiteral("3"), 10);
+        QStringList before;
+        for (int slot = 0; slot < movrant::SlotCount; ++slot) before.append(fx_->result(slot));
+        QLineEdit* amountBox = fx_->box(QStringLiteral("Text1"));
+        if (pasted) {
+            paste(amountBox, amount);
+        } else {
+            amountBox->setText(amount);
+        }
+        QTest::mouseClick(fx_->button(10), Qt::LeftButton);
+
+        auto* label = window.findChild<QLabel*>(QStringLiteral("Label1"));
+        QStringList after;
+        for (int slot = 0; slot < movrant::SlotCount; ++slot) after.append(fx_->result(slot));
+        QCOMPARE(fx_->sound.plays, 2);
+        if (refused) {
+            QCOMPARE(label->text(), QStringLiteral("Too long: 100,000 characters at most"));
+            QCOMPARE(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+            QCOMPARE(amountBox->text(), QString());
+            QCOMPARE(after, before);
+        } else {
+            QCOMPARE(amountBox->text().size(), amount.size());
+            QCOMPARE(fx_->result(GermanMark), QStringLiteral("10,000.00"));
+            QCOMPARE(fx_->result(Euro), QStringLiteral("5,112.92"));
+            QCOMPARE(label->text(), QStringLiteral("German Mark"));
+            QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        }
+    }
+
+    void aRateTooLongForItsBoxGivesNoResult() {
+        fx_->loadWindow();
+        paste(fx_->box(QStringLiteral("Text3(8)")), tenThousandWithZeros(100000));
+        fx_->convert(QStringLiteral("100"), 10);
+        QCOMPARE(fx_->result(FrenchFranc), QString());
+        QCOMPARE(fx_->result(Euro), QStringLiteral("51.13"));
     }
 
     void theSoundPlaysBeforeEachConversion() {

@@ -1,6 +1,8 @@
 // Rate edit mode: entering it, the sweep that tests and stores the rates of
 // the set in force, and the base switched while it is on.
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QDateTime>
 #include <QLocale>
 #include <QMap>
@@ -239,6 +241,42 @@ private slots:
                  QStringLiteral("Rates edited by hand on ") +
                      day.toString(QStringLiteral("d MMM yyyy")));
         QVERIFY(!window.statusLine()->isAlert());
+    }
+
+    void aRateTooLongForItsBoxIsNeverStoredCut_data() {
+        QTest::addColumn<QString>("stored");  // the rate in the store at load
+        QTest::addColumn<QString>("pasted");  // then pasted into the box
+        const QString megabyte(1 << 20, u'9');
+        const QString tooLong = QStringLiteral("1.") + QString(200000, u'5');
+        QTest::newRow("200 KB pasted") << QString() << tooLong;
+        QTest::newRow("100,001 characters pasted")
+            << QString() << QStringLiteral("1.") + QString(99999, u'5');
+        QTest::newRow("a megabyte read from the store") << megabyte << QString();
+    }
+    void aRateTooLongForItsBoxIsNeverStoredCut() {
+        QFETCH(QString, stored);
+        QFETCH(QString, pasted);
+        if (!stored.isEmpty()) fx_->store->seed(QStringLiteral("Values"), boxName(false, 5), stored);
+        ConverterWindow& window = fx_->loadWindow();
+        fx_->action(QStringLiteral("EditMenu"))->trigger();
+        QLineEdit* box = fx_->box(boxName(false, 5));
+        if (!pasted.isEmpty()) {
+            box->clear();
+            QGuiApplication::clipboard()->setText(pasted);
+            box->setFocus();
+            box->paste();
+        }
+
+        fx_->action(QStringLiteral("NormalMenu"))->trigger();
+
+        QVERIFY(window.inEditMode());
+        QCOMPARE(fx_->messages.shown.size(), 1);
+        QCOMPARE(background(box), Red);
+        QStringList saved;
+        for (const RecordingStore::Call& call : fx_->store->saves) saved.append(call.key);
+        QCOMPARE(saved, (QStringList{boxName(false, 0), boxName(false, 1), boxName(false, 2),
+                                     boxName(false, 3), boxName(false, 4)}));
+        QCOMPARE(fx_->store->storedText(QStringLiteral("Values"), boxName(false, 5)), stored);
     }
 
     void acceptedBoxesKeepTheirDesignColours() {

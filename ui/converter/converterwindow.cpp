@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPalette>
 #include <QStatusBar>
@@ -128,6 +129,7 @@ void ConverterWindow::buildTopStrip(QWidget* client) {
     amountBox_->setToolTip(QStringLiteral(
         "Make a conversion and then While the cursor is inside a text box Press and Hold {F9}"));
     amountBox_->setGeometry(Twips::toRect(3240, 135, 3105, 375));
+    CurrencyGrid::limitLength(amountBox_);
     NumberBoxFitter::attach(amountBox_);
 
     // The magnifier, hidden until asked for.
@@ -307,6 +309,17 @@ void ConverterWindow::convertFrom(int slot) {
         grid_->button(slot)->property("Tag").toString().toStdString());
     if (!chosen) return;
 
+    // A text too long for the box may have been cut: refused as a whole, for
+    // that reason, like any amount that is not a number.
+    if (CurrencyGrid::isTooLong(amountBox_->text())) {
+        amountBox_->clear();
+        promptLabel_->setText(QStringLiteral("Too long: %1 characters at most")
+                                  .arg(QLocale(QLocale::English).toString(
+                                      CurrencyGrid::NumberTextLimit)));
+        setTextColour(promptLabel_, toQColor(movrant::RefusalRed));
+        return;
+    }
+
     movrant::ResultTexts previous;
     for (int i = 0; i < SlotCount; ++i) {
         previous[static_cast<std::size_t>(i)] = grid_->resultBox(i)->text().toStdString();
@@ -330,7 +343,10 @@ movrant::RateSet ConverterWindow::ratesInForce() const {
     const RateSetKind set = CurrencyTable::rateSetInForce(base());
     movrant::RateSet rates;
     for (int slot = 0; slot < SlotCount; ++slot) {
-        rates[static_cast<std::size_t>(slot)] = grid_->rateBox(set, slot)->text().toStdString();
+        // A rate too long for its box is no rate: its result stays empty.
+        const QString text = grid_->rateBox(set, slot)->text();
+        if (!CurrencyGrid::isTooLong(text))
+            rates[static_cast<std::size_t>(slot)] = text.toStdString();
     }
     return rates;
 }
@@ -402,7 +418,7 @@ void ConverterWindow::leaveEditMode() {
     for (int slot = 0; slot < SlotCount; ++slot) {
         if (CurrencyTable::isFixedRate(set, slot)) continue;
         const QString text = grid_->rateBox(set, slot)->text();
-        if (!movrant::isNumericText(text.toStdString())) {
+        if (CurrencyGrid::isTooLong(text) || !movrant::isNumericText(text.toStdString())) {
             refused = slot;
             break;
         }

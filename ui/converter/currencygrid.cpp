@@ -94,11 +94,14 @@ QLineEdit* CurrencyGrid::makeRateBox(QWidget* parent, RateSetKind set, const Cur
         parent, SettingsKeys::rateKey(set, slot.slot),
         name + (perEuro ? QStringLiteral(" rate per euro") : QStringLiteral(" rate per US dollar")),
         slot.slot);
+    limitLength(box);
     box->setText(fromView(perEuro ? slot.perEuro : slot.perDollar));
     box->setReadOnly(CurrencyTable::isFixedRate(set, slot.slot));
     box->hide();
     return box;
 }
+
+void CurrencyGrid::limitLength(QLineEdit* box) { box->setMaxLength(NumberTextLimit + 1); }
 
 const CurrencyGrid::SlotWidgets& CurrencyGrid::at(int slot) const {
     return slots_.at(static_cast<std::size_t>(slot));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QString>
 
 #include <array>
 #include <optional>
@@ -19,6 +20,14 @@ class QWidget;
 // belong to that area.
 class CurrencyGrid {
 public:
+    // The longest number text a rate or amount box takes. A box holds one
+    // character more (limitLength), so that a longer text, pasted or read
+    // from the store and cut there, is seen as too long and refused instead
+    // of being converted or stored cut.
+    static constexpr int NumberTextLimit = 100000;
+    static void limitLength(QLineEdit* box);
+    [[nodiscard]] static bool isTooLong(const QString& text) { return text.size() > NumberTextLimit; }
+
     explicit CurrencyGrid(QWidget* clientArea);
 
     QToolButton* button(int slot) const;
