@@ -4,6 +4,8 @@
 // the file on disk was replaced (its inode changed).
 #include "settings/settingsstore.h"
 
+#include "bench/settings/largestore.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -14,29 +16,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-constexpr qint64 kStoreBytes = 50LL * 1024 * 1024;
-
-// A store of about 50 MB: shape 0 many short keys (a million lines), shape 1
-// a few keys of a megabyte each; both with the program's own keys.
-QByteArray largeStore(int shape)
-{
-    QByteArray text("[DP]\nDP=\"###,##0.00\"\n\n[Startup]\nUSDollarBase=False\n\n[Values]\n");
-    for (int slot = 0; slot <= 22; ++slot)
-        text += "Text3%28" + QByteArray::number(slot) + "%29=1.5\n";
-    text.reserve(kStoreBytes + 4096);
-    for (int section = 0; text.size() < kStoreBytes; ++section) {
-        text += "\n[Section" + QByteArray::number(section) + "]\n";
-        if (shape == 0) {
-            for (int key = 0; key < 100; ++key)
-                text += "Key" + QByteArray::number(key)
-                        + "=a value of some forty characters, no more\n";
-        } else {
-            text += "Big=" + QByteArray(1024 * 1024, 'x') + '\n';
-        }
-    }
-    return text;
-}
 
 ino_t inodeOf(const QString& path)
 {
