@@ -204,7 +204,7 @@ private slots:
         QCOMPARE(fx_->store->rewriteCount(), rewritesBefore + batches);
         if (batches == 0) {
             QVERIFY(fx_->store->saves.isEmpty());
-            QCOMPARE(window.statusLine()->text(), sourceBefore);
+            QVERIFY(window.statusLine()->rateSource() == RateSource());
             return;
         }
         QCOMPARE(fx_->store->saves.size(), fx_->store->batches[0].size());
@@ -222,7 +222,8 @@ private slots:
         QCOMPARE(rates, editable.mid(0, stored));
         if (!byHand) {
             QVERIFY(source.isEmpty());
-            QCOMPARE(window.statusLine()->text(), sourceBefore);
+            QVERIFY(window.statusLine()->rateSource() == RateSource());
+            if (!window.inEditMode()) QCOMPARE(window.statusLine()->text(), sourceBefore);
             return;
         }
         QCOMPARE(source.keys(), (QStringList{QStringLiteral("Date"), QStringLiteral("Source"),
@@ -237,10 +238,14 @@ private slots:
                  QStringLiteral("hand"));
         QCOMPARE(fx_->store->storedText(QStringLiteral("Rates"), QStringLiteral("Date")),
                  source[QStringLiteral("Date")]);
-        QCOMPARE(window.statusLine()->text(),
-                 QStringLiteral("Rates edited by hand on ") +
-                     day.toString(QStringLiteral("d MMM yyyy")));
-        QVERIFY(!window.statusLine()->isAlert());
+        QCOMPARE(window.statusLine()->rateSource().kind, RateSource::Kind::Hand);
+        QCOMPARE(window.statusLine()->rateSource().date, day);
+        if (!window.inEditMode()) {
+            QCOMPARE(window.statusLine()->text(),
+                     QStringLiteral("Rates edited by hand on ") +
+                         day.toString(QStringLiteral("d MMM yyyy")));
+            QVERIFY(!window.statusLine()->isAlert());
+        }
     }
 
     void aRateTooLongForItsBoxIsNeverStoredCut_data() {
@@ -277,6 +282,35 @@ private slots:
         QCOMPARE(saved, (QStringList{boxName(false, 0), boxName(false, 1), boxName(false, 2),
                                      boxName(false, 3), boxName(false, 4)}));
         QCOMPARE(fx_->store->storedText(QStringLiteral("Values"), boxName(false, 5)), stored);
+    }
+
+    void theStatusLineGuidesThroughEditMode_data() {
+        QTest::addColumn<QString>("badText");  // of the first rate, for the first sweep
+        QTest::newRow("left at once") << QString(u'7');
+        QTest::newRow("left after a refused rate") << QStringLiteral("x");
+    }
+    void theStatusLineGuidesThroughEditMode() {
+        QFETCH(QString, badText);
+        const QString guidance = QStringLiteral(
+            "Edit the rates, then Tools > Normal Mode (Ctrl+N) checks and keeps them; Esc "
+            "discards the changes");
+        ConverterWindow& window = fx_->loadWindow();
+        StatusLine* line = window.statusLine();
+        QCOMPARE(line->text(), QStringLiteral("Built-in rates"));
+
+        fx_->action(QStringLiteral("EditMenu"))->trigger();
+        QCOMPARE(line->text(), guidance);
+        QVERIFY(!line->isAlert());
+
+        fx_->box(boxName(false, 0))->setText(badText);
+        fx_->action(QStringLiteral("NormalMenu"))->trigger();
+        if (window.inEditMode()) {
+            fx_->box(boxName(false, 0))->setText(QStringLiteral("7"));
+            fx_->action(QStringLiteral("NormalMenu"))->trigger();
+        }
+        QVERIFY(!window.inEditMode());
+        QVERIFY(line->text().startsWith(QStringLiteral("Rates edited by hand on ")));
+        QVERIFY(!line->isAlert());
     }
 
     void acceptedBoxesKeepTheirDesignColours() {

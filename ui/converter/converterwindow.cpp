@@ -57,6 +57,10 @@ const QString FormatIntegers = QStringLiteral("###,##0");
 const QString FormatOneDecimal = QStringLiteral("###,##0.0");
 const QString FormatTwoDecimals = QStringLiteral("###,##0.00");
 
+const QString EditModeGuidance = QStringLiteral(
+    "Edit the rates, then Tools > Normal Mode (Ctrl+N) checks and keeps them; Esc discards the "
+    "changes");
+
 }  // namespace
 
 ConverterWindow::ConverterWindow(SettingsStore& store, ClickSound& clickSound,
@@ -404,6 +408,7 @@ void ConverterWindow::enterEditMode() {
     grid_->setResultBoxesVisible(false);
     amountBox_->hide();
     promptLabel_->hide();
+    statusLine_->setActivity(EditModeGuidance);
 }
 
 void ConverterWindow::leaveEditMode() {
@@ -451,6 +456,7 @@ void ConverterWindow::leaveEditMode() {
     menu_.normalModeAction->setEnabled(false);
     menu_.editModeAction->setEnabled(true);
     menu_.exitAction->setEnabled(true);
+    statusLine_->setActivity(QString());
 }
 
 // ---- Help menu -------------------------------------------------------------
