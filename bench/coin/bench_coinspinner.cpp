@@ -1,12 +1,18 @@
 // One tick of the spinning coin: the buffer work alone (display not shown),
-// and the tick with the repaint of a shown display. Each benchmark also
-// reports the heap allocations made per tick.
+// and the tick with the repaint of a shown display, on a screen of device
+// pixel ratio 1 and on one of ratio 2 (where every image holds four times the
+// pixels). Each benchmark also reports the heap allocations made per tick.
+// The tick comes every 100 ms; its budget is 1 ms.
 //
-// Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+// Runs on the offscreen platform with those two screens unless
+// QT_QPA_PLATFORM says otherwise (then the ratio-2 cases need such a screen).
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
@@ -77,12 +83,14 @@ constexpr Layout Coin{{32, 32}, {32, 32}, {32, 32}, false};
 constexpr Layout About{{275, 71}, {279, 58}, {254, 58}, true};
 
 void setFaces(CoinSpinner& spinner, const Layout& layout) {
+    // As the windows give them: drawn at the window's ratio.
     if (layout.banner) {
-        spinner.setFrontFace(Pictures::banner());
-        spinner.setBackFace(Pictures::mirroredBanner());
+        spinner.setFrontFace(CoinSpinner::FacePicture(Pictures::banner));
+        spinner.setBackFace(CoinSpinner::FacePicture(Pictures::mirroredBanner));
     } else {
-        spinner.setFrontFace(Pictures::currencyPicture(movrant::EuroSlot));
-        spinner.setBackFace(Pictures::dollarSign());
+        spinner.setFrontFace(
+            [](qreal ratio) { return Pictures::currencyPicture(movrant::EuroSlot, ratio); });
+        spinner.setBackFace(CoinSpinner::FacePicture(Pictures::dollarSign));
     }
 }
 
@@ -99,15 +107,41 @@ void runTicks(benchmark::State& state, CoinSpinner& spinner) {
         double(mallocCalls.load() - mallocsBefore), benchmark::Counter::kAvgIterations);
 }
 
-void tickBuffer(benchmark::State& state, Layout layout) {
+// The first screen of the given device pixel ratio; null if there is none.
+QScreen* screenOfRatio(qreal ratio) {
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen->devicePixelRatio() == ratio) return screen;
+    }
+    return nullptr;
+}
+
+// Puts a window on a screen of the ratio; false (and the benchmark skipped) if none.
+bool placeOnScreen(benchmark::State& state, QWidget& window, qreal ratio) {
+    QScreen* screen = screenOfRatio(ratio);
+    if (!screen) {
+        state.SkipWithError("no screen of that device pixel ratio");
+        return false;
+    }
+    window.setScreen(screen);
+    window.move(screen->geometry().topLeft() + QPoint(50, 50));
+    return true;
+}
+
+void tickBuffer(benchmark::State& state, Layout layout, qreal ratio) {
     QWidget window;  // never shown: the repaint has nothing to do
+    if (!placeOnScreen(state, window, ratio)) return;
     CoinSpinner spinner(&window, layout.face, layout.buffer, layout.display, Qt::white);
     setFaces(spinner, layout);
+    if (spinner.devicePixelRatio() != ratio) {
+        state.SkipWithError("the coin did not take the screen's ratio");
+        return;
+    }
     runTicks(state, spinner);
 }
 
-void tickShown(benchmark::State& state, Layout layout) {
+void tickShown(benchmark::State& state, Layout layout, qreal ratio) {
     QWidget window;
+    if (!placeOnScreen(state, window, ratio)) return;
     window.resize(layout.display + QSize(20, 20));
     CoinSpinner spinner(&window, layout.face, layout.buffer, layout.display, Qt::white);
     setFaces(spinner, layout);
@@ -117,17 +151,40 @@ void tickShown(benchmark::State& state, Layout layout) {
         state.SkipWithError("the window was not exposed");
         return;
     }
+    spinner.tick();
+    if (spinner.devicePixelRatio() != ratio) {
+        state.SkipWithError("the coin did not take the screen's ratio");
+        return;
+    }
     runTicks(state, spinner);
 }
 
+// Two offscreen screens side by side, of device pixel ratio 1 and 2.
+constexpr char TwoScreens[] = R"({"screens": [
+    {"name": "ratio1", "x": 0, "y": 0, "width": 1024, "height": 768, "dpr": 1.0},
+    {"name": "ratio2", "x": 1024, "y": 0, "width": 1024, "height": 768, "dpr": 2.0}]})";
+
 }  // namespace
 
-BENCHMARK_CAPTURE(tickBuffer, Coin32, Coin);
-BENCHMARK_CAPTURE(tickBuffer, AboutBanner, About);
-BENCHMARK_CAPTURE(tickShown, Coin32, Coin);
-BENCHMARK_CAPTURE(tickShown, AboutBanner, About);
+BENCHMARK_CAPTURE(tickBuffer, Coin32, Coin, 1.0);
+BENCHMARK_CAPTURE(tickBuffer, AboutBanner, About, 1.0);
+BENCHMARK_CAPTURE(tickShown, Coin32, Coin, 1.0);
+BENCHMARK_CAPTURE(tickShown, AboutBanner, About, 1.0);
+BENCHMARK_CAPTURE(tickBuffer, Coin32_dpr2, Coin, 2.0);
+BENCHMARK_CAPTURE(tickBuffer, AboutBanner_dpr2, About, 2.0);
+BENCHMARK_CAPTURE(tickShown, Coin32_dpr2, Coin, 2.0);
+BENCHMARK_CAPTURE(tickShown, AboutBanner_dpr2, About, 2.0);
 
 int main(int argc, char** argv) {
+    QTemporaryDir folder;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && folder.isValid()) {
+        QFile config(folder.filePath(QStringLiteral("screens.json")));
+        if (config.open(QIODevice::WriteOnly) && config.write(TwoScreens) > 0) {
+            config.close();
+            qputenv("QT_QPA_PLATFORM",
+                    "offscreen:configfile=" + QFile::encodeName(config.fileName()));
+        }
+    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -86,7 +86,7 @@ void AboutWindow::buildHeader() {
     icon_->setObjectName(QStringLiteral("picIcon"));
     icon_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     icon_->setLineWidth(1);
-    icon_->setPixmap(Pictures::currencyPicture(movrant::EuroSlot));
+    icon_->setPixmap(Pictures::currencyPicture(movrant::EuroSlot, devicePixelRatioF()));
     icon_->setAlignment(Qt::AlignCenter);
     // The box sizes itself to its picture, inside its thin border.
     const QSize picture = icon_->pixmap().isNull() ? Pictures::IconSize
@@ -120,8 +120,9 @@ void AboutWindow::buildBanner() {
     coin_->timer().setObjectName(QStringLiteral("Timer1"));
     coin_->display()->setObjectName(QStringLiteral("picDisplay"));
     coin_->display()->move(Twips::toRect(2655, 1215, 0, 0).topLeft());
-    coin_->setFrontFace(Pictures::banner());
-    coin_->setBackFace(Pictures::mirroredBanner());
+    // Both faces are drawn at the window's scale.
+    coin_->setFrontFace(CoinSpinner::FacePicture(Pictures::banner));
+    coin_->setBackFace(CoinSpinner::FacePicture(Pictures::mirroredBanner));
 }
 
 void AboutWindow::buildBadge() {

@@ -4,8 +4,8 @@
 #include <QResizeEvent>
 
 CoinDisplay::CoinDisplay(QSize size, QColor background, QWidget* parent)
-    : QWidget(parent), image_(size, QImage::Format_RGB32), background_(background) {
-    image_.fill(background_);
+    : QWidget(parent), background_(background) {
+    makeImage(size, devicePixelRatioF());
     // The image covers the whole widget: nothing underneath needs painting.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -13,18 +13,28 @@ CoinDisplay::CoinDisplay(QSize size, QColor background, QWidget* parent)
     resize(size);
 }
 
-QSize CoinDisplay::sizeHint() const { return image_.size(); }
+QSize CoinDisplay::sizeHint() const { return size(); }
 
-void CoinDisplay::paintEvent(QPaintEvent* event) {
+void CoinDisplay::matchDevicePixelRatio(qreal ratio) {
+    if (ratio != ratio_ || image_.size() != size() * ratio) makeImage(size(), ratio);
+}
+
+void CoinDisplay::paintEvent(QPaintEvent*) {
+    // The painter is clipped to the region to repaint; the image carries its
+    // ratio, so it covers the box exactly.
     QPainter painter(this);
-    painter.drawImage(event->rect(), image_, event->rect());
+    painter.drawImage(QPointF(0, 0), image_);
 }
 
 void CoinDisplay::resizeEvent(QResizeEvent* event) {
     // The image always has the box's size; it is made anew only when that changes.
-    if (event->size() != image_.size()) {
-        image_ = QImage(event->size(), QImage::Format_RGB32);
-        image_.fill(background_);
-    }
+    if (event->size() * ratio_ != image_.size()) makeImage(event->size(), ratio_);
     QWidget::resizeEvent(event);
+}
+
+void CoinDisplay::makeImage(QSize size, qreal ratio) {
+    ratio_ = ratio;
+    image_ = QImage(size * ratio, QImage::Format_RGB32);
+    image_.setDevicePixelRatio(ratio);
+    image_.fill(background_);
 }

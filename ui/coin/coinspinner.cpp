@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QRect>
+#include <QRectF>
 #include <QWidget>
 
 #include <algorithm>
@@ -27,17 +28,18 @@ CoinSpinner::CoinSpinner(QWidget* displayParent, QSize faceSize, QSize bufferSiz
                          QSize displaySize, QColor background, QObject* parent)
     : QObject(parent),
       faceSize_(faceSize),
+      bufferSize_(bufferSize),
       background_(background),
-      backgroundPixel_(background.rgb()),
-      buffer_(bufferSize, QImage::Format_RGB32),
-      sourceColumns_(static_cast<std::size_t>(std::max(0, bufferSize.width()))) {
+      backgroundPixel_(background.rgb()) {
     setObjectName(QStringLiteral("CoinSpinner"));
-    setFace(front_, QPixmap());
-    setFace(back_, QPixmap());
-    clearBuffer();
-
     display_ = new CoinDisplay(displaySize, background, displayParent);
     display_->setObjectName(QStringLiteral("picDisplay"));
+
+    // Every image starts at the ratio the display was made for.
+    ratio_ = display_->imageDevicePixelRatio();
+    makeBuffer();
+    drawFace(front_);
+    drawFace(back_);
 
     timer_.setInterval(TickMilliseconds);
     connect(&timer_, &QTimer::timeout, this, &CoinSpinner::tick);
@@ -48,9 +50,29 @@ CoinSpinner::~CoinSpinner() {
     if (display_ && display_->parent() == nullptr) delete display_.data();
 }
 
-void CoinSpinner::setFrontFace(const QPixmap& picture) { setFace(front_, picture); }
+namespace {
 
-void CoinSpinner::setBackFace(const QPixmap& picture) { setFace(back_, picture); }
+// A fixed pixmap as a face picture: the same pixmap at every ratio.
+CoinSpinner::FacePicture fixed(const QPixmap& picture) {
+    if (picture.isNull()) return {};
+    return [picture](qreal) { return picture; };
+}
+
+}  // namespace
+
+void CoinSpinner::setFrontFace(const QPixmap& picture) { setFrontFace(fixed(picture)); }
+
+void CoinSpinner::setBackFace(const QPixmap& picture) { setBackFace(fixed(picture)); }
+
+void CoinSpinner::setFrontFace(FacePicture picture) {
+    front_.picture = std::move(picture);
+    drawFace(front_);
+}
+
+void CoinSpinner::setBackFace(FacePicture picture) {
+    back_.picture = std::move(picture);
+    drawFace(back_);
+}
 
 QWidget* CoinSpinner::display() const { return display_.data(); }
 
@@ -60,11 +82,13 @@ const QImage& CoinSpinner::displayImage() const {
     return display_ ? std::as_const(*display_).image() : noDisplayImage_;
 }
 
-const QImage& CoinSpinner::frontImage() const { return front_; }
+const QImage& CoinSpinner::frontImage() const { return front_.image; }
 
-const QImage& CoinSpinner::backImage() const { return back_; }
+const QImage& CoinSpinner::backImage() const { return back_.image; }
 
 double CoinSpinner::angle() const { return angle_; }
+
+qreal CoinSpinner::devicePixelRatio() const { return ratio_; }
 
 QTimer& CoinSpinner::timer() { return timer_; }
 
@@ -73,6 +97,9 @@ void CoinSpinner::start() { timer_.start(); }
 void CoinSpinner::stop() { timer_.stop(); }
 
 void CoinSpinner::tick() {
+    // The window may have moved to a screen of another scale.
+    followDisplayRatio();
+
     // 1. Clear the buffer to the background colour.
     clearBuffer();
 
@@ -80,10 +107,10 @@ void CoinSpinner::tick() {
     const double c = std::cos(angle_ * 3.14159265358979 / 180);
 
     // 3. The front face from 0 to 90 and from 280 to 350 degrees.
-    const QImage& face = c >= 0 ? front_ : back_;
+    const QImage& face = c >= 0 ? front_.image : back_.image;
 
     // 4. Squeeze the face about the middle of its own width, counted from the
-    // buffer's left edge.
+    // buffer's left edge, all in device pixels.
     const int faceWidth = face.width();
     const double squeezed = std::fabs(c * faceWidth);
     const int x = nearest((faceWidth - squeezed) / 2);
@@ -100,16 +127,39 @@ void CoinSpinner::tick() {
     angle_ = std::fmod(std::nearbyint(angle_ + StepDegrees), 360.0);
 }
 
-void CoinSpinner::setFace(QImage& face, const QPixmap& picture) {
+void CoinSpinner::drawFace(Face& face) {
+    const QPixmap picture = face.picture ? face.picture(ratio_) : QPixmap();
     const QSize size = picture.isNull() ? faceSize_ : picture.deviceIndependentSize().toSize();
-    if (face.size() != size || face.format() != QImage::Format_RGB32) {
-        face = QImage(size, QImage::Format_RGB32);
+    QImage& image = face.image;
+    if (image.size() != size * ratio_ || image.format() != QImage::Format_RGB32) {
+        image = QImage(size * ratio_, QImage::Format_RGB32);
     }
-    if (face.isNull()) return;
-    face.fill(backgroundPixel_);
+    if (image.isNull()) return;
+    image.setDevicePixelRatio(ratio_);
+    image.fill(backgroundPixel_);
     if (picture.isNull()) return;
-    QPainter painter(&face);
-    painter.drawPixmap(QRect(QPoint(0, 0), size), picture);
+    // In logical pixels: a picture drawn for this ratio lands pixel for pixel.
+    QPainter painter(&image);
+    painter.drawPixmap(QRectF(QPointF(0, 0), image.deviceIndependentSize()), picture,
+                       QRectF(picture.rect()));
+}
+
+void CoinSpinner::followDisplayRatio() {
+    if (!display_) return;
+    const qreal ratio = display_->devicePixelRatioF();
+    if (ratio == ratio_ && display_->imageDevicePixelRatio() == ratio) return;
+    ratio_ = ratio;
+    display_->matchDevicePixelRatio(ratio);
+    makeBuffer();
+    drawFace(front_);
+    drawFace(back_);
+}
+
+void CoinSpinner::makeBuffer() {
+    buffer_ = QImage(bufferSize_ * ratio_, QImage::Format_RGB32);
+    buffer_.setDevicePixelRatio(ratio_);
+    sourceColumns_.assign(static_cast<std::size_t>(std::max(0, buffer_.width())), 0);
+    clearBuffer();
 }
 
 void CoinSpinner::clearBuffer() {

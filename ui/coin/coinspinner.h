@@ -9,6 +9,7 @@
 #include <QSize>
 #include <QTimer>
 
+#include <functional>
 #include <vector>
 
 class CoinDisplay;
@@ -18,9 +19,19 @@ class QWidget;
 // axis between a front face and a back face, one frame every 100 ms.
 // Frames are composed off screen in a buffer and reach the visible display
 // in one copy.
+//
+// Sizes are given in logical pixels; the faces, the buffer and the display's
+// image hold device pixels (the logical size times the window's device pixel
+// ratio, that ratio set on each image), and the squeeze is done there, so the
+// coin is as sharp as the window's other pictures at any scale. The images are
+// made anew only when the ratio or a size changes; a tick allocates nothing.
 class CoinSpinner : public QObject {
     Q_OBJECT
 public:
+    // A picture for a face, drawn for a device pixel ratio: called again
+    // whenever the window's ratio changes.
+    using FacePicture = std::function<QPixmap(qreal devicePixelRatio)>;
+
     // faceSize: the face boxes in pixels (a face box takes its picture's size
     // once given one); bufferSize and displaySize: the buffer and the display.
     // background: the window colour the buffer is cleared to and transparent
@@ -30,9 +41,12 @@ public:
                 QColor background, QObject* parent = nullptr);
     ~CoinSpinner() override;
 
-    // Gives a face box a new picture; the next tick draws it.
+    // Gives a face box a new picture; the next tick draws it. A fixed pixmap
+    // is scaled to the device pixels; a FacePicture is drawn at them.
     void setFrontFace(const QPixmap& picture);
     void setBackFace(const QPixmap& picture);
+    void setFrontFace(FacePicture picture);
+    void setBackFace(FacePicture picture);
 
     QWidget* display() const;               // the visible box
     const QImage& buffer() const;           // the buffer's image
@@ -40,6 +54,7 @@ public:
     const QImage& frontImage() const;       // the front face's image
     const QImage& backImage() const;        // the back face's image
     double angle() const;                   // degrees
+    qreal devicePixelRatio() const;         // the ratio the images are made for
     QTimer& timer();                        // 100 ms, started by start()
 
     void start();   // starts the 100 ms timer
@@ -47,25 +62,37 @@ public:
     void tick();    // one frame: the seven steps
 
 private:
-    // Gives a face box the picture drawn over the background colour, the box
-    // taking the picture's size; no picture leaves a plain box of the design
-    // face size. The image is made anew only when its size changes.
-    void setFace(QImage& face, const QPixmap& picture);
+    struct Face {
+        FacePicture picture;   // empty: a plain face
+        QImage image;
+    };
+
+    // Draws a face box's picture at the current ratio over the background
+    // colour, the box taking the picture's logical size; no picture leaves a
+    // plain box of the design face size. The image is made anew only when its
+    // size or ratio changes.
+    void drawFace(Face& face);
+    // Takes the display's device pixel ratio: when it differs from the one
+    // the images were made for, they are made anew and the faces redrawn.
+    void followDisplayRatio();
+    void makeBuffer();
     void clearBuffer();
     // Stretches the whole face into the buffer at columns x to x + w - 1 and
     // rows 0 to its height - 1, cut at the buffer's edges.
     void stretchFace(const QImage& face, int x, int w);
     void copyBufferToDisplay();
 
-    QSize faceSize_;            // the face boxes' design size
+    QSize faceSize_;            // the face boxes' design size, logical
+    QSize bufferSize_;          // logical
     QColor background_;
     QRgb backgroundPixel_;
-    QImage front_;
-    QImage back_;
+    qreal ratio_ = 1;           // device pixels per logical pixel of every image
+    Face front_;
+    Face back_;
     QImage buffer_;
     QPointer<CoinDisplay> display_;   // its image is the display image
     QImage noDisplayImage_;     // what displayImage() gives once the display is gone
-    std::vector<int> sourceColumns_;  // per buffer column, reused by every tick
+    std::vector<int> sourceColumns_;  // per buffer device column, reused by every tick
     double angle_ = 0;
     QTimer timer_;
 };

@@ -37,7 +37,9 @@ QPixmap fromSvg(const QString& resource, QSize size, qreal devicePixelRatio) {
     return pixmap;
 }
 
-QPixmap currencyPicture(int slot) { return fromSvg(currencyResource(slot), IconSize); }
+QPixmap currencyPicture(int slot, qreal devicePixelRatio) {
+    return fromSvg(currencyResource(slot), IconSize, devicePixelRatio);
+}
 
 QIcon currencyIcon(int slot) {
     QIcon icon;
@@ -48,14 +50,20 @@ QIcon currencyIcon(int slot) {
     return icon;
 }
 
-QPixmap dollarSign() { return fromSvg(resourcePath(QStringLiteral("dollar")), IconSize); }
+QPixmap dollarSign(qreal devicePixelRatio) {
+    return fromSvg(resourcePath(QStringLiteral("dollar")), IconSize, devicePixelRatio);
+}
 
-QPixmap banner() { return fromSvg(resourcePath(QStringLiteral("banner")), BannerSize); }
+QPixmap banner(qreal devicePixelRatio) {
+    return fromSvg(resourcePath(QStringLiteral("banner")), BannerSize, devicePixelRatio);
+}
 
-QPixmap mirroredBanner() {
-    const QPixmap picture = banner();
+QPixmap mirroredBanner(qreal devicePixelRatio) {
+    const QPixmap picture = banner(devicePixelRatio);
     if (picture.isNull()) return {};
-    return QPixmap::fromImage(picture.toImage().mirrored(true, false));
+    QPixmap mirrored = QPixmap::fromImage(picture.toImage().mirrored(true, false));
+    mirrored.setDevicePixelRatio(devicePixelRatio);
+    return mirrored;
 }
 
 QIcon programIcon() {

@@ -9,7 +9,9 @@
 // ":/pictures/<name>.svg": the 24 currency flags, the red dollar sign, the
 // About window's banner and the program icon (the euro picture).
 // A picture that cannot be loaded comes back null; callers go on without it.
-// Pixmaps have a device pixel ratio of 1 unless a function says otherwise.
+// Pixmaps have a device pixel ratio of 1 unless a function is given another:
+// then they hold the logical size times that ratio in device pixels, drawn
+// from the vectors at that size.
 namespace Pictures {
 
 inline constexpr QSize IconSize{32, 32};
@@ -25,11 +27,13 @@ QString currencyResource(int slot);
 // the size is empty.
 QPixmap fromSvg(const QString& resource, QSize size, qreal devicePixelRatio = 1.0);
 
-QPixmap currencyPicture(int slot);     // 32 × 32 flag of the slot; null outside 0..23
+// 32 × 32 flag of the slot; null outside 0..23.
+QPixmap currencyPicture(int slot, qreal devicePixelRatio = 1.0);
 QIcon currencyIcon(int slot);   // the flag at 32 × 32 and at 2× for buttons
-QPixmap dollarSign();           // 32 × 32 red dollar sign (the coin's design back face)
-QPixmap banner();               // 275 × 71 award banner
-QPixmap mirroredBanner();       // the banner mirrored left to right
+// 32 × 32 red dollar sign (the coin's design back face).
+QPixmap dollarSign(qreal devicePixelRatio = 1.0);
+QPixmap banner(qreal devicePixelRatio = 1.0);           // 275 × 71 award banner
+QPixmap mirroredBanner(qreal devicePixelRatio = 1.0);   // the banner mirrored left to right
 QIcon programIcon();            // the euro picture from 16 to 256 pixels
 
 }  // namespace Pictures

@@ -42,6 +42,11 @@ using movrant::SlotCount;
 
 namespace {
 
+// A currency's flag as a face of the coin, drawn at the window's scale.
+CoinSpinner::FacePicture flagFace(int slot) {
+    return [slot](qreal ratio) { return Pictures::currencyPicture(slot, ratio); };
+}
+
 // The client area, below the menu bar, and where it opens on the screen.
 constexpr int ClientWidth = 9300, ClientHeight = 5880;
 constexpr int ClientLeftOnScreen = 105, ClientTopOnScreen = 660;
@@ -172,8 +177,8 @@ void ConverterWindow::buildCoin(QWidget* client) {
     coin_->display()->setObjectName(QStringLiteral("picDisplay"));
     coin_->display()->setGeometry(Twips::toRect(8235, 45, 480, 480));
     coin_->display()->raise();
-    coin_->setFrontFace(grid_->picture(movrant::EuroSlot));
-    coin_->setBackFace(Pictures::dollarSign());
+    coin_->setFrontFace(flagFace(movrant::EuroSlot));
+    coin_->setBackFace(CoinSpinner::FacePicture(Pictures::dollarSign));
 
     // The magnifier is drawn over everything in the top strip.
     magnifierBox_->raise();
@@ -239,7 +244,7 @@ void ConverterWindow::readBase() {
         SettingsKeys::startupSection, SettingsKeys::dollarBaseKey, SettingsKeys::falseText));
     if (dollarBase) menu_.dollarBaseAction->setChecked(*dollarBase);
     if (menu_.dollarBaseAction->isChecked()) {
-        coin_->setFrontFace(grid_->picture(movrant::DollarSlot));
+        coin_->setFrontFace(flagFace(movrant::DollarSlot));
     }
 }
 
@@ -340,7 +345,7 @@ void ConverterWindow::convertFrom(int slot) {
     if (amountBox_->text() != amount) amountBox_->setText(amount);
     promptLabel_->setText(QString::fromStdString(result.prompt));
     setTextColour(promptLabel_, toQColor(result.promptColour));
-    if (result.backFaceSlot) coin_->setBackFace(grid_->picture(*result.backFaceSlot));
+    if (result.backFaceSlot) coin_->setBackFace(flagFace(*result.backFaceSlot));
 }
 
 movrant::RateSet ConverterWindow::ratesInForce() const {
@@ -377,11 +382,11 @@ void ConverterWindow::switchBase() {
     // The menu has just toggled the mark: it names the new base. The front
     // face shows the base currency, the back face the US Dollar.
     const bool dollarBase = menu_.dollarBaseAction->isChecked();
-    coin_->setFrontFace(grid_->picture(dollarBase ? movrant::DollarSlot : movrant::EuroSlot));
+    coin_->setFrontFace(flagFace(dollarBase ? movrant::DollarSlot : movrant::EuroSlot));
     store_.save(SettingsKeys::startupSection, SettingsKeys::dollarBaseKey,
                 dollarBase ? SettingsKeys::trueText : SettingsKeys::falseText);
     refreshStoreProblem();
-    coin_->setBackFace(grid_->picture(movrant::DollarSlot));
+    coin_->setBackFace(flagFace(movrant::DollarSlot));
 }
 
 // ---- Rate edit mode --------------------------------------------------------

@@ -64,8 +64,10 @@ SplashWindow::SplashWindow(AppInfo info, QWidget* parent)
     coin_->display()->setObjectName(QStringLiteral("picDisplay"));
     coin_->display()->move(Twips::toRect(225, 540, 0, 0).topLeft());
     coin_->display()->raise();
-    coin_->setFrontFace(Pictures::currencyPicture(movrant::EuroSlot));
-    coin_->setBackFace(Pictures::dollarSign());
+    // Both faces are drawn at the window's scale.
+    coin_->setFrontFace(
+        [](qreal ratio) { return Pictures::currencyPicture(movrant::EuroSlot, ratio); });
+    coin_->setBackFace(CoinSpinner::FacePicture(Pictures::dollarSign));
 
     productName_ = new QLabel(QStringLiteral("Product"), frame_);
     productName_->setObjectName(QStringLiteral("lblProductName"));
