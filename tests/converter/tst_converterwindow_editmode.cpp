@@ -36,6 +36,22 @@ QColor background(QLineEdit* box) { return box->palette().color(QPalette::Base);
 class ConverterWindowEditModeTest : public WindowTest {
     Q_OBJECT
 
+    // Normal mode as a sweep or a cancel leaves it: the results, the amount
+    // box and the prompt shown, no rate box, the menu's mode actions.
+    void checkNormalModeShown() {
+        QVERIFY(!fx_->window().inEditMode());
+        QVERIFY(fx_->action(QStringLiteral("EditMenu"))->isEnabled());
+        QVERIFY(!fx_->action(QStringLiteral("NormalMenu"))->isEnabled());
+        QVERIFY(!fx_->action(QStringLiteral("CancelEditMenu"))->isEnabled());
+        for (int slot = 0; slot < movrant::SlotCount; ++slot) {
+            QVERIFY(fx_->box(boxName(false, slot))->isHidden());
+            QVERIFY(fx_->box(boxName(true, slot))->isHidden());
+            QVERIFY(fx_->box(QStringLiteral("Text2(%1)").arg(slot))->isVisible());
+        }
+        QVERIFY(fx_->box(QStringLiteral("Text1"))->isVisible());
+        QVERIFY(fx_->promptLabel()->isVisible());
+    }
+
 private slots:
     void enteringShowsTheRateBoxesOfTheSetInForce_data() {
         QTest::addColumn<bool>("dollarBase");
@@ -135,16 +151,8 @@ private slots:
                  QStringLiteral("1e3"));
         QCOMPARE(background(bad), dollarBase ? Green : Yellow);
         QCOMPARE(fx_->messages.shown.size(), 1);
-        QVERIFY(!window.inEditMode());
-        QVERIFY(fx_->action(QStringLiteral("EditMenu"))->isEnabled());
-        QVERIFY(!fx_->action(QStringLiteral("NormalMenu"))->isEnabled());
-        for (int slot = 0; slot < movrant::SlotCount; ++slot) {
-            QVERIFY(fx_->box(boxName(false, slot))->isHidden());
-            QVERIFY(fx_->box(boxName(true, slot))->isHidden());
-            QVERIFY(fx_->box(QStringLiteral("Text2(%1)").arg(slot))->isVisible());
-        }
-        QVERIFY(fx_->box(QStringLiteral("Text1"))->isVisible());
-        QVERIFY(window.findChild<QLabel*>(QStringLiteral("Label1"))->isVisible());
+        checkNormalModeShown();
+        if (QTest::currentTestFailed()) return;
         // Nothing recomputed: the old results show again.
         QCOMPARE(fx_->result(GermanMark), markBefore);
     }
@@ -311,6 +319,58 @@ private slots:
         QVERIFY(!window.inEditMode());
         QVERIFY(line->text().startsWith(QStringLiteral("Rates edited by hand on ")));
         QVERIFY(!line->isAlert());
+    }
+
+    void cancelEditModeRestoresTheRatesAndStoresNothing_data() {
+        QTest::addColumn<QStringList>("edits");  // "box=text"
+        QTest::addColumn<bool>("sweepFirst");    // a refused sweep before the cancel
+        QTest::newRow("nothing edited") << QStringList() << false;
+        QTest::newRow("edits in both sets")
+            << QStringList{QStringLiteral("Text3(5)=2"), QStringLiteral("Text6(0)=abc"),
+                           QStringLiteral("Text3(0)=")}
+            << false;
+        QTest::newRow("after a refused sweep")
+            << QStringList{QStringLiteral("Text3(3)=2"), QStringLiteral("Text3(5)=abc")} << true;
+    }
+    void cancelEditModeRestoresTheRatesAndStoresNothing() {
+        QFETCH(QStringList, edits);
+        QFETCH(bool, sweepFirst);
+        ConverterWindow& window = fx_->loadWindow();
+        fx_->convert(QStringLiteral("100"), 10);
+        const QString markBefore = fx_->result(GermanMark);
+        QAction* cancel = fx_->action(QStringLiteral("CancelEditMenu"));
+        QVERIFY(!cancel->isEnabled());
+        fx_->action(QStringLiteral("EditMenu"))->trigger();
+        QVERIFY(cancel->isEnabled());
+        QMap<QString, QString> onEntry;
+        for (int slot = 0; slot < movrant::SlotCount; ++slot) {
+            for (bool perDollar : {false, true})
+                onEntry.insert(boxName(perDollar, slot), fx_->box(boxName(perDollar, slot))->text());
+        }
+        for (const QString& edit : edits)
+            fx_->box(edit.section(u'=', 0, 0))->setText(edit.section(u'=', 1));
+        if (sweepFirst) {
+            fx_->action(QStringLiteral("NormalMenu"))->trigger();
+            QVERIFY(window.inEditMode());
+        }
+        const qsizetype savesBefore = fx_->store->saves.size();
+        const QStringList keysBefore = fx_->store->storedKeys();
+        const qsizetype messagesBefore = fx_->messages.shown.size();
+
+        cancel->trigger();
+
+        for (auto entry = onEntry.cbegin(); entry != onEntry.cend(); ++entry)
+            QCOMPARE(fx_->box(entry.key())->text(), entry.value());
+        QCOMPARE(background(fx_->box(boxName(false, 5))), Yellow);
+        QCOMPARE(fx_->store->saves.size(), savesBefore);
+        QCOMPARE(fx_->store->storedKeys(), keysBefore);
+        QCOMPARE(fx_->messages.shown.size(), messagesBefore);
+        checkNormalModeShown();
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(fx_->result(GermanMark), markBefore);
+        QVERIFY(!window.statusLine()->text().startsWith(QStringLiteral("Edit the rates")));
+        // The window closes again.
+        QVERIFY(window.close());
     }
 
     void acceptedBoxesKeepTheirDesignColours() {

@@ -317,6 +317,7 @@ private slots:
             {"mnuexit", "E&xit", {}, true, false},
             {"EditMenu", "&Edit Mode", QKeySequence(Qt::CTRL | Qt::Key_E), true, false},
             {"NormalMenu", "&Normal Mode", QKeySequence(Qt::CTRL | Qt::Key_N), false, false},
+            {"CancelEditMenu", "&Cancel Edit Mode", QKeySequence(Qt::Key_Escape), false, false},
             {"IntegerMenu", "&Integers Only", QKeySequence(Qt::CTRL | Qt::Key_I), true, false},
             {"OneMenu", "&1 Decimal", QKeySequence(Qt::Key_F11), true, false},
             {"TwoMenu", "&2 Decimals", QKeySequence(Qt::Key_F12), true, true},
@@ -344,8 +345,8 @@ private slots:
         for (QAction* entry : bar[1]->menu()->actions()) {
             tools.append(entry->isSeparator() ? QStringLiteral("-") : entry->objectName());
         }
-        QCOMPARE(tools, (QStringList{"EditMenu", "NormalMenu", "-", "IntegerMenu", "OneMenu",
-                                     "TwoMenu", "-", "MnuSwit"}));
+        QCOMPARE(tools, (QStringList{"EditMenu", "NormalMenu", "CancelEditMenu", "-",
+                                     "IntegerMenu", "OneMenu", "TwoMenu", "-", "MnuSwit"}));
     }
 
     void theAmountBoxHasTheFocusWhenTheWindowOpens() {

@@ -1,4 +1,4 @@
-// The seven menu shortcuts, pressed with the focus in a text box. They act
+// The eight menu shortcuts, pressed with the focus in a text box. They act
 // as a click on their entry, and only while it is enabled. Built twice: on
 // the offscreen platform and on a real X11 display, where a focused text box
 // claims some of these keys for itself unless the window gives its menu
@@ -47,6 +47,10 @@ private slots:
             << false << "Text1" << int(Qt::Key_F1) << none << "normal ###,##0.00 euro help1 saves0";
         QTest::newRow("Ctrl+N in normal mode does nothing")
             << false << "Text1" << int(Qt::Key_N) << ctrl << "normal ###,##0.00 euro help0 saves0";
+        QTest::newRow("Esc cancels edit mode")
+            << true << "Text3(0)" << int(Qt::Key_Escape) << none << "normal ###,##0.00 euro help0 saves0";
+        QTest::newRow("Esc in normal mode does nothing")
+            << false << "Text1" << int(Qt::Key_Escape) << none << "normal ###,##0.00 euro help0 saves0";
         QTest::newRow("Ctrl+E in edit mode does nothing")
             << true << "Text3(0)" << int(Qt::Key_E) << ctrl << "edit ###,##0.00 euro help0 saves0";
     }

@@ -44,6 +44,8 @@ ConverterMenu::ConverterMenu(QMenuBar* bar) {
                                QKeySequence(Qt::CTRL | Qt::Key_E));
     normalModeAction = addAction(toolsMenu, "NormalMenu", QStringLiteral("&Normal Mode"),
                                  QKeySequence(Qt::CTRL | Qt::Key_N));
+    cancelEditAction = addAction(toolsMenu, "CancelEditMenu", QStringLiteral("&Cancel Edit Mode"),
+                                 QKeySequence(Qt::Key_Escape));
     addSeparator(toolsMenu, "sep1");
     integersAction = addCheckableAction(toolsMenu, "IntegerMenu", QStringLiteral("&Integers Only"),
                                         QKeySequence(Qt::CTRL | Qt::Key_I));
@@ -63,6 +65,7 @@ ConverterMenu::ConverterMenu(QMenuBar* bar) {
 
     // Normal mode at load; two decimals marked until the store says otherwise.
     normalModeAction->setEnabled(false);
+    cancelEditAction->setEnabled(false);
     decimalsGroup = new QActionGroup(toolsMenu);
     decimalsGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
     for (QAction* action : {integersAction, oneDecimalAction, twoDecimalsAction}) {
@@ -72,6 +75,6 @@ ConverterMenu::ConverterMenu(QMenuBar* bar) {
 }
 
 QList<QAction*> ConverterMenu::shortcutActions() const {
-    return {editModeAction,    normalModeAction, integersAction, oneDecimalAction,
-            twoDecimalsAction, dollarBaseAction, helpAction};
+    return {editModeAction,   normalModeAction,  cancelEditAction, integersAction,
+            oneDecimalAction, twoDecimalsAction, dollarBaseAction, helpAction};
 }

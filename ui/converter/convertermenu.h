@@ -26,6 +26,7 @@ public:
     QAction* exitAction = nullptr;
     QAction* editModeAction = nullptr;
     QAction* normalModeAction = nullptr;
+    QAction* cancelEditAction = nullptr;  // leaves edit mode, the edits discarded
     QAction* integersAction = nullptr;
     QAction* oneDecimalAction = nullptr;
     QAction* twoDecimalsAction = nullptr;

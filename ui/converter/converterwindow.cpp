@@ -189,6 +189,7 @@ void ConverterWindow::connectMenu() {
     connect(menu_.exitAction, &QAction::triggered, this, &ConverterWindow::close);
     connect(menu_.editModeAction, &QAction::triggered, this, &ConverterWindow::enterEditMode);
     connect(menu_.normalModeAction, &QAction::triggered, this, &ConverterWindow::leaveEditMode);
+    connect(menu_.cancelEditAction, &QAction::triggered, this, &ConverterWindow::cancelEditMode);
     connect(menu_.integersAction, &QAction::triggered, this,
             [this] { chooseFormat(menu_.integersAction, FormatIntegers); });
     connect(menu_.oneDecimalAction, &QAction::triggered, this,
@@ -407,6 +408,7 @@ void ConverterWindow::enterEditMode() {
         }
     }
     menu_.normalModeAction->setEnabled(true);
+    menu_.cancelEditAction->setEnabled(true);
     menu_.editModeAction->setEnabled(false);
     menu_.exitAction->setEnabled(false);
     grid_->setRateBoxesVisible(CurrencyTable::rateSetInForce(base()), true);
@@ -453,12 +455,30 @@ void ConverterWindow::leaveEditMode() {
         messages_.show(this, QStringLiteral("Please enter a number"), QMessageBox::NoIcon);
         return;
     }
+    returnToNormalMode();
+}
+
+void ConverterWindow::cancelEditMode() {
+    if (!inEditMode()) return;
+    for (const RateSetKind set : {RateSetKind::PerEuro, RateSetKind::PerDollar}) {
+        for (int slot = 0; slot < SlotCount; ++slot) {
+            if (CurrencyTable::isFixedRate(set, slot)) continue;
+            grid_->rateBox(set, slot)->setText(
+                ratesOnEntry_[setIndex(set)][static_cast<std::size_t>(slot)]);
+            grid_->setRateBoxColour(set, slot, CurrencyTable::rateBoxColour(set, slot));
+        }
+    }
+    returnToNormalMode();
+}
+
+void ConverterWindow::returnToNormalMode() {
     grid_->setRateBoxesVisible(RateSetKind::PerEuro, false);
     grid_->setRateBoxesVisible(RateSetKind::PerDollar, false);
     grid_->setResultBoxesVisible(true);
     amountBox_->show();
     promptLabel_->show();
     menu_.normalModeAction->setEnabled(false);
+    menu_.cancelEditAction->setEnabled(false);
     menu_.editModeAction->setEnabled(true);
     menu_.exitAction->setEnabled(true);
     statusLine_->setActivity(QString());

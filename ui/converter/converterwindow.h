@@ -29,7 +29,7 @@ class StatusLine;
 // It owns the converter's state and keeps it in its controls: the rates are
 // the texts of the rate boxes, the results those of the result boxes, the base
 // the check mark of dollarBaseAction, the mode the enabled flags of editModeAction,
-// normalModeAction and exitAction; its variables are the display format and,
+// normalModeAction, cancelEditAction and exitAction; its variables are the display format and,
 // in edit mode, the rate texts as it began.
 class ConverterWindow : public QMainWindow {
     Q_OBJECT
@@ -106,9 +106,12 @@ private:
     int heightInTwips() const;
     void setHeightInTwips(int twips);
 
-    // Rate edit mode (editModeAction, normalModeAction), reached through the menu only.
+    // Rate edit mode (editModeAction, normalModeAction, cancelEditAction),
+    // reached through the menu only.
     void enterEditMode();
     void leaveEditMode();
+    void cancelEditMode();      // the rate boxes as on entry, nothing stored
+    void returnToNormalMode();
 
     void chooseFormat(QAction* action, const QString& fmt);
     void setFormatMarks(QAction* chosen);
