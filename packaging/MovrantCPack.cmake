@@ -48,5 +48,8 @@ foreach(plugin IN LISTS movrant_runtime_plugins)
     list(APPEND movrant_depends "${plugin} (>= ${Qt6_VERSION_MAJOR}.${Qt6_VERSION_MINOR})")
 endforeach()
 list(JOIN movrant_depends ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+# The program's own translations are built in; Qt's (its standard buttons and
+# edit menus in the user's language) come with this package.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 
 include(CPack)

@@ -48,7 +48,7 @@ AboutWindow::AboutWindow(AppInfo info, QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       info_(std::move(info)) {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About MyApp"));
+    setWindowTitle(tr("About MyApp"));
     setWindowIcon(Pictures::programIcon());
     setSizeGripEnabled(false);
     QPalette white = palette();
@@ -67,7 +67,7 @@ AboutWindow::AboutWindow(AppInfo info, QWidget* parent)
     // Every label keeps its place and size; a text too wide for it shrinks.
     for (QLabel* label : {title_, version_, badge_, note_}) LabelFitter::attach(label);
 
-    okButton_ = new QPushButton(QStringLiteral("OK"), this);
+    okButton_ = new QPushButton(tr("OK"), this);
     okButton_->setObjectName(QStringLiteral("cmdOK"));
     okButton_->setGeometry(Twips::toRect(4860, 2430, 1260, 390));
     okButton_->setDefault(true);
@@ -95,14 +95,14 @@ void AboutWindow::buildHeader() {
     icon_->setGeometry(QRect(Twips::toRect(870, 240, 0, 0).topLeft(),
                                 picture + QSize(2 * border, 2 * border)));
 
-    title_ = new QLabel(QStringLiteral("Application Title"), this);
+    title_ = new QLabel(tr("Application Title"), this);
     title_->setObjectName(QStringLiteral("lblTitle"));
     title_->setFont(sansSerifFont(18, false));
     // Qt knows no title-bar colour; the active selection colour stands in.
     setTextColour(title_, palette().color(QPalette::Active, QPalette::Highlight));
     title_->setGeometry(Twips::toRect(1680, 240, 3885, 480));
 
-    version_ = new QLabel(QStringLiteral("Version"), this);
+    version_ = new QLabel(tr("Version"), this);
     version_->setObjectName(QStringLiteral("lblVersion"));
     version_->setGeometry(Twips::toRect(855, 810, 1275, 225));
 
@@ -132,7 +132,7 @@ void AboutWindow::buildBadge() {
     badgeFrame_->setObjectName(QStringLiteral("Shape1"));
     badgeFrame_->setGeometry(Twips::toRect(90, 1350, 2535, 465));
 
-    badge_ = new QLabel(QStringLiteral("Best Euro Tool"), this);
+    badge_ = new QLabel(tr("Best Euro Tool"), this);
     badge_->setObjectName(QStringLiteral("lblBadge"));
     badge_->setFont(sansSerifFont(12, true));
     badge_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -148,7 +148,7 @@ void AboutWindow::buildNote() {
     band_->setObjectName(QStringLiteral("Shape2"));
     band_->setGeometry(Twips::toRect(45, 3060, 6315, 555));
 
-    note_ = new QLabel(QStringLiteral("All 24 currencies in one click: ready for the euro!"), this);
+    note_ = new QLabel(tr("All 24 currencies in one click: ready for the euro!"), this);
     note_->setObjectName(QStringLiteral("Label2"));
     note_->setAlignment(Qt::AlignCenter);
     note_->setWordWrap(false);
@@ -160,7 +160,7 @@ QTimer& AboutWindow::bannerTimer() { return coin_->timer(); }
 
 void AboutWindow::load() {
     if (const std::optional<QString> title = info_.title()) {
-        setWindowTitle(QStringLiteral("About ") + *title);
+        setWindowTitle(tr("About %1").arg(*title));
     }
     setLabelText(version_, info_.version());
     setLabelText(title_, info_.title());

@@ -17,7 +17,7 @@ AppInfo AppInfo::build() {
 }
 
 QString AppInfo::versionText(int major, int minor) {
-    return QStringLiteral("Version %1.%2").arg(major).arg(minor);
+    return tr("Version %1.%2").arg(major).arg(minor);
 }
 
 std::optional<QString> AppInfo::title() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -9,6 +10,8 @@
 // Each look-up may fail (nullopt); the label it would fill then keeps its
 // design text and the load goes on.
 class AppInfo {
+    Q_DECLARE_TR_FUNCTIONS(AppInfo)
+
 public:
     using Lookup = std::function<std::optional<QString>()>;
 

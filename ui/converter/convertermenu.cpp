@@ -36,32 +36,32 @@ void addSeparator(QMenu* menu, const char* name) {
 }  // namespace
 
 ConverterMenu::ConverterMenu(QMenuBar* bar) {
-    fileMenu = addMenu(bar, "mnufile", QStringLiteral("&File"));
-    exitAction = addAction(fileMenu, "mnuexit", QStringLiteral("E&xit"));
+    fileMenu = addMenu(bar, "mnufile", tr("&File"));
+    exitAction = addAction(fileMenu, "mnuexit", tr("E&xit"));
 
-    toolsMenu = addMenu(bar, "mnutools", QStringLiteral("&Tools"));
-    editModeAction = addAction(toolsMenu, "EditMenu", QStringLiteral("&Edit Mode"),
+    toolsMenu = addMenu(bar, "mnutools", tr("&Tools"));
+    editModeAction = addAction(toolsMenu, "EditMenu", tr("&Edit Mode"),
                                QKeySequence(Qt::CTRL | Qt::Key_E));
-    normalModeAction = addAction(toolsMenu, "NormalMenu", QStringLiteral("&Normal Mode"),
+    normalModeAction = addAction(toolsMenu, "NormalMenu", tr("&Normal Mode"),
                                  QKeySequence(Qt::CTRL | Qt::Key_N));
     cancelEditAction = addAction(toolsMenu, "CancelEditMenu", QStringLiteral("&Cancel Edit Mode"),
                                  QKeySequence(Qt::Key_Escape));
     addSeparator(toolsMenu, "sep1");
-    integersAction = addCheckableAction(toolsMenu, "IntegerMenu", QStringLiteral("&Integers Only"),
+    integersAction = addCheckableAction(toolsMenu, "IntegerMenu", tr("&Integers Only"),
                                         QKeySequence(Qt::CTRL | Qt::Key_I));
-    oneDecimalAction = addCheckableAction(toolsMenu, "OneMenu", QStringLiteral("&1 Decimal"),
+    oneDecimalAction = addCheckableAction(toolsMenu, "OneMenu", tr("&1 Decimal"),
                                           QKeySequence(Qt::Key_F11));
-    twoDecimalsAction = addCheckableAction(toolsMenu, "TwoMenu", QStringLiteral("&2 Decimals"),
+    twoDecimalsAction = addCheckableAction(toolsMenu, "TwoMenu", tr("&2 Decimals"),
                                            QKeySequence(Qt::Key_F12));
     addSeparator(toolsMenu, "sep2");
     dollarBaseAction =
-        addCheckableAction(toolsMenu, "MnuSwit", QStringLiteral("Switch to &US Dollar Base"),
+        addCheckableAction(toolsMenu, "MnuSwit", tr("Switch to &US Dollar Base"),
                            QKeySequence(Qt::CTRL | Qt::Key_U));
 
-    helpMenu = addMenu(bar, "mnuhelp", QStringLiteral("&Help"));
-    helpAction = addAction(helpMenu, "mnuh", QStringLiteral("&Movrant Help..."),
+    helpMenu = addMenu(bar, "mnuhelp", tr("&Help"));
+    helpAction = addAction(helpMenu, "mnuh", tr("&Movrant Help..."),
                            QKeySequence(Qt::Key_F1));
-    aboutAction = addAction(helpMenu, "mnuabout", QStringLiteral("&About Movrant..."));
+    aboutAction = addAction(helpMenu, "mnuabout", tr("&About Movrant..."));
 
     // Normal mode at load; two decimals marked until the store says otherwise.
     normalModeAction->setEnabled(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 
 class QAction;
@@ -12,6 +13,8 @@ class QMenuBar;
 // decimal-places actions form an exclusive group. The objectNames are those
 // that tests and style sheets know.
 class ConverterMenu {
+    Q_DECLARE_TR_FUNCTIONS(ConverterMenu)
+
 public:
     // Builds the menus into the bar; the actions belong to the menus.
     explicit ConverterMenu(QMenuBar* bar);

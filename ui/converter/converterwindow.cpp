@@ -29,6 +29,7 @@
 #include "ui/converter/inspectionaids.h"
 #include "ui/common/messageboxes.h"
 #include "ui/common/colours.h"
+#include "ui/common/currencytexts.h"
 #include "ui/common/labelfitter.h"
 #include "ui/common/numberboxfitter.h"
 #include "ui/converter/shortcutprecedence.h"
@@ -134,9 +135,9 @@ void ConverterWindow::buildTopStrip(QWidget* client) {
 
     amountBox_ = new QLineEdit(QStringLiteral("1"), client);
     amountBox_->setObjectName(QStringLiteral("Text1"));
-    amountBox_->setAccessibleName(QStringLiteral("Amount"));
-    amountBox_->setToolTip(QStringLiteral(
-        "Make a conversion and then While the cursor is inside a text box Press and Hold {F9}"));
+    amountBox_->setAccessibleName(tr("Amount"));
+    amountBox_->setToolTip(
+        tr("Make a conversion and then While the cursor is inside a text box Press and Hold {F9}"));
     amountBox_->setGeometry(Twips::toRect(3240, 135, 3105, 375));
     CurrencyGrid::limitLength(amountBox_);
     NumberBoxFitter::attach(amountBox_);
@@ -344,9 +345,24 @@ void ConverterWindow::convertFrom(int slot) {
     }
     const QString amount = QString::fromStdString(result.amountText);
     if (amountBox_->text() != amount) amountBox_->setText(amount);
-    promptLabel_->setText(QString::fromStdString(result.prompt));
+    promptLabel_->setText(promptText(result.prompt, *chosen));
     setTextColour(promptLabel_, toQColor(result.promptColour));
     if (result.backFaceSlot) coin_->setBackFace(flagFace(*result.backFaceSlot));
+}
+
+QString ConverterWindow::promptText(const std::string& prompt, int chosenSlot) {
+    // The core speaks English: its three kinds of prompt in the language installed.
+    if (prompt == movrant::AmountPrompt) return tr("Please enter amount here >>>>");
+    if (prompt.starts_with(movrant::CheckRatePrompt)) {
+        // The currency as its button names it, which a language may shorten.
+        const QString caption = CurrencyTexts::caption(chosenSlot);
+        return tr("Check the rate of %1")
+            .arg(caption.isEmpty() ? CurrencyTexts::name(chosenSlot) : caption);
+    }
+    if (prompt == movrant::CurrencyTable::slot(chosenSlot).name) {
+        return CurrencyTexts::name(chosenSlot);
+    }
+    return QString::fromStdString(prompt);
 }
 
 movrant::RateSet ConverterWindow::ratesInForce() const {
@@ -452,7 +468,7 @@ void ConverterWindow::leaveEditMode() {
     }
     if (refused) {
         grid_->setRateBoxColour(set, *refused, movrant::RefusalRed);
-        messages_.show(this, QStringLiteral("Please enter a number"), QMessageBox::NoIcon);
+        messages_.show(this, tr("Please enter a number"), QMessageBox::NoIcon);
         return;
     }
     returnToNormalMode();
@@ -503,7 +519,7 @@ void ConverterWindow::closeEvent(QCloseEvent* event) {
     if (about_) about_->close();
     if (inEditMode()) {
         event->ignore();
-        messages_.show(this, QStringLiteral("Sorry, Can't Exit while in Edit Mode"),
+        messages_.show(this, tr("Sorry, Can't Exit while in Edit Mode"),
                        QMessageBox::Information);
         return;
     }

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "core/currencytable.h"
 #include "ui/converter/currencygrid.h"
@@ -117,6 +118,8 @@ private:
     void setFormatMarks(QAction* chosen);
     void switchBase();
     movrant::RateSet ratesInForce() const;
+    // The prompt of a conversion from the chosen slot in the language installed.
+    static QString promptText(const std::string& prompt, int chosenSlot);
 
     SettingsStore& store_;
     ClickSound& clickSound_;

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "settings/settingskeys.h"
+#include "ui/common/currencytexts.h"
 #include "ui/common/pictures.h"
 #include "ui/converter/currencybuttonstyle.h"
 #include "ui/common/colours.h"
@@ -45,9 +46,9 @@ CurrencyGrid::CurrencyGrid(QWidget* clientArea) {
         SlotWidgets& s = slots_[static_cast<std::size_t>(currency.slot)];
         s.picture = Pictures::currencyPicture(currency.slot);
         s.button = makeButton(clientArea, currency, buttonStyle);
-        const QString name = fromView(currency.name);
         s.result = makeBox(clientArea, QStringLiteral("Text2(%1)").arg(currency.slot),
-                           name + QStringLiteral(" result"), currency.slot);
+                           tr("%1 result").arg(CurrencyTexts::name(currency.slot)),
+                           currency.slot);
         s.perEuro = makeRateBox(clientArea, RateSetKind::PerEuro, currency);
         s.perDollar = makeRateBox(clientArea, RateSetKind::PerDollar, currency);
         for (RateSetKind set : {RateSetKind::PerEuro, RateSetKind::PerDollar}) {
@@ -61,9 +62,9 @@ QToolButton* CurrencyGrid::makeButton(QWidget* parent, const CurrencySlot& slot,
     const int index = CurrencyTable::buttonIndex(slot.slot);
     auto* button = new QToolButton(parent);
     button->setObjectName(QStringLiteral("Cmd1(%1)").arg(index));
-    button->setAccessibleName(fromView(slot.name));
+    button->setAccessibleName(CurrencyTexts::name(slot.slot));
     button->setProperty("Tag", fromView(slot.tag));
-    button->setText(fromView(slot.caption));
+    button->setText(CurrencyTexts::caption(slot.slot));
     button->setIcon(Pictures::currencyIcon(slot.slot));
     button->setIconSize(QSize(IconPixels, IconPixels));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -89,11 +90,11 @@ QLineEdit* CurrencyGrid::makeBox(QWidget* parent, const QString& name,
 
 QLineEdit* CurrencyGrid::makeRateBox(QWidget* parent, RateSetKind set, const CurrencySlot& slot) {
     const bool perEuro = set == RateSetKind::PerEuro;
-    const QString name = fromView(slot.name);
-    QLineEdit* box = makeBox(
-        parent, SettingsKeys::rateKey(set, slot.slot),
-        name + (perEuro ? QStringLiteral(" rate per euro") : QStringLiteral(" rate per US dollar")),
-        slot.slot);
+    const QString name = CurrencyTexts::name(slot.slot);
+    QLineEdit* box = makeBox(parent, SettingsKeys::rateKey(set, slot.slot),
+                             perEuro ? tr("%1 rate per euro").arg(name)
+                                     : tr("%1 rate per US dollar").arg(name),
+                             slot.slot);
     limitLength(box);
     box->setText(fromView(perEuro ? slot.perEuro : slot.perDollar));
     box->setReadOnly(CurrencyTable::isFixedRate(set, slot.slot));

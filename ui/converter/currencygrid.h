@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QPixmap>
 #include <QString>
 
@@ -19,6 +20,8 @@ class QWidget;
 // loop from the currency table into the window's client area; the widgets
 // belong to that area.
 class CurrencyGrid {
+    Q_DECLARE_TR_FUNCTIONS(CurrencyGrid)
+
 public:
     // The longest number text a rate or amount box takes. A box holds one
     // character more (limitLength), so that a longer text, pasted or read

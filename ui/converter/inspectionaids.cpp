@@ -23,9 +23,6 @@ namespace {
 
 constexpr int PicturePixels = 32;
 
-const QString EuroPrefix = QStringLiteral("One EURO = ");
-const QString DollarPrefix = QStringLiteral("One US Dollar = ");
-
 // Mouse moves arrive without a pressed button only while the control tracks
 // the mouse; the tooltip request comes after a move, before Qt shows it.
 void watch(QWidget* control, QObject* filter) {
@@ -150,13 +147,14 @@ bool InspectionAids::isRealKeyRelease(const QEvent* event) {
 
 void InspectionAids::rebuildButtonTips() {
     const bool dollarBase = dollarBaseAction_ && dollarBaseAction_->isChecked();
-    const QString& prefix = dollarBase ? DollarPrefix : EuroPrefix;
     const auto& rates = dollarBase ? perDollar_ : perEuro_;
     for (std::size_t at = 0; at < buttons_.size(); ++at) {
         QToolButton* button = buttons_[at];
         if (!button) continue;
         const QString rate = rates[at] ? rates[at]->text() : QString();
-        button->setToolTip(prefix + rate + QLatin1Char(' ') + button->text());
+        // The rate, then the button's caption.
+        button->setToolTip(dollarBase ? tr("One US Dollar = %1 %2").arg(rate, button->text())
+                                      : tr("One EURO = %1 %2").arg(rate, button->text()));
     }
 }
 

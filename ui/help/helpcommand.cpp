@@ -17,8 +17,7 @@ HelpCommand::HelpCommand(QString helpFile, MessageBoxes& messages)
 HelpViewer* HelpCommand::viewer() const { return viewer_.data(); }
 
 QString HelpCommand::noHelpText() {
-    return QStringLiteral(
-        "Unable to display Help Contents. There is no Help associated with this project.");
+    return tr("Unable to display Help Contents. There is no Help associated with this project.");
 }
 
 QString HelpCommand::buildHelpFile() {

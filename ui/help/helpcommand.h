@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QString>
 
@@ -11,6 +12,8 @@ class QWidget;
 // page in the help window, or, with no help file configured, says so in a
 // message. The main window's state is never touched.
 class HelpCommand {
+    Q_DECLARE_TR_FUNCTIONS(HelpCommand)
+
 public:
     // helpFile: the contents page to open; empty means no help.
     HelpCommand(QString helpFile, MessageBoxes& messages);

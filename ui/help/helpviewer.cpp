@@ -22,15 +22,15 @@ bool readable(const QString& file) {
 
 HelpViewer::HelpViewer(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
     setObjectName(QStringLiteral("helpViewer"));
-    setWindowTitle(QStringLiteral("Movrant Help"));
+    setWindowTitle(tr("Movrant Help"));
 
-    back_ = new QPushButton(QStringLiteral("&Back"), this);
+    back_ = new QPushButton(tr("&Back"), this);
     back_->setObjectName(QStringLiteral("helpBack"));
     back_->setEnabled(false);
-    forward_ = new QPushButton(QStringLiteral("&Forward"), this);
+    forward_ = new QPushButton(tr("&Forward"), this);
     forward_->setObjectName(QStringLiteral("helpForward"));
     forward_->setEnabled(false);
-    contents_ = new QPushButton(QStringLiteral("&Contents"), this);
+    contents_ = new QPushButton(tr("&Contents"), this);
     contents_->setObjectName(QStringLiteral("helpContents"));
 
     browser_ = new QTextBrowser(this);
@@ -57,7 +57,7 @@ HelpViewer::HelpViewer(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
 }
 
 QString HelpViewer::cannotOpenText(const QString& file) {
-    return QStringLiteral("The help file %1 could not be opened.").arg(QDir::toNativeSeparators(file));
+    return tr("The help file %1 could not be opened.").arg(QDir::toNativeSeparators(file));
 }
 
 bool HelpViewer::showContents(const QString& file) {

@@ -69,14 +69,14 @@ SplashWindow::SplashWindow(AppInfo info, QWidget* parent)
         [](qreal ratio) { return Pictures::currencyPicture(movrant::EuroSlot, ratio); });
     coin_->setBackFace(CoinSpinner::FacePicture(Pictures::dollarSign));
 
-    productName_ = new QLabel(QStringLiteral("Product"), frame_);
+    productName_ = new QLabel(tr("Product"), frame_);
     productName_->setObjectName(QStringLiteral("lblProductName"));
     productName_->setAlignment(Qt::AlignCenter);
     productName_->setFont(sansSerifFont(27.75, true));
     productName_->setGeometry(Twips::toRect(855, 495, 4530, 660));
     productName_->setCursor(Qt::WaitCursor);
 
-    version_ = new QLabel(QStringLiteral("Version"), frame_);
+    version_ = new QLabel(tr("Version"), frame_);
     version_->setObjectName(QStringLiteral("lblVersion"));
     version_->setFont(sansSerifFont(9, false));
     version_->setGeometry(Twips::toRect(180, 1305, 1035, 225));

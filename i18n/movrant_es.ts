@@ -1,0 +1,420 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About MyApp</source>
+        <translation>Acerca de MyApp</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Application Title</source>
+        <translation>Título de la aplicación</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versión</translation>
+    </message>
+    <message>
+        <source>Best Euro Tool</source>
+        <translation>Mejor herramienta euro</translation>
+    </message>
+    <message>
+        <source>All 24 currencies in one click: ready for the euro!</source>
+        <translation>Las 24 monedas en un clic: ¡listos para el euro!</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Acerca de %1</translation>
+    </message>
+</context>
+<context>
+    <name>AppInfo</name>
+    <message>
+        <source>Version %1.%2</source>
+        <translation>Versión %1.%2</translation>
+    </message>
+</context>
+<context>
+    <name>ConverterMenu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Herramientas</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Mode</source>
+        <translation>Modo de e&amp;dición</translation>
+    </message>
+    <message>
+        <source>&amp;Normal Mode</source>
+        <translation>Modo &amp;normal</translation>
+    </message>
+    <message>
+        <source>&amp;Integers Only</source>
+        <translation>Solo &amp;enteros</translation>
+    </message>
+    <message>
+        <source>&amp;1 Decimal</source>
+        <translation>&amp;1 decimal</translation>
+    </message>
+    <message>
+        <source>&amp;2 Decimals</source>
+        <translation>&amp;2 decimales</translation>
+    </message>
+    <message>
+        <source>Switch to &amp;US Dollar Base</source>
+        <translation>Cambiar a base en &amp;dólares EE.&#xa0;UU.</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;Movrant Help...</source>
+        <translation>Ayuda de &amp;Movrant...</translation>
+    </message>
+    <message>
+        <source>&amp;About Movrant...</source>
+        <translation>&amp;Acerca de Movrant...</translation>
+    </message>
+</context>
+<context>
+    <name>ConverterWindow</name>
+    <message>
+        <source>Amount</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>Make a conversion and then While the cursor is inside a text box Press and Hold {F9}</source>
+        <translation>Haga una conversión y luego, con el cursor en un cuadro de texto, mantenga pulsada {F9}</translation>
+    </message>
+    <message>
+        <source>Please enter amount here &gt;&gt;&gt;&gt;</source>
+        <translation>Introduzca el importe aquí &gt;&gt;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Check the rate of %1</source>
+        <translation>Revise el cambio: %1</translation>
+    </message>
+    <message>
+        <source>Please enter a number</source>
+        <translation>Introduzca un número</translation>
+    </message>
+    <message>
+        <source>Sorry, Can&apos;t Exit while in Edit Mode</source>
+        <translation>Lo sentimos, no se puede salir en modo de edición</translation>
+    </message>
+</context>
+<context>
+    <name>Currency</name>
+    <message>
+        <source>Austrian Schilling</source>
+        <translation>Chelín austriaco</translation>
+    </message>
+    <message>
+        <source>Belgian Franc</source>
+        <translation>Franco belga</translation>
+    </message>
+    <message>
+        <source>Brazilian Real</source>
+        <translation>Real brasileño</translation>
+    </message>
+    <message>
+        <source>Canadian Dollar</source>
+        <translation>Dólar canadiense</translation>
+    </message>
+    <message>
+        <source>China Renminbi</source>
+        <translation>Renminbi chino</translation>
+    </message>
+    <message>
+        <source>Danish Krone</source>
+        <translation>Corona danesa</translation>
+    </message>
+    <message>
+        <source>Dutch Guilder</source>
+        <translation>Florín neerlandés</translation>
+    </message>
+    <message>
+        <source>Finnish Markka</source>
+        <translation>Marco finlandés</translation>
+    </message>
+    <message>
+        <source>French Franc</source>
+        <translation>Franco francés</translation>
+    </message>
+    <message>
+        <source>German Mark</source>
+        <translation>Marco alemán</translation>
+    </message>
+    <message>
+        <source>Greek Drachma</source>
+        <translation>Dracma griega</translation>
+    </message>
+    <message>
+        <source>Iceland Krona</source>
+        <translation>Corona islandesa</translation>
+    </message>
+    <message>
+        <source>Irish Punt</source>
+        <translation>Libra irlandesa</translation>
+    </message>
+    <message>
+        <source>Italian Lira</source>
+        <translation>Lira italiana</translation>
+    </message>
+    <message>
+        <source>Luxembrg. Franc</source>
+        <translation>Franco luxemburgués</translation>
+    </message>
+    <message>
+        <source>Norwegian Krone</source>
+        <translation>Corona noruega</translation>
+    </message>
+    <message>
+        <source>Port.Escudo</source>
+        <translation>Escudo portugués</translation>
+    </message>
+    <message>
+        <source>Spanish Peseta</source>
+        <translation>Peseta española</translation>
+    </message>
+    <message>
+        <source>Swedish Krona</source>
+        <translation>Corona sueca</translation>
+    </message>
+    <message>
+        <source>Swiss Franc</source>
+        <translation>Franco suizo</translation>
+    </message>
+    <message>
+        <source>British Pound</source>
+        <translation>Libra esterlina</translation>
+    </message>
+    <message>
+        <source>Japanese Yen</source>
+        <translation>Yen japonés</translation>
+    </message>
+    <message>
+        <source>US Dollar</source>
+        <translation>Dólar estadounidense</translation>
+    </message>
+    <message>
+        <source>Euro</source>
+        <translation>Euro</translation>
+    </message>
+    <message>
+        <source>Austrian Schilling</source>
+        <comment>caption</comment>
+        <translation>Chelín austriaco</translation>
+    </message>
+    <message>
+        <source>Belgian Franc</source>
+        <comment>caption</comment>
+        <translation>Franco belga</translation>
+    </message>
+    <message>
+        <source>Brazilian Real</source>
+        <comment>caption</comment>
+        <translation>Real brasileño</translation>
+    </message>
+    <message>
+        <source>Canadian Dollar</source>
+        <comment>caption</comment>
+        <translation>Dólar canadiense</translation>
+    </message>
+    <message>
+        <source>China Renminbi</source>
+        <comment>caption</comment>
+        <translation>Renminbi chino</translation>
+    </message>
+    <message>
+        <source>Danish Krone</source>
+        <comment>caption</comment>
+        <translation>Corona danesa</translation>
+    </message>
+    <message>
+        <source>Dutch Guilder</source>
+        <comment>caption</comment>
+        <translation>Florín neerlandés</translation>
+    </message>
+    <message>
+        <source>Finnish Markka</source>
+        <comment>caption</comment>
+        <translation>Marco finlandés</translation>
+    </message>
+    <message>
+        <source>French Franc</source>
+        <comment>caption</comment>
+        <translation>Franco francés</translation>
+    </message>
+    <message>
+        <source>German Mark</source>
+        <comment>caption</comment>
+        <translation>Marco alemán</translation>
+    </message>
+    <message>
+        <source>Greek Drachma</source>
+        <comment>caption</comment>
+        <translation>Dracma griega</translation>
+    </message>
+    <message>
+        <source>Iceland Krona</source>
+        <comment>caption</comment>
+        <translation>Corona islandesa</translation>
+    </message>
+    <message>
+        <source>Irish Punt</source>
+        <comment>caption</comment>
+        <translation>Libra irlandesa</translation>
+    </message>
+    <message>
+        <source>Italian Lira</source>
+        <comment>caption</comment>
+        <translation>Lira italiana</translation>
+    </message>
+    <message>
+        <source>Luxembrg. Franc</source>
+        <comment>caption</comment>
+        <translation>Franco luxemb.</translation>
+    </message>
+    <message>
+        <source>Norwegian Krone</source>
+        <comment>caption</comment>
+        <translation>Corona noruega</translation>
+    </message>
+    <message>
+        <source>Port.Escudo</source>
+        <comment>caption</comment>
+        <translation>Escudo portugués</translation>
+    </message>
+    <message>
+        <source>Spanish Peseta</source>
+        <comment>caption</comment>
+        <translation>Peseta española</translation>
+    </message>
+    <message>
+        <source>Swedish Krona</source>
+        <comment>caption</comment>
+        <translation>Corona sueca</translation>
+    </message>
+    <message>
+        <source>Swiss Franc</source>
+        <comment>caption</comment>
+        <translation>Franco suizo</translation>
+    </message>
+    <message>
+        <source>British Pound</source>
+        <comment>caption</comment>
+        <translation>Libra esterlina</translation>
+    </message>
+    <message>
+        <source>Japanese Yen</source>
+        <comment>caption</comment>
+        <translation>Yen japonés</translation>
+    </message>
+    <message>
+        <source>US Dollar</source>
+        <comment>caption</comment>
+        <translation>Dólar EE.&#xa0;UU.</translation>
+    </message>
+</context>
+<context>
+    <name>CurrencyGrid</name>
+    <message>
+        <source>%1 result</source>
+        <translation>%1, resultado</translation>
+    </message>
+    <message>
+        <source>%1 rate per euro</source>
+        <translation>%1, tipo de cambio por euro</translation>
+    </message>
+    <message>
+        <source>%1 rate per US dollar</source>
+        <translation>%1, tipo de cambio por dólar estadounidense</translation>
+    </message>
+</context>
+<context>
+    <name>HelpCommand</name>
+    <message>
+        <source>Unable to display Help Contents. There is no Help associated with this project.</source>
+        <translation>No se puede mostrar el contenido de la Ayuda. Este programa no tiene Ayuda asociada.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>Movrant Help</source>
+        <translation>Ayuda de Movrant</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Atrás</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>Ade&amp;lante</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Contenido</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be opened.</source>
+        <translation>No se pudo abrir el archivo de ayuda %1.</translation>
+    </message>
+</context>
+<context>
+    <name>InspectionAids</name>
+    <message>
+        <source>One US Dollar = %1 %2</source>
+        <translation>Un dólar estadounidense = %1 %2</translation>
+    </message>
+    <message>
+        <source>One EURO = %1 %2</source>
+        <translation>Un EURO = %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>RateSource</name>
+    <message>
+        <source>ECB reference rates of %1</source>
+        <translation>Tipos de referencia del BCE del %1</translation>
+    </message>
+    <message>
+        <source>(%1 days old: Tools &gt; Update Rates)</source>
+        <translation>(de hace %1 días: Herramientas &gt; Actualizar tipos)</translation>
+    </message>
+    <message>
+        <source>Rates edited by hand on %1</source>
+        <translation>Tipos modificados a mano el %1</translation>
+    </message>
+    <message>
+        <source>Built-in rates</source>
+        <translation>Tipos integrados</translation>
+    </message>
+</context>
+<context>
+    <name>SplashWindow</name>
+    <message>
+        <source>Product</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versión</translation>
+    </message>
+</context>
+</TS>
