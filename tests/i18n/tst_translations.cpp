@@ -440,7 +440,11 @@ private slots:
             for (int slot = 0; slot < SlotCount; ++slot) results.append(fx.result(slot));
             results.append(fx.amountBox()->text());
             for (const RecordingStore::Call& save : fx.store->saves) {
-                saves.append(save.section + u'/' + save.key + u'=' + save.text);
+                // The moment of the edit differs from run to run; its form must not.
+                const bool moment = save.key == SettingsKeys::rateUpdatedKey &&
+                                    QDateTime::fromString(save.text, Qt::ISODateWithMs).isValid();
+                saves.append(save.section + u'/' + save.key + u'=' +
+                             (moment ? QStringLiteral("<ISO date and time>") : save.text));
             }
             for (const QObject* object : window.findChildren<QObject*>()) {
                 names.append(object->objectName());
