@@ -116,6 +116,14 @@
         <source>Sorry, Can&apos;t Exit while in Edit Mode</source>
         <translation>Beenden ist im Bearbeitungsmodus leider nicht möglich</translation>
     </message>
+    <message>
+        <source>Too long: %1 characters at most</source>
+        <translation>Zu lang: höchstens %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>Edit the rates, then Tools &gt; Normal Mode (Ctrl+N) checks and keeps them; Esc discards the changes</source>
+        <translation>Kurse bearbeiten; Extras &gt; Normalmodus (Strg+N) prüft und übernimmt sie, Esc verwirft die Änderungen</translation>
+    </message>
 </context>
 <context>
     <name>Currency</name>

@@ -116,6 +116,14 @@
         <source>Sorry, Can&apos;t Exit while in Edit Mode</source>
         <translation>Lo sentimos, no se puede salir en modo de edición</translation>
     </message>
+    <message>
+        <source>Too long: %1 characters at most</source>
+        <translation>Máximo %1 caracteres</translation>
+    </message>
+    <message>
+        <source>Edit the rates, then Tools &gt; Normal Mode (Ctrl+N) checks and keeps them; Esc discards the changes</source>
+        <translation>Edite los tipos; luego Herramientas &gt; Modo normal (Ctrl+N) los comprueba y los guarda; Esc descarta los cambios</translation>
+    </message>
 </context>
 <context>
     <name>Currency</name>

@@ -116,6 +116,14 @@
         <source>Sorry, Can&apos;t Exit while in Edit Mode</source>
         <translation>Désolé, impossible de quitter en mode édition</translation>
     </message>
+    <message>
+        <source>Too long: %1 characters at most</source>
+        <translation>Trop long&#xa0;: %1 caractères au plus</translation>
+    </message>
+    <message>
+        <source>Edit the rates, then Tools &gt; Normal Mode (Ctrl+N) checks and keeps them; Esc discards the changes</source>
+        <translation>Modifiez les taux, puis Outils &gt; Mode normal (Ctrl+N) les vérifie et les garde&#xa0;; Échap annule les modifications</translation>
+    </message>
 </context>
 <context>
     <name>Currency</name>

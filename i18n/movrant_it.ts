@@ -116,6 +116,14 @@
         <source>Sorry, Can&apos;t Exit while in Edit Mode</source>
         <translation>Spiacenti, impossibile uscire in modalità modifica</translation>
     </message>
+    <message>
+        <source>Too long: %1 characters at most</source>
+        <translation>Troppo lungo: max %1 caratteri</translation>
+    </message>
+    <message>
+        <source>Edit the rates, then Tools &gt; Normal Mode (Ctrl+N) checks and keeps them; Esc discards the changes</source>
+        <translation>Modifica i tassi, poi Strumenti &gt; Modalità normale (Ctrl+N) li controlla e li conserva; Esc annulla le modifiche</translation>
+    </message>
 </context>
 <context>
     <name>Currency</name>

@@ -116,6 +116,14 @@
         <source>Sorry, Can&apos;t Exit while in Edit Mode</source>
         <translation>Sorry, afsluiten kan niet in de bewerkmodus</translation>
     </message>
+    <message>
+        <source>Too long: %1 characters at most</source>
+        <translation>Te lang: hoogstens %1 tekens</translation>
+    </message>
+    <message>
+        <source>Edit the rates, then Tools &gt; Normal Mode (Ctrl+N) checks and keeps them; Esc discards the changes</source>
+        <translation>Bewerk de koersen; Extra &gt; Normale modus (Ctrl+N) controleert en bewaart ze, Esc verwerpt de wijzigingen</translation>
+    </message>
 </context>
 <context>
     <name>Currency</name>

@@ -116,6 +116,14 @@
         <source>Sorry, Can&apos;t Exit while in Edit Mode</source>
         <translation>Lamentamos, não é possível sair no modo de edição</translation>
     </message>
+    <message>
+        <source>Too long: %1 characters at most</source>
+        <translation>Máximo de %1 caracteres</translation>
+    </message>
+    <message>
+        <source>Edit the rates, then Tools &gt; Normal Mode (Ctrl+N) checks and keeps them; Esc discards the changes</source>
+        <translation>Edite as taxas; depois, Ferramentas &gt; Modo normal (Ctrl+N) verifica-as e guarda-as; Esc rejeita as alterações</translation>
+    </message>
 </context>
 <context>
     <name>Currency</name>

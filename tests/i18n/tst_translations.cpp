@@ -28,6 +28,7 @@
 #include "ui/common/currencytexts.h"
 #include "ui/common/labelfitter.h"
 #include "ui/common/textfitting.h"
+#include "ui/converter/currencygrid.h"
 #include "ui/help/helpcommand.h"
 #include "ui/help/helpviewer.h"
 #include "ui/splash/splashwindow.h"
@@ -85,6 +86,9 @@ bool isQtInternal(const QWidget* widget) {
     }
     return false;
 }
+
+// An amount longer than any box takes.
+QString tooLongAmount() { return QString(CurrencyGrid::NumberTextLimit + 1, u'1'); }
 
 void add(Texts& texts, const QString& where, const QString& text) {
     if (!text.isEmpty()) texts.insert(where, text);
@@ -174,6 +178,8 @@ private:
             collect(texts, &window, QStringLiteral("after 100 DEM"));
             fx.convert(QStringLiteral("abc"), GermanMarkButton);
             collect(texts, &window, QStringLiteral("after a refused amount"));
+            fx.convert(tooLongAmount(), GermanMarkButton);
+            collect(texts, &window, QStringLiteral("after a too long amount"));
             fx.action(QStringLiteral("MnuSwit"))->trigger();
             for (int index = 1; index <= SlotCount; ++index) {
                 QTest::mouseMove(fx.button(index));
@@ -385,8 +391,10 @@ private slots:
                 fx.convert(QStringLiteral("1"), index);
                 problems.append(labelProblem(prompt));
             }
-            fx.convert(QStringLiteral("abc"), GermanMarkButton);
-            problems.append(labelProblem(prompt));
+            for (const QString& amount : {QStringLiteral("abc"), tooLongAmount()}) {
+                fx.convert(amount, GermanMarkButton);
+                problems.append(labelProblem(prompt));
+            }
         }
         {
             // Every rate not a number: each button asks to check its rate.

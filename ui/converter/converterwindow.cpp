@@ -63,10 +63,6 @@ const QString FormatIntegers = QStringLiteral("###,##0");
 const QString FormatOneDecimal = QStringLiteral("###,##0.0");
 const QString FormatTwoDecimals = QStringLiteral("###,##0.00");
 
-const QString EditModeGuidance = QStringLiteral(
-    "Edit the rates, then Tools > Normal Mode (Ctrl+N) checks and keeps them; Esc discards the "
-    "changes");
-
 }  // namespace
 
 ConverterWindow::ConverterWindow(SettingsStore& store, ClickSound& clickSound,
@@ -324,7 +320,7 @@ void ConverterWindow::convertFrom(int slot) {
     // that reason, like any amount that is not a number.
     if (CurrencyGrid::isTooLong(amountBox_->text())) {
         amountBox_->clear();
-        promptLabel_->setText(QStringLiteral("Too long: %1 characters at most")
+        promptLabel_->setText(tr("Too long: %1 characters at most")
                                   .arg(QLocale(QLocale::English).toString(
                                       CurrencyGrid::NumberTextLimit)));
         setTextColour(promptLabel_, toQColor(movrant::RefusalRed));
@@ -431,7 +427,9 @@ void ConverterWindow::enterEditMode() {
     grid_->setResultBoxesVisible(false);
     amountBox_->hide();
     promptLabel_->hide();
-    statusLine_->setActivity(EditModeGuidance);
+    statusLine_->setActivity(
+        tr("Edit the rates, then Tools > Normal Mode (Ctrl+N) checks and keeps them; Esc discards "
+           "the changes"));
 }
 
 void ConverterWindow::leaveEditMode() {
