@@ -89,6 +89,10 @@
         <source>&amp;About Movrant...</source>
         <translation>Ü&amp;ber Movrant...</translation>
     </message>
+    <message>
+        <source>&amp;Cancel Edit Mode</source>
+        <translation>Bearbeitung &amp;abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>ConverterWindow</name>

@@ -55,7 +55,7 @@
     </message>
     <message>
         <source>&amp;Edit Mode</source>
-        <translation>Modo de e&amp;dición</translation>
+        <translation>&amp;Modo de edición</translation>
     </message>
     <message>
         <source>&amp;Normal Mode</source>
@@ -88,6 +88,10 @@
     <message>
         <source>&amp;About Movrant...</source>
         <translation>&amp;Acerca de Movrant...</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel Edit Mode</source>
+        <translation>&amp;Cancelar edición</translation>
     </message>
 </context>
 <context>

@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>Switch to &amp;US Dollar Base</source>
-        <translation>Passer à la base &amp;dollar US</translation>
+        <translation>Passer à la base dollar &amp;US</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -88,6 +88,10 @@
     <message>
         <source>&amp;About Movrant...</source>
         <translation>À &amp;propos de Movrant...</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel Edit Mode</source>
+        <translation>&amp;Annuler la modification</translation>
     </message>
 </context>
 <context>

@@ -89,6 +89,10 @@
         <source>&amp;About Movrant...</source>
         <translation>&amp;Informazioni su Movrant...</translation>
     </message>
+    <message>
+        <source>&amp;Cancel Edit Mode</source>
+        <translation>&amp;Annulla modifica</translation>
+    </message>
 </context>
 <context>
     <name>ConverterWindow</name>

@@ -89,6 +89,10 @@
         <source>&amp;About Movrant...</source>
         <translation>&amp;Over Movrant...</translation>
     </message>
+    <message>
+        <source>&amp;Cancel Edit Mode</source>
+        <translation>Bewerking &amp;annuleren</translation>
+    </message>
 </context>
 <context>
     <name>ConverterWindow</name>

@@ -89,6 +89,10 @@
         <source>&amp;About Movrant...</source>
         <translation>&amp;Acerca do Movrant...</translation>
     </message>
+    <message>
+        <source>&amp;Cancel Edit Mode</source>
+        <translation>&amp;Cancelar edição</translation>
+    </message>
 </context>
 <context>
     <name>ConverterWindow</name>

@@ -44,7 +44,7 @@ ConverterMenu::ConverterMenu(QMenuBar* bar) {
                                QKeySequence(Qt::CTRL | Qt::Key_E));
     normalModeAction = addAction(toolsMenu, "NormalMenu", tr("&Normal Mode"),
                                  QKeySequence(Qt::CTRL | Qt::Key_N));
-    cancelEditAction = addAction(toolsMenu, "CancelEditMenu", QStringLiteral("&Cancel Edit Mode"),
+    cancelEditAction = addAction(toolsMenu, "CancelEditMenu", tr("&Cancel Edit Mode"),
                                  QKeySequence(Qt::Key_Escape));
     addSeparator(toolsMenu, "sep1");
     integersAction = addCheckableAction(toolsMenu, "IntegerMenu", tr("&Integers Only"),
