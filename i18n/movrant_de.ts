@@ -419,6 +419,222 @@
     </message>
 </context>
 <context>
+    <name>RatesFetcher</name>
+    <message>
+        <source>The server %1 redirected the download to %2, which is not a secure (https) address.</source>
+        <translation>Der Server %1 leitete den Download nach %2 um, das ist keine sichere (https-)Adresse.</translation>
+    </message>
+    <message>
+        <source>The server %1 announced an answer of %2 bytes; rates files over 8 MB are refused.</source>
+        <translation>Der Server %1 kündigte eine Antwort von %2 Byte an; Kursdateien über 8 MB werden abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The server %1 sent more than 8 MB; rates files over 8 MB are refused.</source>
+        <translation>Der Server %1 hat mehr als 8 MB gesendet; Kursdateien über 8 MB werden abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The server %1 answered %2.</source>
+        <translation>Der Server %1 antwortete mit %2.</translation>
+    </message>
+    <message>
+        <source>No network connection, or the server %1 cannot be found.</source>
+        <translation>Keine Netzwerkverbindung, oder der Server %1 ist nicht zu finden.</translation>
+    </message>
+    <message>
+        <source>The server %1 refused the connection.</source>
+        <translation>Der Server %1 hat die Verbindung abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The server %1 sent nothing for %2 seconds.</source>
+        <translation>Der Server %1 hat %2 Sekunden lang nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>The connection to the server %1 timed out.</source>
+        <translation>Die Verbindung zum Server %1 hat das Zeitlimit überschritten.</translation>
+    </message>
+    <message>
+        <source>The download from %1 failed: %2.</source>
+        <translation>Das Herunterladen von %1 ist fehlgeschlagen: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>RatesReader</name>
+    <message>
+        <source>The rates file is damaged or incomplete (line %1: %2).</source>
+        <translation>Die Kursdatei ist beschädigt oder unvollständig (Zeile %1: %2).</translation>
+    </message>
+    <message>
+        <source>The rates file is damaged: it is not UTF-8 text.</source>
+        <translation>Die Kursdatei ist beschädigt: Sie ist kein UTF-8-Text.</translation>
+    </message>
+    <message>
+        <source>The file is not a rates file of the European Central Bank: its header names no currencies.</source>
+        <translation>Die Datei ist keine Kursdatei der Europäischen Zentralbank: Ihre Kopfzeile nennt keine Währungen.</translation>
+    </message>
+    <message>
+        <source>%1 values where the header names %2 currencies</source>
+        <translation>%1 Werte, wo die Kopfzeile %2 Währungen nennt</translation>
+    </message>
+    <message>
+        <source>The file is not a rates file of the European Central Bank.</source>
+        <translation>Die Datei ist keine Kursdatei der Europäischen Zentralbank.</translation>
+    </message>
+    <message>
+        <source>a currency without a rate</source>
+        <translation>eine Währung ohne Kurs</translation>
+    </message>
+    <message>
+        <source>a Cube that is neither a day nor a rate</source>
+        <translation>ein Cube, der weder ein Tag noch ein Kurs ist</translation>
+    </message>
+    <message>
+        <source>The file is not a rates file of the European Central Bank: it holds no exchange rates.</source>
+        <translation>Die Datei ist keine Kursdatei der Europäischen Zentralbank: Sie enthält keine Wechselkurse.</translation>
+    </message>
+    <message>
+        <source>The rates file is empty.</source>
+        <translation>Die Kursdatei ist leer.</translation>
+    </message>
+    <message>
+        <source>The rates file is damaged: a day begins inside another one.</source>
+        <translation>Die Kursdatei ist beschädigt: Ein Tag beginnt innerhalb eines anderen.</translation>
+    </message>
+    <message>
+        <source>The rates file is damaged: &quot;%1&quot; is not a date.</source>
+        <translation>Die Kursdatei ist beschädigt: „%1“ ist kein Datum.</translation>
+    </message>
+    <message>
+        <source>The rates are dated %1, which is in the future.</source>
+        <translation>Die Kurse tragen das Datum %1, das in der Zukunft liegt.</translation>
+    </message>
+    <message>
+        <source>The rates file is damaged: its days are out of order (%1 comes after %2; the newest day must come first).</source>
+        <translation>Die Kursdatei ist beschädigt: Ihre Tage stehen in falscher Reihenfolge (%1 folgt auf %2; der neueste Tag muss zuerst kommen).</translation>
+    </message>
+    <message>
+        <source>The rates file is damaged: a rate stands outside any day.</source>
+        <translation>Die Kursdatei ist beschädigt: Ein Kurs steht außerhalb jedes Tages.</translation>
+    </message>
+    <message>
+        <source>The rates file is damaged: %1 is quoted twice on %2.</source>
+        <translation>Die Kursdatei ist beschädigt: %1 steht am %2 zweimal darin.</translation>
+    </message>
+    <message>
+        <source>The rates file is damaged: a day ends that never began.</source>
+        <translation>Die Kursdatei ist beschädigt: Ein Tag endet, der nie begonnen hat.</translation>
+    </message>
+    <message>
+        <source>The rate of %1 on %2 is not a positive number: &quot;%3&quot;.</source>
+        <translation>Der Kurs von %1 am %2 ist keine positive Zahl: „%3“.</translation>
+    </message>
+    <message>
+        <source>The file holds no reference day of exchange rates.</source>
+        <translation>Die Datei enthält keinen Referenztag mit Wechselkursen.</translation>
+    </message>
+    <message>
+        <source>The rates of %1 lack %2: %3. No day of the file quotes all eleven currencies.</source>
+        <translation>Den Kursen vom %1 fehlen Angaben zu %2: %3. Kein Tag der Datei nennt alle elf Währungen.</translation>
+    </message>
+    <message>
+        <source>a currency</source>
+        <translation>einer Währung</translation>
+    </message>
+    <message>
+        <source>some currencies</source>
+        <translation>einigen Währungen</translation>
+    </message>
+</context>
+<context>
+    <name>RatesUpdate</name>
+    <message>
+        <source>The file %1 cannot be read: %2.</source>
+        <translation>Die Datei %1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>The file %1 is larger than 8 MB; rates files are much smaller.</source>
+        <translation>Die Datei %1 ist größer als 8 MB; Kursdateien sind viel kleiner.</translation>
+    </message>
+    <message>
+        <source>The rates were not updated. %1</source>
+        <translation>Die Kurse wurden nicht aktualisiert. %1</translation>
+    </message>
+    <message>
+        <source>The rates lack a currency: %1.</source>
+        <translation>Den Kursen fehlt eine Währung: %1.</translation>
+    </message>
+    <message>
+        <source>The rate of %1 is not a positive number.</source>
+        <translation>Der Kurs von %1 ist keine positive Zahl.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be saved.</source>
+        <translation>Die Einstellungsdatei konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>Es ist ein Ordner</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>a directory</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>ein FIFO</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>ein Gerät</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>a symbolic link loop</source>
+        <translation>eine Schleife symbolischer Links</translation>
+    </message>
+    <message>
+        <source>not readable</source>
+        <translation>nicht lesbar</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>keine Datei</translation>
+    </message>
+    <message>
+        <source>Settings can&apos;t be read: %1 is %2</source>
+        <translation>Einstellungen können nicht gelesen werden: %1 ist %2</translation>
+    </message>
+    <message>
+        <source>Settings can&apos;t be saved: %1 is %2</source>
+        <translation>Einstellungen können nicht gespeichert werden: %1 ist %2</translation>
+    </message>
+    <message>
+        <source>Settings can&apos;t be saved: %1 is locked by another program</source>
+        <translation>Einstellungen können nicht gespeichert werden: %1 ist von einem anderen Programm gesperrt</translation>
+    </message>
+    <message>
+        <source>Settings can&apos;t be saved: folder %1 is not writable</source>
+        <translation>Einstellungen können nicht gespeichert werden: Ordner %1 ist nicht beschreibbar</translation>
+    </message>
+    <message>
+        <source>Settings can&apos;t be saved: disk full at %1</source>
+        <translation>Einstellungen können nicht gespeichert werden: Datenträger voll bei %1</translation>
+    </message>
+    <message>
+        <source>Settings can&apos;t be saved: writing %1 failed</source>
+        <translation>Einstellungen können nicht gespeichert werden: Schreiben von %1 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Damaged settings file copied to %1</source>
+        <translation>Beschädigte Einstellungsdatei nach %1 kopiert</translation>
+    </message>
+</context>
+<context>
     <name>SplashWindow</name>
     <message>
         <source>Product</source>

@@ -419,6 +419,222 @@
     </message>
 </context>
 <context>
+    <name>RatesFetcher</name>
+    <message>
+        <source>The server %1 redirected the download to %2, which is not a secure (https) address.</source>
+        <translation>El servidor %1 redirigió la descarga a %2, que no es una dirección segura (https).</translation>
+    </message>
+    <message>
+        <source>The server %1 announced an answer of %2 bytes; rates files over 8 MB are refused.</source>
+        <translation>El servidor %1 anunció una respuesta de %2 bytes; se rechazan los archivos de tipos de más de 8 MB.</translation>
+    </message>
+    <message>
+        <source>The server %1 sent more than 8 MB; rates files over 8 MB are refused.</source>
+        <translation>El servidor %1 envió más de 8 MB; se rechazan los archivos de tipos de más de 8 MB.</translation>
+    </message>
+    <message>
+        <source>The server %1 answered %2.</source>
+        <translation>El servidor %1 respondió %2.</translation>
+    </message>
+    <message>
+        <source>No network connection, or the server %1 cannot be found.</source>
+        <translation>No hay conexión de red, o no se encuentra el servidor %1.</translation>
+    </message>
+    <message>
+        <source>The server %1 refused the connection.</source>
+        <translation>El servidor %1 rechazó la conexión.</translation>
+    </message>
+    <message>
+        <source>The server %1 sent nothing for %2 seconds.</source>
+        <translation>El servidor %1 no envió nada durante %2 segundos.</translation>
+    </message>
+    <message>
+        <source>The connection to the server %1 timed out.</source>
+        <translation>Se agotó el tiempo de conexión con el servidor %1.</translation>
+    </message>
+    <message>
+        <source>The download from %1 failed: %2.</source>
+        <translation>La descarga desde %1 ha fallado: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>RatesReader</name>
+    <message>
+        <source>The rates file is damaged or incomplete (line %1: %2).</source>
+        <translation>El archivo de tipos está dañado o incompleto (línea %1: %2).</translation>
+    </message>
+    <message>
+        <source>The rates file is damaged: it is not UTF-8 text.</source>
+        <translation>El archivo de tipos está dañado: no es texto UTF-8.</translation>
+    </message>
+    <message>
+        <source>The file is not a rates file of the European Central Bank: its header names no currencies.</source>
+        <translation>El archivo no es un archivo de tipos del Banco Central Europeo: su cabecera no nombra ninguna moneda.</translation>
+    </message>
+    <message>
+        <source>%1 values where the header names %2 currencies</source>
+        <translation>%1 valores donde la cabecera nombra %2 monedas</translation>
+    </message>
+    <message>
+        <source>The file is not a rates file of the European Central Bank.</source>
+        <translation>El archivo no es un archivo de tipos del Banco Central Europeo.</translation>
+    </message>
+    <message>
+        <source>a currency without a rate</source>
+        <translation>una moneda sin tipo</translation>
+    </message>
+    <message>
+        <source>a Cube that is neither a day nor a rate</source>
+        <translation>un Cube que no es ni un día ni un tipo</translation>
+    </message>
+    <message>
+        <source>The file is not a rates file of the European Central Bank: it holds no exchange rates.</source>
+        <translation>El archivo no es un archivo de tipos del Banco Central Europeo: no contiene tipos de cambio.</translation>
+    </message>
+    <message>
+        <source>The rates file is empty.</source>
+        <translation>El archivo de tipos está vacío.</translation>
+    </message>
+    <message>
+        <source>The rates file is damaged: a day begins inside another one.</source>
+        <translation>El archivo de tipos está dañado: un día empieza dentro de otro.</translation>
+    </message>
+    <message>
+        <source>The rates file is damaged: &quot;%1&quot; is not a date.</source>
+        <translation>El archivo de tipos está dañado: «%1» no es una fecha.</translation>
+    </message>
+    <message>
+        <source>The rates are dated %1, which is in the future.</source>
+        <translation>Los tipos tienen fecha %1, que está en el futuro.</translation>
+    </message>
+    <message>
+        <source>The rates file is damaged: its days are out of order (%1 comes after %2; the newest day must come first).</source>
+        <translation>El archivo de tipos está dañado: sus días están desordenados (%1 va después de %2; el día más reciente debe ir primero).</translation>
+    </message>
+    <message>
+        <source>The rates file is damaged: a rate stands outside any day.</source>
+        <translation>El archivo de tipos está dañado: un tipo está fuera de cualquier día.</translation>
+    </message>
+    <message>
+        <source>The rates file is damaged: %1 is quoted twice on %2.</source>
+        <translation>El archivo de tipos está dañado: %1 aparece dos veces el %2.</translation>
+    </message>
+    <message>
+        <source>The rates file is damaged: a day ends that never began.</source>
+        <translation>El archivo de tipos está dañado: termina un día que nunca empezó.</translation>
+    </message>
+    <message>
+        <source>The rate of %1 on %2 is not a positive number: &quot;%3&quot;.</source>
+        <translation>El tipo de %1 del %2 no es un número positivo: «%3».</translation>
+    </message>
+    <message>
+        <source>The file holds no reference day of exchange rates.</source>
+        <translation>El archivo no contiene ningún día de referencia de tipos de cambio.</translation>
+    </message>
+    <message>
+        <source>The rates of %1 lack %2: %3. No day of the file quotes all eleven currencies.</source>
+        <translation>A los tipos del %1 les faltan datos de %2: %3. Ningún día del archivo da las once monedas.</translation>
+    </message>
+    <message>
+        <source>a currency</source>
+        <translation>una moneda</translation>
+    </message>
+    <message>
+        <source>some currencies</source>
+        <translation>algunas monedas</translation>
+    </message>
+</context>
+<context>
+    <name>RatesUpdate</name>
+    <message>
+        <source>The file %1 cannot be read: %2.</source>
+        <translation>No se puede leer el archivo %1: %2.</translation>
+    </message>
+    <message>
+        <source>The file %1 is larger than 8 MB; rates files are much smaller.</source>
+        <translation>El archivo %1 ocupa más de 8 MB; los archivos de tipos son mucho más pequeños.</translation>
+    </message>
+    <message>
+        <source>The rates were not updated. %1</source>
+        <translation>Los tipos no se han actualizado. %1</translation>
+    </message>
+    <message>
+        <source>The rates lack a currency: %1.</source>
+        <translation>Falta una moneda en los tipos: %1.</translation>
+    </message>
+    <message>
+        <source>The rate of %1 is not a positive number.</source>
+        <translation>El tipo de %1 no es un número positivo.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be saved.</source>
+        <translation>No se pudo guardar el archivo de configuración.</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>a directory</source>
+        <translation>una carpeta</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>un FIFO</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a symbolic link loop</source>
+        <translation>un bucle de enlaces simbólicos</translation>
+    </message>
+    <message>
+        <source>not readable</source>
+        <translation>ilegible</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>algo distinto de un archivo</translation>
+    </message>
+    <message>
+        <source>Settings can&apos;t be read: %1 is %2</source>
+        <translation>No se puede leer la configuración: %1 es %2</translation>
+    </message>
+    <message>
+        <source>Settings can&apos;t be saved: %1 is %2</source>
+        <translation>No se puede guardar la configuración: %1 es %2</translation>
+    </message>
+    <message>
+        <source>Settings can&apos;t be saved: %1 is locked by another program</source>
+        <translation>No se puede guardar la configuración: otro programa tiene bloqueado %1</translation>
+    </message>
+    <message>
+        <source>Settings can&apos;t be saved: folder %1 is not writable</source>
+        <translation>No se puede guardar la configuración: la carpeta %1 no admite escritura</translation>
+    </message>
+    <message>
+        <source>Settings can&apos;t be saved: disk full at %1</source>
+        <translation>No se puede guardar la configuración: disco lleno en %1</translation>
+    </message>
+    <message>
+        <source>Settings can&apos;t be saved: writing %1 failed</source>
+        <translation>No se puede guardar la configuración: falló la escritura de %1</translation>
+    </message>
+    <message>
+        <source>Damaged settings file copied to %1</source>
+        <translation>Archivo de configuración dañado copiado en %1</translation>
+    </message>
+</context>
+<context>
     <name>SplashWindow</name>
     <message>
         <source>Product</source>

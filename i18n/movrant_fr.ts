@@ -419,6 +419,222 @@
     </message>
 </context>
 <context>
+    <name>RatesFetcher</name>
+    <message>
+        <source>The server %1 redirected the download to %2, which is not a secure (https) address.</source>
+        <translation>Le serveur %1 a redirigé le téléchargement vers %2, qui n&apos;est pas une adresse sécurisée (https).</translation>
+    </message>
+    <message>
+        <source>The server %1 announced an answer of %2 bytes; rates files over 8 MB are refused.</source>
+        <translation>Le serveur %1 a annoncé une réponse de %2 octets&#xa0;; les fichiers de taux de plus de 8 Mo sont refusés.</translation>
+    </message>
+    <message>
+        <source>The server %1 sent more than 8 MB; rates files over 8 MB are refused.</source>
+        <translation>Le serveur %1 a envoyé plus de 8 Mo&#xa0;; les fichiers de taux de plus de 8 Mo sont refusés.</translation>
+    </message>
+    <message>
+        <source>The server %1 answered %2.</source>
+        <translation>Le serveur %1 a répondu %2.</translation>
+    </message>
+    <message>
+        <source>No network connection, or the server %1 cannot be found.</source>
+        <translation>Pas de connexion réseau, ou le serveur %1 est introuvable.</translation>
+    </message>
+    <message>
+        <source>The server %1 refused the connection.</source>
+        <translation>Le serveur %1 a refusé la connexion.</translation>
+    </message>
+    <message>
+        <source>The server %1 sent nothing for %2 seconds.</source>
+        <translation>Le serveur %1 n&apos;a rien envoyé pendant %2 secondes.</translation>
+    </message>
+    <message>
+        <source>The connection to the server %1 timed out.</source>
+        <translation>La connexion au serveur %1 a expiré.</translation>
+    </message>
+    <message>
+        <source>The download from %1 failed: %2.</source>
+        <translation>Le téléchargement depuis %1 a échoué&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>RatesReader</name>
+    <message>
+        <source>The rates file is damaged or incomplete (line %1: %2).</source>
+        <translation>Le fichier de taux est endommagé ou incomplet (ligne %1&#xa0;: %2).</translation>
+    </message>
+    <message>
+        <source>The rates file is damaged: it is not UTF-8 text.</source>
+        <translation>Le fichier de taux est endommagé&#xa0;: ce n&apos;est pas du texte UTF-8.</translation>
+    </message>
+    <message>
+        <source>The file is not a rates file of the European Central Bank: its header names no currencies.</source>
+        <translation>Le fichier n&apos;est pas un fichier de taux de la Banque centrale européenne&#xa0;: son en-tête ne nomme aucune devise.</translation>
+    </message>
+    <message>
+        <source>%1 values where the header names %2 currencies</source>
+        <translation>%1 valeurs là où l&apos;en-tête nomme %2 devises</translation>
+    </message>
+    <message>
+        <source>The file is not a rates file of the European Central Bank.</source>
+        <translation>Le fichier n&apos;est pas un fichier de taux de la Banque centrale européenne.</translation>
+    </message>
+    <message>
+        <source>a currency without a rate</source>
+        <translation>une devise sans taux</translation>
+    </message>
+    <message>
+        <source>a Cube that is neither a day nor a rate</source>
+        <translation>un Cube qui n&apos;est ni un jour ni un taux</translation>
+    </message>
+    <message>
+        <source>The file is not a rates file of the European Central Bank: it holds no exchange rates.</source>
+        <translation>Le fichier n&apos;est pas un fichier de taux de la Banque centrale européenne&#xa0;: il ne contient aucun taux de change.</translation>
+    </message>
+    <message>
+        <source>The rates file is empty.</source>
+        <translation>Le fichier de taux est vide.</translation>
+    </message>
+    <message>
+        <source>The rates file is damaged: a day begins inside another one.</source>
+        <translation>Le fichier de taux est endommagé&#xa0;: un jour commence à l&apos;intérieur d&apos;un autre.</translation>
+    </message>
+    <message>
+        <source>The rates file is damaged: &quot;%1&quot; is not a date.</source>
+        <translation>Le fichier de taux est endommagé&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas une date.</translation>
+    </message>
+    <message>
+        <source>The rates are dated %1, which is in the future.</source>
+        <translation>Les taux sont datés du %1, qui est dans le futur.</translation>
+    </message>
+    <message>
+        <source>The rates file is damaged: its days are out of order (%1 comes after %2; the newest day must come first).</source>
+        <translation>Le fichier de taux est endommagé&#xa0;: ses jours ne sont pas dans l&apos;ordre (%1 vient après %2&#xa0;; le jour le plus récent doit venir en premier).</translation>
+    </message>
+    <message>
+        <source>The rates file is damaged: a rate stands outside any day.</source>
+        <translation>Le fichier de taux est endommagé&#xa0;: un taux se trouve en dehors de tout jour.</translation>
+    </message>
+    <message>
+        <source>The rates file is damaged: %1 is quoted twice on %2.</source>
+        <translation>Le fichier de taux est endommagé&#xa0;: %1 est coté deux fois le %2.</translation>
+    </message>
+    <message>
+        <source>The rates file is damaged: a day ends that never began.</source>
+        <translation>Le fichier de taux est endommagé&#xa0;: un jour se termine sans avoir commencé.</translation>
+    </message>
+    <message>
+        <source>The rate of %1 on %2 is not a positive number: &quot;%3&quot;.</source>
+        <translation>Le taux de %1 du %2 n&apos;est pas un nombre positif&#xa0;: «&#xa0;%3&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The file holds no reference day of exchange rates.</source>
+        <translation>Le fichier ne contient aucun jour de référence de taux de change.</translation>
+    </message>
+    <message>
+        <source>The rates of %1 lack %2: %3. No day of the file quotes all eleven currencies.</source>
+        <translation>Il manque %2 aux taux du %1&#xa0;: %3. Aucun jour du fichier ne donne les onze devises.</translation>
+    </message>
+    <message>
+        <source>a currency</source>
+        <translation>une devise</translation>
+    </message>
+    <message>
+        <source>some currencies</source>
+        <translation>certaines devises</translation>
+    </message>
+</context>
+<context>
+    <name>RatesUpdate</name>
+    <message>
+        <source>The file %1 cannot be read: %2.</source>
+        <translation>Impossible de lire le fichier %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The file %1 is larger than 8 MB; rates files are much smaller.</source>
+        <translation>Le fichier %1 dépasse 8 Mo&#xa0;; les fichiers de taux sont bien plus petits.</translation>
+    </message>
+    <message>
+        <source>The rates were not updated. %1</source>
+        <translation>Les taux n&apos;ont pas été mis à jour. %1</translation>
+    </message>
+    <message>
+        <source>The rates lack a currency: %1.</source>
+        <translation>Il manque une devise dans les taux&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The rate of %1 is not a positive number.</source>
+        <translation>Le taux de %1 n&apos;est pas un nombre positif.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be saved.</source>
+        <translation>Le fichier de paramètres n&apos;a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c&apos;est un dossier</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>a directory</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>un FIFO</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un périphérique</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a symbolic link loop</source>
+        <translation>une boucle de liens symboliques</translation>
+    </message>
+    <message>
+        <source>not readable</source>
+        <translation>illisible</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>autre chose qu&apos;un fichier</translation>
+    </message>
+    <message>
+        <source>Settings can&apos;t be read: %1 is %2</source>
+        <translation>Impossible de lire les paramètres&#xa0;: %1 est %2</translation>
+    </message>
+    <message>
+        <source>Settings can&apos;t be saved: %1 is %2</source>
+        <translation>Impossible d&apos;enregistrer les paramètres&#xa0;: %1 est %2</translation>
+    </message>
+    <message>
+        <source>Settings can&apos;t be saved: %1 is locked by another program</source>
+        <translation>Impossible d&apos;enregistrer les paramètres&#xa0;: %1 est verrouillé par un autre programme</translation>
+    </message>
+    <message>
+        <source>Settings can&apos;t be saved: folder %1 is not writable</source>
+        <translation>Impossible d&apos;enregistrer les paramètres&#xa0;: le dossier %1 n&apos;est pas accessible en écriture</translation>
+    </message>
+    <message>
+        <source>Settings can&apos;t be saved: disk full at %1</source>
+        <translation>Impossible d&apos;enregistrer les paramètres&#xa0;: disque plein pour %1</translation>
+    </message>
+    <message>
+        <source>Settings can&apos;t be saved: writing %1 failed</source>
+        <translation>Impossible d&apos;enregistrer les paramètres&#xa0;: l&apos;écriture de %1 a échoué</translation>
+    </message>
+    <message>
+        <source>Damaged settings file copied to %1</source>
+        <translation>Fichier de paramètres endommagé copié dans %1</translation>
+    </message>
+</context>
+<context>
     <name>SplashWindow</name>
     <message>
         <source>Product</source>

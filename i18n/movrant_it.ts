@@ -419,6 +419,222 @@
     </message>
 </context>
 <context>
+    <name>RatesFetcher</name>
+    <message>
+        <source>The server %1 redirected the download to %2, which is not a secure (https) address.</source>
+        <translation>Il server %1 ha reindirizzato lo scaricamento a %2, che non è un indirizzo sicuro (https).</translation>
+    </message>
+    <message>
+        <source>The server %1 announced an answer of %2 bytes; rates files over 8 MB are refused.</source>
+        <translation>Il server %1 ha annunciato una risposta di %2 byte; i file dei tassi oltre 8 MB vengono rifiutati.</translation>
+    </message>
+    <message>
+        <source>The server %1 sent more than 8 MB; rates files over 8 MB are refused.</source>
+        <translation>Il server %1 ha inviato più di 8 MB; i file dei tassi oltre 8 MB vengono rifiutati.</translation>
+    </message>
+    <message>
+        <source>The server %1 answered %2.</source>
+        <translation>Il server %1 ha risposto %2.</translation>
+    </message>
+    <message>
+        <source>No network connection, or the server %1 cannot be found.</source>
+        <translation>Nessuna connessione di rete, oppure il server %1 non è stato trovato.</translation>
+    </message>
+    <message>
+        <source>The server %1 refused the connection.</source>
+        <translation>Il server %1 ha rifiutato la connessione.</translation>
+    </message>
+    <message>
+        <source>The server %1 sent nothing for %2 seconds.</source>
+        <translation>Il server %1 non ha inviato nulla per %2 secondi.</translation>
+    </message>
+    <message>
+        <source>The connection to the server %1 timed out.</source>
+        <translation>La connessione al server %1 è scaduta.</translation>
+    </message>
+    <message>
+        <source>The download from %1 failed: %2.</source>
+        <translation>Lo scaricamento da %1 non è riuscito: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>RatesReader</name>
+    <message>
+        <source>The rates file is damaged or incomplete (line %1: %2).</source>
+        <translation>Il file dei tassi è danneggiato o incompleto (riga %1: %2).</translation>
+    </message>
+    <message>
+        <source>The rates file is damaged: it is not UTF-8 text.</source>
+        <translation>Il file dei tassi è danneggiato: non è testo UTF-8.</translation>
+    </message>
+    <message>
+        <source>The file is not a rates file of the European Central Bank: its header names no currencies.</source>
+        <translation>Il file non è un file dei tassi della Banca centrale europea: la sua intestazione non indica valute.</translation>
+    </message>
+    <message>
+        <source>%1 values where the header names %2 currencies</source>
+        <translation>%1 valori dove l&apos;intestazione indica %2 valute</translation>
+    </message>
+    <message>
+        <source>The file is not a rates file of the European Central Bank.</source>
+        <translation>Il file non è un file dei tassi della Banca centrale europea.</translation>
+    </message>
+    <message>
+        <source>a currency without a rate</source>
+        <translation>una valuta senza tasso</translation>
+    </message>
+    <message>
+        <source>a Cube that is neither a day nor a rate</source>
+        <translation>un Cube che non è né un giorno né un tasso</translation>
+    </message>
+    <message>
+        <source>The file is not a rates file of the European Central Bank: it holds no exchange rates.</source>
+        <translation>Il file non è un file dei tassi della Banca centrale europea: non contiene tassi di cambio.</translation>
+    </message>
+    <message>
+        <source>The rates file is empty.</source>
+        <translation>Il file dei tassi è vuoto.</translation>
+    </message>
+    <message>
+        <source>The rates file is damaged: a day begins inside another one.</source>
+        <translation>Il file dei tassi è danneggiato: un giorno inizia all&apos;interno di un altro.</translation>
+    </message>
+    <message>
+        <source>The rates file is damaged: &quot;%1&quot; is not a date.</source>
+        <translation>Il file dei tassi è danneggiato: «%1» non è una data.</translation>
+    </message>
+    <message>
+        <source>The rates are dated %1, which is in the future.</source>
+        <translation>I tassi sono datati %1, una data futura.</translation>
+    </message>
+    <message>
+        <source>The rates file is damaged: its days are out of order (%1 comes after %2; the newest day must come first).</source>
+        <translation>Il file dei tassi è danneggiato: i giorni non sono in ordine (%1 viene dopo %2; il giorno più recente deve venire per primo).</translation>
+    </message>
+    <message>
+        <source>The rates file is damaged: a rate stands outside any day.</source>
+        <translation>Il file dei tassi è danneggiato: un tasso si trova al di fuori di qualsiasi giorno.</translation>
+    </message>
+    <message>
+        <source>The rates file is damaged: %1 is quoted twice on %2.</source>
+        <translation>Il file dei tassi è danneggiato: %1 è quotato due volte il %2.</translation>
+    </message>
+    <message>
+        <source>The rates file is damaged: a day ends that never began.</source>
+        <translation>Il file dei tassi è danneggiato: finisce un giorno che non è mai iniziato.</translation>
+    </message>
+    <message>
+        <source>The rate of %1 on %2 is not a positive number: &quot;%3&quot;.</source>
+        <translation>Il tasso di %1 del %2 non è un numero positivo: «%3».</translation>
+    </message>
+    <message>
+        <source>The file holds no reference day of exchange rates.</source>
+        <translation>Il file non contiene alcun giorno di riferimento dei tassi di cambio.</translation>
+    </message>
+    <message>
+        <source>The rates of %1 lack %2: %3. No day of the file quotes all eleven currencies.</source>
+        <translation>Nei tassi del %1 mancano i dati di %2: %3. Nessun giorno del file riporta tutte le undici valute.</translation>
+    </message>
+    <message>
+        <source>a currency</source>
+        <translation>una valuta</translation>
+    </message>
+    <message>
+        <source>some currencies</source>
+        <translation>alcune valute</translation>
+    </message>
+</context>
+<context>
+    <name>RatesUpdate</name>
+    <message>
+        <source>The file %1 cannot be read: %2.</source>
+        <translation>Impossibile leggere il file %1: %2.</translation>
+    </message>
+    <message>
+        <source>The file %1 is larger than 8 MB; rates files are much smaller.</source>
+        <translation>Il file %1 supera 8 MB; i file dei tassi sono molto più piccoli.</translation>
+    </message>
+    <message>
+        <source>The rates were not updated. %1</source>
+        <translation>I tassi non sono stati aggiornati. %1</translation>
+    </message>
+    <message>
+        <source>The rates lack a currency: %1.</source>
+        <translation>Nei tassi manca una valuta: %1.</translation>
+    </message>
+    <message>
+        <source>The rate of %1 is not a positive number.</source>
+        <translation>Il tasso di %1 non è un numero positivo.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be saved.</source>
+        <translation>Impossibile salvare il file delle impostazioni.</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>è una cartella</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>a directory</source>
+        <translation>una cartella</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>una FIFO</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a symbolic link loop</source>
+        <translation>un ciclo di collegamenti simbolici</translation>
+    </message>
+    <message>
+        <source>not readable</source>
+        <translation>illeggibile</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>qualcosa di diverso da un file</translation>
+    </message>
+    <message>
+        <source>Settings can&apos;t be read: %1 is %2</source>
+        <translation>Impossibile leggere le impostazioni: %1 è %2</translation>
+    </message>
+    <message>
+        <source>Settings can&apos;t be saved: %1 is %2</source>
+        <translation>Impossibile salvare le impostazioni: %1 è %2</translation>
+    </message>
+    <message>
+        <source>Settings can&apos;t be saved: %1 is locked by another program</source>
+        <translation>Impossibile salvare le impostazioni: %1 è bloccato da un altro programma</translation>
+    </message>
+    <message>
+        <source>Settings can&apos;t be saved: folder %1 is not writable</source>
+        <translation>Impossibile salvare le impostazioni: la cartella %1 non è scrivibile</translation>
+    </message>
+    <message>
+        <source>Settings can&apos;t be saved: disk full at %1</source>
+        <translation>Impossibile salvare le impostazioni: disco pieno in %1</translation>
+    </message>
+    <message>
+        <source>Settings can&apos;t be saved: writing %1 failed</source>
+        <translation>Impossibile salvare le impostazioni: scrittura di %1 non riuscita</translation>
+    </message>
+    <message>
+        <source>Damaged settings file copied to %1</source>
+        <translation>File delle impostazioni danneggiato copiato in %1</translation>
+    </message>
+</context>
+<context>
     <name>SplashWindow</name>
     <message>
         <source>Product</source>

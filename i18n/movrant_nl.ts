@@ -419,6 +419,222 @@
     </message>
 </context>
 <context>
+    <name>RatesFetcher</name>
+    <message>
+        <source>The server %1 redirected the download to %2, which is not a secure (https) address.</source>
+        <translation>De server %1 stuurde de download door naar %2, en dat is geen beveiligd (https-)adres.</translation>
+    </message>
+    <message>
+        <source>The server %1 announced an answer of %2 bytes; rates files over 8 MB are refused.</source>
+        <translation>De server %1 kondigde een antwoord van %2 bytes aan; koersbestanden groter dan 8 MB worden geweigerd.</translation>
+    </message>
+    <message>
+        <source>The server %1 sent more than 8 MB; rates files over 8 MB are refused.</source>
+        <translation>De server %1 stuurde meer dan 8 MB; koersbestanden groter dan 8 MB worden geweigerd.</translation>
+    </message>
+    <message>
+        <source>The server %1 answered %2.</source>
+        <translation>De server %1 antwoordde %2.</translation>
+    </message>
+    <message>
+        <source>No network connection, or the server %1 cannot be found.</source>
+        <translation>Geen netwerkverbinding, of de server %1 is niet te vinden.</translation>
+    </message>
+    <message>
+        <source>The server %1 refused the connection.</source>
+        <translation>De server %1 weigerde de verbinding.</translation>
+    </message>
+    <message>
+        <source>The server %1 sent nothing for %2 seconds.</source>
+        <translation>De server %1 stuurde %2 seconden lang niets.</translation>
+    </message>
+    <message>
+        <source>The connection to the server %1 timed out.</source>
+        <translation>De verbinding met de server %1 is verlopen.</translation>
+    </message>
+    <message>
+        <source>The download from %1 failed: %2.</source>
+        <translation>Het downloaden van %1 is mislukt: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>RatesReader</name>
+    <message>
+        <source>The rates file is damaged or incomplete (line %1: %2).</source>
+        <translation>Het koersbestand is beschadigd of onvolledig (regel %1: %2).</translation>
+    </message>
+    <message>
+        <source>The rates file is damaged: it is not UTF-8 text.</source>
+        <translation>Het koersbestand is beschadigd: het is geen UTF-8-tekst.</translation>
+    </message>
+    <message>
+        <source>The file is not a rates file of the European Central Bank: its header names no currencies.</source>
+        <translation>Het bestand is geen koersbestand van de Europese Centrale Bank: de kopregel noemt geen valuta&apos;s.</translation>
+    </message>
+    <message>
+        <source>%1 values where the header names %2 currencies</source>
+        <translation>%1 waarden waar de kopregel %2 valuta&apos;s noemt</translation>
+    </message>
+    <message>
+        <source>The file is not a rates file of the European Central Bank.</source>
+        <translation>Het bestand is geen koersbestand van de Europese Centrale Bank.</translation>
+    </message>
+    <message>
+        <source>a currency without a rate</source>
+        <translation>een valuta zonder koers</translation>
+    </message>
+    <message>
+        <source>a Cube that is neither a day nor a rate</source>
+        <translation>een Cube die geen dag en geen koers is</translation>
+    </message>
+    <message>
+        <source>The file is not a rates file of the European Central Bank: it holds no exchange rates.</source>
+        <translation>Het bestand is geen koersbestand van de Europese Centrale Bank: het bevat geen wisselkoersen.</translation>
+    </message>
+    <message>
+        <source>The rates file is empty.</source>
+        <translation>Het koersbestand is leeg.</translation>
+    </message>
+    <message>
+        <source>The rates file is damaged: a day begins inside another one.</source>
+        <translation>Het koersbestand is beschadigd: een dag begint binnen een andere.</translation>
+    </message>
+    <message>
+        <source>The rates file is damaged: &quot;%1&quot; is not a date.</source>
+        <translation>Het koersbestand is beschadigd: ‘%1’ is geen datum.</translation>
+    </message>
+    <message>
+        <source>The rates are dated %1, which is in the future.</source>
+        <translation>De koersen zijn gedateerd %1, en die datum ligt in de toekomst.</translation>
+    </message>
+    <message>
+        <source>The rates file is damaged: its days are out of order (%1 comes after %2; the newest day must come first).</source>
+        <translation>Het koersbestand is beschadigd: de dagen staan in de verkeerde volgorde (%1 komt na %2; de nieuwste dag moet eerst komen).</translation>
+    </message>
+    <message>
+        <source>The rates file is damaged: a rate stands outside any day.</source>
+        <translation>Het koersbestand is beschadigd: een koers staat buiten elke dag.</translation>
+    </message>
+    <message>
+        <source>The rates file is damaged: %1 is quoted twice on %2.</source>
+        <translation>Het koersbestand is beschadigd: %1 staat op %2 twee keer genoteerd.</translation>
+    </message>
+    <message>
+        <source>The rates file is damaged: a day ends that never began.</source>
+        <translation>Het koersbestand is beschadigd: er eindigt een dag die nooit begonnen is.</translation>
+    </message>
+    <message>
+        <source>The rate of %1 on %2 is not a positive number: &quot;%3&quot;.</source>
+        <translation>De koers van %1 op %2 is geen positief getal: ‘%3’.</translation>
+    </message>
+    <message>
+        <source>The file holds no reference day of exchange rates.</source>
+        <translation>Het bestand bevat geen referentiedag met wisselkoersen.</translation>
+    </message>
+    <message>
+        <source>The rates of %1 lack %2: %3. No day of the file quotes all eleven currencies.</source>
+        <translation>Bij de koersen van %1 ontbreken gegevens van %2: %3. Geen dag in het bestand noemt alle elf valuta&apos;s.</translation>
+    </message>
+    <message>
+        <source>a currency</source>
+        <translation>één valuta</translation>
+    </message>
+    <message>
+        <source>some currencies</source>
+        <translation>enkele valuta&apos;s</translation>
+    </message>
+</context>
+<context>
+    <name>RatesUpdate</name>
+    <message>
+        <source>The file %1 cannot be read: %2.</source>
+        <translation>Het bestand %1 kan niet worden gelezen: %2.</translation>
+    </message>
+    <message>
+        <source>The file %1 is larger than 8 MB; rates files are much smaller.</source>
+        <translation>Het bestand %1 is groter dan 8 MB; koersbestanden zijn veel kleiner.</translation>
+    </message>
+    <message>
+        <source>The rates were not updated. %1</source>
+        <translation>De koersen zijn niet bijgewerkt. %1</translation>
+    </message>
+    <message>
+        <source>The rates lack a currency: %1.</source>
+        <translation>Bij de koersen ontbreekt een valuta: %1.</translation>
+    </message>
+    <message>
+        <source>The rate of %1 is not a positive number.</source>
+        <translation>De koers van %1 is geen positief getal.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be saved.</source>
+        <translation>Het instellingenbestand kon niet worden opgeslagen.</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>het is een map</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>a directory</source>
+        <translation>een map</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>een FIFO</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>een apparaat</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>een socket</translation>
+    </message>
+    <message>
+        <source>a symbolic link loop</source>
+        <translation>een lus van symbolische koppelingen</translation>
+    </message>
+    <message>
+        <source>not readable</source>
+        <translation>onleesbaar</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>geen bestand</translation>
+    </message>
+    <message>
+        <source>Settings can&apos;t be read: %1 is %2</source>
+        <translation>Instellingen kunnen niet worden gelezen: %1 is %2</translation>
+    </message>
+    <message>
+        <source>Settings can&apos;t be saved: %1 is %2</source>
+        <translation>Instellingen kunnen niet worden opgeslagen: %1 is %2</translation>
+    </message>
+    <message>
+        <source>Settings can&apos;t be saved: %1 is locked by another program</source>
+        <translation>Instellingen kunnen niet worden opgeslagen: %1 is vergrendeld door een ander programma</translation>
+    </message>
+    <message>
+        <source>Settings can&apos;t be saved: folder %1 is not writable</source>
+        <translation>Instellingen kunnen niet worden opgeslagen: map %1 is niet beschrijfbaar</translation>
+    </message>
+    <message>
+        <source>Settings can&apos;t be saved: disk full at %1</source>
+        <translation>Instellingen kunnen niet worden opgeslagen: schijf vol bij %1</translation>
+    </message>
+    <message>
+        <source>Settings can&apos;t be saved: writing %1 failed</source>
+        <translation>Instellingen kunnen niet worden opgeslagen: schrijven naar %1 mislukt</translation>
+    </message>
+    <message>
+        <source>Damaged settings file copied to %1</source>
+        <translation>Beschadigd instellingenbestand gekopieerd naar %1</translation>
+    </message>
+</context>
+<context>
     <name>SplashWindow</name>
     <message>
         <source>Product</source>

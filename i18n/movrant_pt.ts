@@ -419,6 +419,222 @@
     </message>
 </context>
 <context>
+    <name>RatesFetcher</name>
+    <message>
+        <source>The server %1 redirected the download to %2, which is not a secure (https) address.</source>
+        <translation>O servidor %1 redirecionou a transferência para %2, que não é um endereço seguro (https).</translation>
+    </message>
+    <message>
+        <source>The server %1 announced an answer of %2 bytes; rates files over 8 MB are refused.</source>
+        <translation>O servidor %1 anunciou uma resposta de %2 bytes; os ficheiros de taxas com mais de 8 MB são recusados.</translation>
+    </message>
+    <message>
+        <source>The server %1 sent more than 8 MB; rates files over 8 MB are refused.</source>
+        <translation>O servidor %1 enviou mais de 8 MB; os ficheiros de taxas com mais de 8 MB são recusados.</translation>
+    </message>
+    <message>
+        <source>The server %1 answered %2.</source>
+        <translation>O servidor %1 respondeu %2.</translation>
+    </message>
+    <message>
+        <source>No network connection, or the server %1 cannot be found.</source>
+        <translation>Sem ligação à rede, ou o servidor %1 não foi encontrado.</translation>
+    </message>
+    <message>
+        <source>The server %1 refused the connection.</source>
+        <translation>O servidor %1 recusou a ligação.</translation>
+    </message>
+    <message>
+        <source>The server %1 sent nothing for %2 seconds.</source>
+        <translation>O servidor %1 não enviou nada durante %2 segundos.</translation>
+    </message>
+    <message>
+        <source>The connection to the server %1 timed out.</source>
+        <translation>A ligação ao servidor %1 excedeu o tempo limite.</translation>
+    </message>
+    <message>
+        <source>The download from %1 failed: %2.</source>
+        <translation>A transferência de %1 falhou: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>RatesReader</name>
+    <message>
+        <source>The rates file is damaged or incomplete (line %1: %2).</source>
+        <translation>O ficheiro de taxas está danificado ou incompleto (linha %1: %2).</translation>
+    </message>
+    <message>
+        <source>The rates file is damaged: it is not UTF-8 text.</source>
+        <translation>O ficheiro de taxas está danificado: não é texto UTF-8.</translation>
+    </message>
+    <message>
+        <source>The file is not a rates file of the European Central Bank: its header names no currencies.</source>
+        <translation>O ficheiro não é um ficheiro de taxas do Banco Central Europeu: o cabeçalho não indica moedas.</translation>
+    </message>
+    <message>
+        <source>%1 values where the header names %2 currencies</source>
+        <translation>%1 valores onde o cabeçalho indica %2 moedas</translation>
+    </message>
+    <message>
+        <source>The file is not a rates file of the European Central Bank.</source>
+        <translation>O ficheiro não é um ficheiro de taxas do Banco Central Europeu.</translation>
+    </message>
+    <message>
+        <source>a currency without a rate</source>
+        <translation>uma moeda sem taxa</translation>
+    </message>
+    <message>
+        <source>a Cube that is neither a day nor a rate</source>
+        <translation>um Cube que não é nem um dia nem uma taxa</translation>
+    </message>
+    <message>
+        <source>The file is not a rates file of the European Central Bank: it holds no exchange rates.</source>
+        <translation>O ficheiro não é um ficheiro de taxas do Banco Central Europeu: não contém taxas de câmbio.</translation>
+    </message>
+    <message>
+        <source>The rates file is empty.</source>
+        <translation>O ficheiro de taxas está vazio.</translation>
+    </message>
+    <message>
+        <source>The rates file is damaged: a day begins inside another one.</source>
+        <translation>O ficheiro de taxas está danificado: um dia começa dentro de outro.</translation>
+    </message>
+    <message>
+        <source>The rates file is damaged: &quot;%1&quot; is not a date.</source>
+        <translation>O ficheiro de taxas está danificado: «%1» não é uma data.</translation>
+    </message>
+    <message>
+        <source>The rates are dated %1, which is in the future.</source>
+        <translation>As taxas têm a data %1, que está no futuro.</translation>
+    </message>
+    <message>
+        <source>The rates file is damaged: its days are out of order (%1 comes after %2; the newest day must come first).</source>
+        <translation>O ficheiro de taxas está danificado: os dias estão fora de ordem (%1 vem depois de %2; o dia mais recente tem de vir primeiro).</translation>
+    </message>
+    <message>
+        <source>The rates file is damaged: a rate stands outside any day.</source>
+        <translation>O ficheiro de taxas está danificado: uma taxa está fora de qualquer dia.</translation>
+    </message>
+    <message>
+        <source>The rates file is damaged: %1 is quoted twice on %2.</source>
+        <translation>O ficheiro de taxas está danificado: %1 aparece duas vezes em %2.</translation>
+    </message>
+    <message>
+        <source>The rates file is damaged: a day ends that never began.</source>
+        <translation>O ficheiro de taxas está danificado: termina um dia que nunca começou.</translation>
+    </message>
+    <message>
+        <source>The rate of %1 on %2 is not a positive number: &quot;%3&quot;.</source>
+        <translation>A taxa de %1 de %2 não é um número positivo: «%3».</translation>
+    </message>
+    <message>
+        <source>The file holds no reference day of exchange rates.</source>
+        <translation>O ficheiro não contém nenhum dia de referência de taxas de câmbio.</translation>
+    </message>
+    <message>
+        <source>The rates of %1 lack %2: %3. No day of the file quotes all eleven currencies.</source>
+        <translation>Às taxas de %1 faltam dados de %2: %3. Nenhum dia do ficheiro indica as onze moedas.</translation>
+    </message>
+    <message>
+        <source>a currency</source>
+        <translation>uma moeda</translation>
+    </message>
+    <message>
+        <source>some currencies</source>
+        <translation>algumas moedas</translation>
+    </message>
+</context>
+<context>
+    <name>RatesUpdate</name>
+    <message>
+        <source>The file %1 cannot be read: %2.</source>
+        <translation>Não é possível ler o ficheiro %1: %2.</translation>
+    </message>
+    <message>
+        <source>The file %1 is larger than 8 MB; rates files are much smaller.</source>
+        <translation>O ficheiro %1 tem mais de 8 MB; os ficheiros de taxas são muito mais pequenos.</translation>
+    </message>
+    <message>
+        <source>The rates were not updated. %1</source>
+        <translation>As taxas não foram atualizadas. %1</translation>
+    </message>
+    <message>
+        <source>The rates lack a currency: %1.</source>
+        <translation>Falta uma moeda nas taxas: %1.</translation>
+    </message>
+    <message>
+        <source>The rate of %1 is not a positive number.</source>
+        <translation>A taxa de %1 não é um número positivo.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be saved.</source>
+        <translation>Não foi possível guardar o ficheiro de definições.</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>é uma pasta</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>a directory</source>
+        <translation>uma pasta</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>um FIFO</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>um dispositivo</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>um socket</translation>
+    </message>
+    <message>
+        <source>a symbolic link loop</source>
+        <translation>um ciclo de ligações simbólicas</translation>
+    </message>
+    <message>
+        <source>not readable</source>
+        <translation>ilegível</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>algo que não é um ficheiro</translation>
+    </message>
+    <message>
+        <source>Settings can&apos;t be read: %1 is %2</source>
+        <translation>Não é possível ler as definições: %1 é %2</translation>
+    </message>
+    <message>
+        <source>Settings can&apos;t be saved: %1 is %2</source>
+        <translation>Não é possível guardar as definições: %1 é %2</translation>
+    </message>
+    <message>
+        <source>Settings can&apos;t be saved: %1 is locked by another program</source>
+        <translation>Não é possível guardar as definições: %1 está bloqueado por outro programa</translation>
+    </message>
+    <message>
+        <source>Settings can&apos;t be saved: folder %1 is not writable</source>
+        <translation>Não é possível guardar as definições: a pasta %1 não permite escrita</translation>
+    </message>
+    <message>
+        <source>Settings can&apos;t be saved: disk full at %1</source>
+        <translation>Não é possível guardar as definições: disco cheio em %1</translation>
+    </message>
+    <message>
+        <source>Settings can&apos;t be saved: writing %1 failed</source>
+        <translation>Não é possível guardar as definições: a escrita de %1 falhou</translation>
+    </message>
+    <message>
+        <source>Damaged settings file copied to %1</source>
+        <translation>Ficheiro de definições danificado copiado para %1</translation>
+    </message>
+</context>
+<context>
     <name>SplashWindow</name>
     <message>
         <source>Product</source>

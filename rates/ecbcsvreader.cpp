@@ -1,5 +1,6 @@
 #include "rates/ecbcsvreader.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QLocale>
 
@@ -51,7 +52,8 @@ QDate parseDate(const QString& text) {
 }
 
 QString damaged(qsizetype line, const QString& what) {
-    return QStringLiteral("The rates file is damaged or incomplete (line %1: %2).")
+    return QCoreApplication::translate("RatesReader",
+                                       "The rates file is damaged or incomplete (line %1: %2).")
         .arg(line)
         .arg(what);
 }
@@ -63,7 +65,8 @@ RatesReadResult EcbCsvReader::read(QByteArrayView data, QDate today) {
     if (data.startsWith("\xEF\xBB\xBF")) data = data.sliced(3);
     if (!data.isValidUtf8()) {
         picker.refuse(RatesRefusalReason::Malformed,
-                      QStringLiteral("The rates file is damaged: it is not UTF-8 text."));
+                      QCoreApplication::translate(
+                          "RatesReader", "The rates file is damaged: it is not UTF-8 text."));
         return picker.result();
     }
 
@@ -89,9 +92,10 @@ RatesReadResult EcbCsvReader::read(QByteArrayView data, QDate today) {
             for (qsizetype i = 1; i < fields.size(); ++i) {
                 if (!isCurrencyCode(fields[i])) {
                     picker.refuse(RatesRefusalReason::NotRatesFile,
-                                  QStringLiteral("The file is not a rates file of the European "
-                                                 "Central Bank: its header names no "
-                                                 "currencies."));
+                                  QCoreApplication::translate(
+                                      "RatesReader", "The file is not a rates file of the European "
+                                                     "Central Bank: its header names no "
+                                                     "currencies."));
                     return picker.result();
                 }
                 codes.append(QString::fromLatin1(fields[i]));
@@ -103,8 +107,9 @@ RatesReadResult EcbCsvReader::read(QByteArrayView data, QDate today) {
 
         if (fields.size() != codes.size() + 1 || endsWithSeparator != trailingSeparator) {
             picker.refuse(RatesRefusalReason::Malformed,
-                          damaged(lineNumber, QStringLiteral("%1 values where the header names "
-                                                             "%2 currencies")
+                          damaged(lineNumber, QCoreApplication::translate(
+                                                  "RatesReader", "%1 values where the header names "
+                                                                 "%2 currencies")
                                                   .arg(fields.size() - 1)
                                                   .arg(codes.size())));
             break;
@@ -118,8 +123,9 @@ RatesReadResult EcbCsvReader::read(QByteArrayView data, QDate today) {
     }
     if (!haveHeader && !picker.refused()) {
         picker.refuse(RatesRefusalReason::NotRatesFile,
-                      QStringLiteral("The file is not a rates file of the European Central "
-                                     "Bank."));
+                      QCoreApplication::translate(
+                          "RatesReader", "The file is not a rates file of the European Central "
+                                         "Bank."));
     }
     return picker.result();
 }

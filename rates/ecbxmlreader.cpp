@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QXmlStreamReader>
 
 #include "rates/referencedaypicker.h"
@@ -12,7 +13,8 @@ namespace {
 
 QString damaged(const QXmlStreamReader& xml, QString what) {
     if (what.endsWith(u'.')) what.chop(1);
-    return QStringLiteral("The rates file is damaged or incomplete (line %1: %2).")
+    return QCoreApplication::translate("RatesReader",
+                                       "The rates file is damaged or incomplete (line %1: %2).")
         .arg(xml.lineNumber())
         .arg(what);
 }
@@ -74,14 +76,16 @@ void readCubes(QXmlStreamReader& xml, BlockFeeder& feeder, ReferenceDayPicker& p
             } else if (attributes.hasAttribute(QLatin1String("currency"))) {
                 if (!attributes.hasAttribute(QLatin1String("rate"))) {
                     picker.refuse(RatesRefusalReason::Malformed,
-                                  damaged(xml, QStringLiteral("a currency without a rate")));
+                                  damaged(xml, QCoreApplication::translate(
+                                                   "RatesReader", "a currency without a rate")));
                     return;
                 }
                 (void)picker.addRate(attributes.value(QLatin1String("currency")), attributes.value(QLatin1String("rate")));
             } else if (picker.inDay()) {
                 picker.refuse(RatesRefusalReason::Malformed,
-                              damaged(xml, QStringLiteral("a Cube that is neither a day nor "
-                                                          "a rate")));
+                              damaged(xml, QCoreApplication::translate(
+                                               "RatesReader", "a Cube that is neither a day nor "
+                                                              "a rate")));
                 return;
             }
         } else {
@@ -94,8 +98,9 @@ void readCubes(QXmlStreamReader& xml, BlockFeeder& feeder, ReferenceDayPicker& p
         picker.refuse(RatesRefusalReason::Malformed, damaged(xml, xml.errorString()));
     } else if (!sawCube) {
         picker.refuse(RatesRefusalReason::NotRatesFile,
-                      QStringLiteral("The file is not a rates file of the European Central "
-                                     "Bank: it holds no exchange rates."));
+                      QCoreApplication::translate(
+                          "RatesReader", "The file is not a rates file of the European Central "
+                                         "Bank: it holds no exchange rates."));
     }
 }
 
@@ -107,7 +112,8 @@ RatesReadResult EcbXmlReader::read(QByteArrayView data, QDate today, qsizetype b
     // reader finds a bad byte only when it reaches it, and it may stop before.
     if (!data.isValidUtf8()) {
         picker.refuse(RatesRefusalReason::Malformed,
-                      QStringLiteral("The rates file is damaged: it is not UTF-8 text."));
+                      QCoreApplication::translate(
+                          "RatesReader", "The rates file is damaged: it is not UTF-8 text."));
         return picker.result();
     }
     QXmlStreamReader xml;
@@ -123,8 +129,9 @@ RatesReadResult EcbXmlReader::read(QByteArrayView data, QDate today, qsizetype b
     if (!xml.isStartElement() || xml.name() != u"Envelope" ||
         xml.namespaceUri() != GesmesNamespace) {
         picker.refuse(RatesRefusalReason::NotRatesFile,
-                      QStringLiteral("The file is not a rates file of the European Central "
-                                     "Bank."));
+                      QCoreApplication::translate(
+                          "RatesReader", "The file is not a rates file of the European Central "
+                                         "Bank."));
         return picker.result();
     }
     readCubes(xml, feeder, picker);

@@ -103,8 +103,8 @@ void RatesFetcher::onRedirected(const QUrl& target)
 void RatesFetcher::refuseRedirect(const QUrl& target)
 {
     fail(Failure::InsecureRedirect,
-         QStringLiteral("The server %1 redirected the download to %2, which is not a secure "
-                        "(https) address.")
+         tr("The server %1 redirected the download to %2, which is not a secure "
+            "(https) address.")
              .arg(url_.host(), target.toDisplayString()));
 }
 
@@ -120,8 +120,8 @@ void RatesFetcher::onMetaDataChanged()
         reply_->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
     if (known && length > maxBodySize) {
         fail(Failure::TooLarge,
-             QStringLiteral("The server %1 announced an answer of %2 bytes; rates files over "
-                            "8 MB are refused.")
+             tr("The server %1 announced an answer of %2 bytes; rates files over "
+                "8 MB are refused.")
                  .arg(url_.host(), QString::number(length)));
     }
 }
@@ -129,10 +129,9 @@ void RatesFetcher::onMetaDataChanged()
 void RatesFetcher::onReadyRead()
 {
     if (reply_->bytesAvailable() > maxBodySize - body_.size()) {
-        fail(Failure::TooLarge,
-             QStringLiteral("The server %1 sent more than 8 MB; rates files over 8 MB are "
-                            "refused.")
-                 .arg(url_.host()));
+        fail(Failure::TooLarge, tr("The server %1 sent more than 8 MB; rates files over 8 MB are "
+                                   "refused.")
+                                    .arg(url_.host()));
         return;
     }
     body_ += reply_->readAll();
@@ -170,8 +169,7 @@ void RatesFetcher::onFinished()
         const QString answer = reason.isEmpty()
             ? QStringLiteral("HTTP %1").arg(code)
             : QStringLiteral("HTTP %1 %2").arg(QString::number(code), reason);
-        fail(Failure::HttpStatus,
-             QStringLiteral("The server %1 answered %2.").arg(url_.host(), answer));
+        fail(Failure::HttpStatus, tr("The server %1 answered %2.").arg(url_.host(), answer));
         return;
     }
     if (error != QNetworkReply::NoError) {
@@ -213,25 +211,21 @@ void RatesFetcher::failFromReplyError()
     case QNetworkReply::TemporaryNetworkFailureError:
     case QNetworkReply::NetworkSessionFailedError:
         fail(Failure::HostNotFound,
-             QStringLiteral("No network connection, or the server %1 cannot be found.")
-                 .arg(host));
+             tr("No network connection, or the server %1 cannot be found.").arg(host));
         return;
     case QNetworkReply::ConnectionRefusedError:
-        fail(Failure::ConnectionRefused,
-             QStringLiteral("The server %1 refused the connection.").arg(host));
+        fail(Failure::ConnectionRefused, tr("The server %1 refused the connection.").arg(host));
         return;
     case QNetworkReply::OperationCanceledError:  // the transfer time-out (see fetch())
-        fail(Failure::TimedOut,
-             QStringLiteral("The server %1 sent nothing for %2 seconds.")
-                 .arg(host, QString::number(timeoutMs_ / 1000.0)));
+        fail(Failure::TimedOut, tr("The server %1 sent nothing for %2 seconds.")
+                                    .arg(host, QString::number(timeoutMs_ / 1000.0)));
         return;
     case QNetworkReply::TimeoutError:
-        fail(Failure::TimedOut,
-             QStringLiteral("The connection to the server %1 timed out.").arg(host));
+        fail(Failure::TimedOut, tr("The connection to the server %1 timed out.").arg(host));
         return;
     default:
         fail(Failure::Transfer,
-             QStringLiteral("The download from %1 failed: %2.").arg(host, reply_->errorString()));
+             tr("The download from %1 failed: %2.").arg(host, reply_->errorString()));
         return;
     }
 }

@@ -1,5 +1,7 @@
 #include "rates/ratesreader.h"
 
+#include <QCoreApplication>
+
 #include "rates/ecbcsvreader.h"
 #include "rates/ecbxmlreader.h"
 
@@ -27,10 +29,11 @@ RatesReadResult RatesReader::read(QByteArrayView data, QDate today) {
     }
     RatesReadResult result;
     result.refusal.reason = RatesRefusalReason::NotRatesFile;
-    result.refusal.detail = data.isEmpty()
-                                ? QStringLiteral("The rates file is empty.")
-                                : QStringLiteral("The file is not a rates file of the European "
-                                                 "Central Bank.");
+    result.refusal.detail =
+        data.isEmpty() ? QCoreApplication::translate("RatesReader", "The rates file is empty.")
+                       : QCoreApplication::translate("RatesReader",
+                                                     "The file is not a rates file of the European "
+                                                     "Central Bank.");
     return result;
 }
 

@@ -1,5 +1,6 @@
 #include "rates/ratesupdate.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -44,12 +45,14 @@ QString sentence(const QString& text)
 
 QString unreadableText(const QString& path, const QString& why)
 {
-    return QStringLiteral("The file %1 cannot be read: %2.").arg(path, why);
+    return QCoreApplication::translate("RatesUpdate", "The file %1 cannot be read: %2.")
+        .arg(path, why);
 }
 
 QString tooLargeText(const QString& path)
 {
-    return QStringLiteral("The file %1 is larger than 8 MB; rates files are much smaller.")
+    return QCoreApplication::translate(
+               "RatesUpdate", "The file %1 is larger than 8 MB; rates files are much smaller.")
         .arg(path);
 }
 
@@ -67,7 +70,7 @@ RatesUpdate::RatesUpdate(SettingsStore& store)
 
 QString RatesUpdate::failureMessage(const QString& cause)
 {
-    return QStringLiteral("The rates were not updated. %1").arg(cause);
+    return QCoreApplication::translate("RatesUpdate", "The rates were not updated. %1").arg(cause);
 }
 
 RatesUpdateOutcome RatesUpdate::apply(QByteArrayView data, const QDateTime& now)
@@ -84,10 +87,14 @@ RatesUpdateOutcome RatesUpdate::apply(QByteArrayView data, const QDateTime& now)
         // The reader vouches for all eleven rates; this is a second guard.
         const QString code = QString::fromStdString(derived.code);
         return derived.failure == RateDerivation::Failure::MissingCurrency
-            ? failed(Failure::MissingCurrencies,
-                     QStringLiteral("The rates lack a currency: %1.").arg(code))
-            : failed(Failure::InvalidRate,
-                     QStringLiteral("The rate of %1 is not a positive number.").arg(code));
+                   ? failed(
+                       Failure::MissingCurrencies,
+                       QCoreApplication::translate("RatesUpdate", "The rates lack a currency: %1.")
+                           .arg(code))
+                   : failed(Failure::InvalidRate,
+                            QCoreApplication::translate("RatesUpdate",
+                                                        "The rate of %1 is not a positive number.")
+                                .arg(code));
     }
 
     RateSource source;
@@ -97,9 +104,9 @@ RatesUpdateOutcome RatesUpdate::apply(QByteArrayView data, const QDateTime& now)
 
     if (!store_.saveBatch(rateUpdateEntries(derived.perEuro, derived.perDollar, source))) {
         const QString problem = store_.problem();
-        return failed(Failure::NotSaved,
-                      problem.isEmpty() ? QStringLiteral("The settings file could not be saved.")
-                                        : sentence(problem));
+        return failed(Failure::NotSaved, problem.isEmpty() ? QCoreApplication::translate(
+                                             "RatesUpdate", "The settings file could not be saved.")
+                                                           : sentence(problem));
     }
 
     RatesUpdateOutcome outcome;
@@ -115,7 +122,9 @@ RatesUpdateOutcome RatesUpdate::applyFile(const QString& path, const QDateTime& 
     using Failure = RatesUpdateOutcome::Failure;
 
     if (QFileInfo(path).isDir())
-        return failed(Failure::UnreadableFile, unreadableText(path, QStringLiteral("it is a folder")));
+        return failed(
+            Failure::UnreadableFile,
+            unreadableText(path, QCoreApplication::translate("RatesUpdate", "it is a folder")));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return failed(Failure::UnreadableFile, unreadableText(path, file.errorString()));

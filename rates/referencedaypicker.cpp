@@ -1,5 +1,7 @@
 #include "rates/referencedaypicker.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -42,26 +44,30 @@ void ReferenceDayPicker::refuse(RatesRefusalReason reason, const QString& detail
 bool ReferenceDayPicker::beginDay(QDate date, QStringView dateText) {
     if (refused()) return false;
     if (inDay_ || done()) {
-        refuse(RatesRefusalReason::Malformed, QStringLiteral("The rates file is damaged: a day "
-                                                             "begins inside another one."));
+        refuse(RatesRefusalReason::Malformed,
+               QCoreApplication::translate("RatesReader", "The rates file is damaged: a day "
+                                                          "begins inside another one."));
         return false;
     }
     if (!date.isValid()) {
         refuse(RatesRefusalReason::Malformed,
-               QStringLiteral("The rates file is damaged: \"%1\" is not a date.")
+               QCoreApplication::translate("RatesReader",
+                                           "The rates file is damaged: \"%1\" is not a date.")
                    .arg(dateText.left(40)));
         return false;
     }
     if (date > today_) {
         refuse(RatesRefusalReason::FutureDate,
-               QStringLiteral("The rates are dated %1, which is in the future.")
+               QCoreApplication::translate("RatesReader",
+                                           "The rates are dated %1, which is in the future.")
                    .arg(date.toString(Qt::ISODate)));
         return false;
     }
     if (previous_.isValid() && date >= previous_) {
         refuse(RatesRefusalReason::Malformed,
-               QStringLiteral("The rates file is damaged: its days are out of order (%1 comes "
-                              "after %2; the newest day must come first).")
+               QCoreApplication::translate(
+                   "RatesReader", "The rates file is damaged: its days are out of order (%1 comes "
+                                  "after %2; the newest day must come first).")
                    .arg(date.toString(Qt::ISODate), previous_.toString(Qt::ISODate)));
         return false;
     }
@@ -77,14 +83,16 @@ bool ReferenceDayPicker::addRate(QStringView code, QStringView text) {
     if (refused()) return false;
     if (!inDay_) {
         refuse(RatesRefusalReason::Malformed,
-               QStringLiteral("The rates file is damaged: a rate stands outside any day."));
+               QCoreApplication::translate(
+                   "RatesReader", "The rates file is damaged: a rate stands outside any day."));
         return false;
     }
     const std::optional<std::size_t> index = marketIndex(code);
     if (!index) return true;
     if (current_.rates.contains(MarketCurrencyCodes[*index])) {
         refuse(RatesRefusalReason::Malformed,
-               QStringLiteral("The rates file is damaged: %1 is quoted twice on %2.")
+               QCoreApplication::translate("RatesReader",
+                                           "The rates file is damaged: %1 is quoted twice on %2.")
                    .arg(codeText(*index), current_.date.toString(Qt::ISODate)));
         return false;
     }
@@ -102,7 +110,8 @@ bool ReferenceDayPicker::endDay() {
     if (refused()) return false;
     if (!inDay_) {
         refuse(RatesRefusalReason::Malformed,
-               QStringLiteral("The rates file is damaged: a day ends that never began."));
+               QCoreApplication::translate(
+                   "RatesReader", "The rates file is damaged: a day ends that never began."));
         return false;
     }
     inDay_ = false;
@@ -117,7 +126,8 @@ bool ReferenceDayPicker::endDay() {
         if (!isPositiveRate(text)) {
             const QString code = codeText(i);
             refuse(RatesRefusalReason::InvalidRate,
-                   QStringLiteral("The rate of %1 on %2 is not a positive number: \"%3\".")
+                   QCoreApplication::translate(
+                       "RatesReader", "The rate of %1 on %2 is not a positive number: \"%3\".")
                        .arg(code, current_.date.toString(Qt::ISODate),
                             QString::fromStdString(text).left(40)));
             refusal_->code = code;
@@ -139,10 +149,12 @@ RatesReadResult ReferenceDayPicker::result() const {
         return result;
     }
     if (!newestPresent_) {
-        result.refusal = RatesRefusal{RatesRefusalReason::NotRatesFile,
-                                      QStringLiteral("The file holds no reference day of "
-                                                     "exchange rates."),
-                                      {}, {}};
+        result.refusal = RatesRefusal{
+            RatesRefusalReason::NotRatesFile,
+            QCoreApplication::translate("RatesReader", "The file holds no reference day of "
+                                                       "exchange rates."),
+            {},
+            {}};
         return result;
     }
     RatesRefusal refusal;
@@ -151,11 +163,13 @@ RatesReadResult ReferenceDayPicker::result() const {
         if (!(*newestPresent_)[i]) refusal.missingCodes.append(codeText(i));
     }
     refusal.detail =
-        QStringLiteral("The rates of %1 lack %2: %3. No day of the file quotes all eleven "
-                       "currencies.")
+        QCoreApplication::translate(
+            "RatesReader", "The rates of %1 lack %2: %3. No day of the file quotes all eleven "
+                           "currencies.")
             .arg(newestDate_.toString(Qt::ISODate),
-                 refusal.missingCodes.size() == 1 ? QStringLiteral("a currency")
-                                                  : QStringLiteral("some currencies"),
+                 refusal.missingCodes.size() == 1
+                     ? QCoreApplication::translate("RatesReader", "a currency")
+                     : QCoreApplication::translate("RatesReader", "some currencies"),
                  refusal.missingCodes.join(QStringLiteral(", ")));
     result.refusal = refusal;
     return result;

@@ -1,5 +1,6 @@
 #include "settings/pathkind.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -43,21 +44,21 @@ QString pathKindPhrase(PathKind kind)
     case PathKind::RegularFile:
         return {};
     case PathKind::Directory:
-        return QStringLiteral("a directory");
+        return QCoreApplication::translate("SettingsStore", "a directory");
     case PathKind::Fifo:
-        return QStringLiteral("a FIFO");
+        return QCoreApplication::translate("SettingsStore", "a FIFO");
     case PathKind::Device:
-        return QStringLiteral("a device");
+        return QCoreApplication::translate("SettingsStore", "a device");
     case PathKind::Socket:
-        return QStringLiteral("a socket");
+        return QCoreApplication::translate("SettingsStore", "a socket");
     case PathKind::LinkLoop:
-        return QStringLiteral("a symbolic link loop");
+        return QCoreApplication::translate("SettingsStore", "a symbolic link loop");
     case PathKind::Unreachable:
-        return QStringLiteral("not readable");
+        return QCoreApplication::translate("SettingsStore", "not readable");
     case PathKind::Other:
         break;
     }
-    return QStringLiteral("not a file");
+    return QCoreApplication::translate("SettingsStore", "not a file");
 }
 
 QString symbolicLinkEnd(const QString& path)

@@ -5,6 +5,7 @@
 #include "settings/pathkind.h"
 #include "settings/settingskeys.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -84,31 +85,41 @@ std::optional<QString> textFromValue(const QVariant& value)
 // The sentences of the status line.
 QString cannotReadText(const QString& path, const QString& phrase)
 {
-    return QStringLiteral("Settings can't be read: %1 is %2").arg(path, phrase);
+    return QCoreApplication::translate("SettingsStore", "Settings can't be read: %1 is %2")
+        .arg(path, phrase);
 }
 QString cannotSaveText(const QString& path, const QString& phrase)
 {
-    return QStringLiteral("Settings can't be saved: %1 is %2").arg(path, phrase);
+    return QCoreApplication::translate("SettingsStore", "Settings can't be saved: %1 is %2")
+        .arg(path, phrase);
 }
 QString lockedText(const QString& path)
 {
-    return QStringLiteral("Settings can't be saved: %1 is locked by another program").arg(path);
+    return QCoreApplication::translate("SettingsStore",
+                                       "Settings can't be saved: %1 is locked by another program")
+        .arg(path);
 }
 QString folderNotWritableText(const QString& folder)
 {
-    return QStringLiteral("Settings can't be saved: folder %1 is not writable").arg(folder);
+    return QCoreApplication::translate("SettingsStore",
+                                       "Settings can't be saved: folder %1 is not writable")
+        .arg(folder);
 }
 QString diskFullText(const QString& path)
 {
-    return QStringLiteral("Settings can't be saved: disk full at %1").arg(path);
+    return QCoreApplication::translate("SettingsStore", "Settings can't be saved: disk full at %1")
+        .arg(path);
 }
 QString writeFailedText(const QString& path)
 {
-    return QStringLiteral("Settings can't be saved: writing %1 failed").arg(path);
+    return QCoreApplication::translate("SettingsStore",
+                                       "Settings can't be saved: writing %1 failed")
+        .arg(path);
 }
 QString damagedCopiedText(const QString& copyPath)
 {
-    return QStringLiteral("Damaged settings file copied to %1").arg(copyPath);
+    return QCoreApplication::translate("SettingsStore", "Damaged settings file copied to %1")
+        .arg(copyPath);
 }
 
 bool folderWritable(const QString& folder)

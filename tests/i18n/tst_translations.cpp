@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -19,9 +20,11 @@
 #include <memory>
 
 #include "core/currencytable.h"
+#include "rates/ratesreader.h"
 #include "i18n/translations.h"
 #include "settings/ratesource.h"
 #include "settings/settingskeys.h"
+#include "settings/settingsstore.h"
 #include "tests/support/windowfixture.h"
 #include "ui/about/aboutwindow.h"
 #include "ui/common/appinfo.h"
@@ -232,6 +235,27 @@ private:
             collect(texts, &help, QStringLiteral("without its file"));
         }
         add(texts, QStringLiteral("no help"), HelpCommand::noHelpText());
+        {
+            // A store that is a folder says so in the status line.
+            QTemporaryDir folder;
+            SettingsStore store(folder.path());
+            (void)store.save(SettingsKeys::formatSection, SettingsKeys::formatKey,
+                             QStringLiteral("###,##0"));
+            add(texts, QStringLiteral("store problem"), store.problem());
+        }
+        // Why a rates file is refused, as the rates commands show it.
+        const QList<QByteArray> ratesFiles{
+            "",
+            "<html><body>Not found</body></html>",
+            "<gesmes:Envelope><Cube><Cube time=\"2026-12-11\"><Cube currency=\"USD\" "
+            "rate=\"1.08\"/></Cube></Cube></gesmes:Envelope>",
+            "<gesmes:Envelope><Cube><Cube time=\"2099-01-01\"></Cube></Cube></gesmes:Envelope>",
+            "Date,USD,\n11 December 2026,1.08,1.2,\n",
+        };
+        for (qsizetype i = 0; i < ratesFiles.size(); ++i) {
+            add(texts, QStringLiteral("rates file %1").arg(i),
+                movrant::RatesReader::read(ratesFiles[i], QDate(2026, 12, 13)).refusal.detail);
+        }
         return texts;
     }
 
@@ -345,6 +369,8 @@ private slots:
         const Texts english = survey();
         QVERIFY(english.size() > 200);
         QVERIFY(english.contains(QStringLiteral("frmCurr/Cmd1(10)/toolTip hovering, dollar base")));
+        QVERIFY(english.contains(QStringLiteral("store problem")));
+        for (int i = 0; i < 5; ++i) QVERIFY(english.contains(QStringLiteral("rates file %1").arg(i)));
         const Language installed(language);
         const Texts translated = survey();
         for (const QString& key : translated.keys()) {
