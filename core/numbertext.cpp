@@ -161,6 +161,21 @@ std::optional<double> textToNumber(std::string_view text) {
     return valueOf(*s);
 }
 
+NumberTextFault numberTextFault(std::string_view text) {
+    if (const std::optional<Scanned> s = scan(text)) {
+        return valueOf(*s) ? NumberTextFault::None : NumberTextFault::NotFinite;
+    }
+    // One comma and no point: the comma read as a point makes a number.
+    const std::size_t comma = text.find(',');
+    if (comma == std::string_view::npos || text.find(',', comma + 1) != std::string_view::npos ||
+        text.find('.') != std::string_view::npos) {
+        return NumberTextFault::NotANumber;
+    }
+    std::string pointed(text);
+    pointed[comma] = '.';
+    return scan(pointed) ? NumberTextFault::DecimalComma : NumberTextFault::NotANumber;
+}
+
 std::optional<std::string> numberToText(double x) {
     std::string out;
     if (!numberToText(x, out)) return std::nullopt;

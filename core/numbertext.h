@@ -22,6 +22,15 @@ namespace movrant {
 // The double a numeric text reads as; no value for a text that is not numeric.
 [[nodiscard]] std::optional<double> textToNumber(std::string_view text);
 
+// Why a text is not numeric, for telling the user.
+enum class NumberTextFault {
+    None,          // the text is numeric
+    NotANumber,    // outside the grammar
+    DecimalComma,  // a number but for one comma typed for the decimal point ("1,5")
+    NotFinite,     // in the grammar, but too large for a double ("1e999")
+};
+[[nodiscard]] NumberTextFault numberTextFault(std::string_view text);
+
 // x with at most 15 significant digits, rounded to nearest, trailing zeros
 // dropped, no grouping; exponent form for very large or small magnitudes.
 // No value when x is not finite.

@@ -373,6 +373,71 @@ private slots:
         QVERIFY(window.close());
     }
 
+    void aRefusedRateIsNamedWithItsReason_data() {
+        QTest::addColumn<bool>("dollarBase");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("problem");
+        QTest::addColumn<bool>("thenCancel");  // else corrected and swept again
+        const QString mark = QStringLiteral("German Mark rate per euro ");
+        QTest::newRow("letters") << false << QStringLiteral("abc") << mark + "is not a number"
+                                 << false;
+        QTest::newRow("empty") << false << QString() << mark + "is not a number" << true;
+        QTest::newRow("decimal comma")
+            << false << QStringLiteral("1,95583")
+            << mark + "has a decimal comma: use '.' for decimals, ',' only between groups of "
+                      "three digits"
+            << false;
+        QTest::newRow("zero") << false << QStringLiteral("0") << mark + "is zero" << true;
+        QTest::newRow("minus zero") << false << QStringLiteral("-0.0e5") << mark + "is zero"
+                                    << false;
+        QTest::newRow("dollar base, zero")
+            << true << QStringLiteral("0") << QStringLiteral("German Mark rate per US dollar is zero")
+            << false;
+        QTest::newRow("not finite") << false << QStringLiteral("1e999") << mark + "is not finite"
+                                    << false;
+        QTest::newRow("too long")
+            << false << QStringLiteral("1.") + QString(99999, u'5')  // 100,001
+            << mark + "is longer than 100,000 characters" << true;
+    }
+    void aRefusedRateIsNamedWithItsReason() {
+        QFETCH(bool, dollarBase);
+        QFETCH(QString, text);
+        QFETCH(QString, problem);
+        QFETCH(bool, thenCancel);
+        if (dollarBase) {
+            fx_->store->seed(QStringLiteral("Startup"), QStringLiteral("USDollarBase"),
+                             QStringLiteral("True"));
+        }
+        ConverterWindow& window = fx_->loadWindow();
+        fx_->action(QStringLiteral("EditMenu"))->trigger();
+        QLineEdit* mark = fx_->box(boxName(dollarBase, GermanMark));
+        QGuiApplication::clipboard()->setText(text);
+        mark->selectAll();
+        mark->paste();
+        QCOMPARE(mark->text(), text);
+
+        fx_->action(QStringLiteral("NormalMenu"))->trigger();
+
+        QVERIFY(window.inEditMode());
+        QCOMPARE(background(mark), Red);
+        QCOMPARE(fx_->messages.shown.size(), 1);
+        QCOMPARE(fx_->messages.shown[0].text, QStringLiteral("Please enter a number"));
+        QCOMPARE(window.statusLine()->text(), problem);
+        QVERIFY(window.statusLine()->isAlert());
+
+        if (thenCancel) {
+            fx_->action(QStringLiteral("CancelEditMenu"))->trigger();
+        } else {
+            mark->setText(QStringLiteral("2"));
+            fx_->action(QStringLiteral("NormalMenu"))->trigger();
+        }
+        QVERIFY(!window.inEditMode());
+        QVERIFY(!window.statusLine()->isAlert());
+        QVERIFY2(window.statusLine()->text().endsWith(QStringLiteral("rates")) ||
+                     window.statusLine()->text().startsWith(QStringLiteral("Rates edited by hand")),
+                 qPrintable(window.statusLine()->text()));
+    }
+
     void acceptedBoxesKeepTheirDesignColours() {
         fx_->loadWindow();
         QCOMPARE(background(fx_->box(QStringLiteral("Text3(0)"))), Yellow);

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTest>
 
 #include <memory>
@@ -88,6 +89,27 @@ private slots:
         QCOMPARE(line->text() == expected, !laterSaveEndsIt);
         QCOMPARE(line->isAlert(), !laterSaveEndsIt);
         if (laterSaveEndsIt) QCOMPARE(line->text(), QStringLiteral("Built-in rates"));
+    }
+
+    void aRefusedRateComesBeforeTheStoresTroubleWhileItLasts() {
+        const QString folder = fx_->dir.path();
+        QVERIFY(QDir(folder).mkdir(QStringLiteral("Movrant.ini")));
+        useStoreAt(folder + QStringLiteral("/Movrant.ini"));
+        const QString storeProblem =
+            QStringLiteral("Settings can't be read: %1/Movrant.ini is a directory").arg(folder);
+        ConverterWindow& window = fx_->loadWindow();
+        QCOMPARE(window.statusLine()->text(), storeProblem);
+        fx_->action(QStringLiteral("EditMenu"))->trigger();
+        fx_->box(QStringLiteral("Text3(4)"))->setText(QStringLiteral("0"));
+
+        fx_->action(QStringLiteral("NormalMenu"))->trigger();
+        QCOMPARE(window.statusLine()->text(), QStringLiteral("China Renminbi rate per euro is zero"));
+
+        fx_->box(QStringLiteral("Text3(4)"))->setText(QStringLiteral("5"));
+        fx_->action(QStringLiteral("NormalMenu"))->trigger();
+        QVERIFY(!window.inEditMode());
+        QCOMPARE(window.statusLine()->text(), storeProblem);
+        QVERIFY(window.statusLine()->isAlert());
     }
 
     void aWorkingStoreSaysWhereTheRatesComeFrom() {

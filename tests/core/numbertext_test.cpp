@@ -57,6 +57,40 @@ INSTANTIATE_TEST_SUITE_P(
         return rowName(row.index, row.param.text) + (row.param.numeric ? "_Numeric" : "_Refused");
     });
 
+struct FaultCase {
+    const char* text;
+    NumberTextFault fault;
+};
+
+class NumberFaults : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(NumberFaults, TellWhyATextIsNotNumeric) {
+    const FaultCase& c = GetParam();
+    EXPECT_EQ(numberTextFault(c.text), c.fault) << '"' << c.text << '"';
+    EXPECT_EQ(c.fault == NumberTextFault::None, isNumericText(c.text)) << '"' << c.text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reasons, NumberFaults,
+    ::testing::Values(
+        FaultCase{"1.5", NumberTextFault::None}, FaultCase{"1,500", NumberTextFault::None},
+        FaultCase{"0", NumberTextFault::None}, FaultCase{"1e-999", NumberTextFault::None},
+        FaultCase{"1,5", NumberTextFault::DecimalComma},
+        FaultCase{"1,95583", NumberTextFault::DecimalComma},
+        FaultCase{" -0,5e3 ", NumberTextFault::DecimalComma},
+        FaultCase{",5", NumberTextFault::DecimalComma},
+        FaultCase{"1.000,5", NumberTextFault::NotANumber},
+        FaultCase{"1,000,5", NumberTextFault::NotANumber},
+        FaultCase{"1,", NumberTextFault::DecimalComma}, FaultCase{",", NumberTextFault::NotANumber},
+        FaultCase{"a,5", NumberTextFault::NotANumber}, FaultCase{"", NumberTextFault::NotANumber},
+        FaultCase{"abc", NumberTextFault::NotANumber}, FaultCase{"inf", NumberTextFault::NotANumber},
+        FaultCase{"1e999", NumberTextFault::NotFinite},
+        FaultCase{"-1,000e999", NumberTextFault::NotFinite},
+        FaultCase{"1,5e999", NumberTextFault::DecimalComma}),
+    [](const ::testing::TestParamInfo<FaultCase>& row) {
+        return rowName(row.index, row.param.text);
+    });
+
 TEST(NumberToText, WritesFifteenSignificantDigits) {
     EXPECT_EQ(numberToText(1.0 / 3), "0.333333333333333");
     EXPECT_EQ(numberToText(100 / 1.95583), "51.1291881196219");

@@ -17,6 +17,7 @@
 #include <QToolButton>
 
 #include <optional>
+#include <string>
 
 #include "core/conversion.h"
 #include "core/numbertext.h"
@@ -296,7 +297,11 @@ void ConverterWindow::setHeightInTwips(int twips) {
 
 void ConverterWindow::showStoreProblem(const QString& text) {
     storeProblem_ = text;
-    statusLine_->setProblem(storeProblem_);
+    showProblem();
+}
+
+void ConverterWindow::showProblem() {
+    statusLine_->setProblem(rateProblem_.isEmpty() ? storeProblem_ : rateProblem_);
 }
 
 void ConverterWindow::refreshStoreProblem() {
@@ -410,6 +415,29 @@ namespace {
 
 std::size_t setIndex(RateSetKind set) { return set == RateSetKind::PerEuro ? 0 : 1; }
 
+// Why a rate text cannot be kept, to follow the rate's name; empty when it
+// can.
+QString rateRefusal(const QString& text) {
+    if (CurrencyGrid::isTooLong(text)) {
+        return QStringLiteral("is longer than %1 characters")
+            .arg(QLocale(QLocale::English).toString(CurrencyGrid::NumberTextLimit));
+    }
+    const std::string digits = text.toStdString();
+    switch (movrant::numberTextFault(digits)) {
+    case movrant::NumberTextFault::None:
+        break;
+    case movrant::NumberTextFault::NotANumber:
+        return QStringLiteral("is not a number");
+    case movrant::NumberTextFault::DecimalComma:
+        return QStringLiteral(
+            "has a decimal comma: use '.' for decimals, ',' only between groups of three digits");
+    case movrant::NumberTextFault::NotFinite:
+        return QStringLiteral("is not finite");
+    }
+    // A rate of zero converts nothing.
+    return movrant::textToNumber(digits).value_or(0) == 0 ? QStringLiteral("is zero") : QString();
+}
+
 }  // namespace
 
 void ConverterWindow::enterEditMode() {
@@ -444,7 +472,10 @@ void ConverterWindow::leaveEditMode() {
     for (int slot = 0; slot < SlotCount; ++slot) {
         if (CurrencyTable::isFixedRate(set, slot)) continue;
         const QString text = grid_->rateBox(set, slot)->text();
-        if (CurrencyGrid::isTooLong(text) || !movrant::isNumericText(text.toStdString())) {
+        rateProblem_ = rateRefusal(text);
+        if (!rateProblem_.isEmpty()) {
+            // "German Mark rate per euro is not a number"
+            rateProblem_.prepend(grid_->rateBox(set, slot)->accessibleName() + u' ');
             refused = slot;
             break;
         }
@@ -464,6 +495,7 @@ void ConverterWindow::leaveEditMode() {
         store_.saveBatch(passed);
         refreshStoreProblem();
     }
+    showProblem();
     if (refused) {
         grid_->setRateBoxColour(set, *refused, movrant::RefusalRed);
         messages_.show(this, tr("Please enter a number"), QMessageBox::NoIcon);
@@ -495,6 +527,8 @@ void ConverterWindow::returnToNormalMode() {
     menu_.cancelEditAction->setEnabled(false);
     menu_.editModeAction->setEnabled(true);
     menu_.exitAction->setEnabled(true);
+    rateProblem_.clear();
+    showProblem();
     statusLine_->setActivity(QString());
 }
 

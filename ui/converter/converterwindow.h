@@ -102,6 +102,8 @@ private:
     // after each write what the store says now.
     void showStoreProblem(const QString& text);
     void refreshStoreProblem();
+    // The problem the status line shows: a refused rate before the store's.
+    void showProblem();
 
     int statusBarHeight() const;
     int heightInTwips() const;
@@ -141,6 +143,7 @@ private:
     // The texts of both sets' rate boxes as edit mode began.
     std::array<std::array<QString, movrant::SlotCount>, 2> ratesOnEntry_;
     QString storeProblem_;       // the store's trouble shown in the status line
+    QString rateProblem_;        // why the last sweep stopped, while in edit mode
     int heightTwips_ = 0;        // the outer height last set, in twips
     bool closed_ = false;        // set once a close request has gone through
 
