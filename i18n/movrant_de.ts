@@ -128,6 +128,26 @@
         <source>Edit the rates, then Tools &gt; Normal Mode (Ctrl+N) checks and keeps them; Esc discards the changes</source>
         <translation>Kurse bearbeiten; Extras &gt; Normalmodus (Strg+N) prüft und übernimmt sie, Esc verwirft die Änderungen</translation>
     </message>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <translation>%1 ist länger als %2 Zeichen</translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1 ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>%1 has a decimal comma: use &apos;.&apos; for decimals, &apos;,&apos; only between groups of three digits</source>
+        <translation>%1 hat ein Dezimalkomma: &apos;.&apos; für Dezimalstellen, &apos;,&apos; nur zwischen Dreiergruppen von Ziffern</translation>
+    </message>
+    <message>
+        <source>%1 is not finite</source>
+        <translation>%1 ist nicht endlich</translation>
+    </message>
+    <message>
+        <source>%1 is zero</source>
+        <translation>%1 ist null</translation>
+    </message>
 </context>
 <context>
     <name>Currency</name>

@@ -128,6 +128,26 @@
         <source>Edit the rates, then Tools &gt; Normal Mode (Ctrl+N) checks and keeps them; Esc discards the changes</source>
         <translation>Modifiez les taux, puis Outils &gt; Mode normal (Ctrl+N) les vérifie et les garde&#xa0;; Échap annule les modifications</translation>
     </message>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <translation>%1 dépasse %2 caractères</translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1 n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>%1 has a decimal comma: use &apos;.&apos; for decimals, &apos;,&apos; only between groups of three digits</source>
+        <translation>%1 contient une virgule décimale : &apos;.&apos; pour les décimales, &apos;,&apos; seulement entre groupes de trois chiffres</translation>
+    </message>
+    <message>
+        <source>%1 is not finite</source>
+        <translation>%1 n&apos;est pas fini</translation>
+    </message>
+    <message>
+        <source>%1 is zero</source>
+        <translation>%1 est nul</translation>
+    </message>
 </context>
 <context>
     <name>Currency</name>

@@ -128,6 +128,26 @@
         <source>Edit the rates, then Tools &gt; Normal Mode (Ctrl+N) checks and keeps them; Esc discards the changes</source>
         <translation>Modifica i tassi, poi Strumenti &gt; Modalità normale (Ctrl+N) li controlla e li conserva; Esc annulla le modifiche</translation>
     </message>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <translation>%1 supera i %2 caratteri</translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1 non è un numero</translation>
+    </message>
+    <message>
+        <source>%1 has a decimal comma: use &apos;.&apos; for decimals, &apos;,&apos; only between groups of three digits</source>
+        <translation>%1 ha una virgola decimale: &apos;.&apos; per i decimali, &apos;,&apos; solo tra gruppi di tre cifre</translation>
+    </message>
+    <message>
+        <source>%1 is not finite</source>
+        <translation>%1 non è finito</translation>
+    </message>
+    <message>
+        <source>%1 is zero</source>
+        <translation>%1 è zero</translation>
+    </message>
 </context>
 <context>
     <name>Currency</name>

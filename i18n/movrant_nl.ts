@@ -128,6 +128,26 @@
         <source>Edit the rates, then Tools &gt; Normal Mode (Ctrl+N) checks and keeps them; Esc discards the changes</source>
         <translation>Bewerk de koersen; Extra &gt; Normale modus (Ctrl+N) controleert en bewaart ze, Esc verwerpt de wijzigingen</translation>
     </message>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <translation>%1 is langer dan %2 tekens</translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1 is geen getal</translation>
+    </message>
+    <message>
+        <source>%1 has a decimal comma: use &apos;.&apos; for decimals, &apos;,&apos; only between groups of three digits</source>
+        <translation>%1 heeft een decimale komma: &apos;.&apos; voor decimalen, &apos;,&apos; alleen tussen groepen van drie cijfers</translation>
+    </message>
+    <message>
+        <source>%1 is not finite</source>
+        <translation>%1 is niet eindig</translation>
+    </message>
+    <message>
+        <source>%1 is zero</source>
+        <translation>%1 is nul</translation>
+    </message>
 </context>
 <context>
     <name>Currency</name>

@@ -415,27 +415,31 @@ namespace {
 
 std::size_t setIndex(RateSetKind set) { return set == RateSetKind::PerEuro ? 0 : 1; }
 
-// Why a rate text cannot be kept, to follow the rate's name; empty when it
-// can.
-QString rateRefusal(const QString& text) {
+// Why a rate text cannot be kept, naming the rate ("German Mark rate per
+// euro is zero"); empty when it can be kept.
+QString rateRefusal(const QString& text, const QString& rate) {
     if (CurrencyGrid::isTooLong(text)) {
-        return QStringLiteral("is longer than %1 characters")
-            .arg(QLocale(QLocale::English).toString(CurrencyGrid::NumberTextLimit));
+        return ConverterWindow::tr("%1 is longer than %2 characters")
+            .arg(rate, QLocale(QLocale::English).toString(CurrencyGrid::NumberTextLimit));
     }
     const std::string digits = text.toStdString();
     switch (movrant::numberTextFault(digits)) {
     case movrant::NumberTextFault::None:
         break;
     case movrant::NumberTextFault::NotANumber:
-        return QStringLiteral("is not a number");
+        return ConverterWindow::tr("%1 is not a number").arg(rate);
     case movrant::NumberTextFault::DecimalComma:
-        return QStringLiteral(
-            "has a decimal comma: use '.' for decimals, ',' only between groups of three digits");
+        return ConverterWindow::tr(
+                   "%1 has a decimal comma: use '.' for decimals, ',' only between groups of "
+                   "three digits")
+            .arg(rate);
     case movrant::NumberTextFault::NotFinite:
-        return QStringLiteral("is not finite");
+        return ConverterWindow::tr("%1 is not finite").arg(rate);
     }
     // A rate of zero converts nothing.
-    return movrant::textToNumber(digits).value_or(0) == 0 ? QStringLiteral("is zero") : QString();
+    if (movrant::textToNumber(digits).value_or(0) == 0)
+        return ConverterWindow::tr("%1 is zero").arg(rate);
+    return QString();
 }
 
 }  // namespace
@@ -472,10 +476,8 @@ void ConverterWindow::leaveEditMode() {
     for (int slot = 0; slot < SlotCount; ++slot) {
         if (CurrencyTable::isFixedRate(set, slot)) continue;
         const QString text = grid_->rateBox(set, slot)->text();
-        rateProblem_ = rateRefusal(text);
+        rateProblem_ = rateRefusal(text, grid_->rateBox(set, slot)->accessibleName());
         if (!rateProblem_.isEmpty()) {
-            // "German Mark rate per euro is not a number"
-            rateProblem_.prepend(grid_->rateBox(set, slot)->accessibleName() + u' ');
             refused = slot;
             break;
         }
