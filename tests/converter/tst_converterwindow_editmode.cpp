@@ -442,9 +442,29 @@ private slots:
         fx_->loadWindow();
         QCOMPARE(background(fx_->box(QStringLiteral("Text3(0)"))), Yellow);
         QCOMPARE(background(fx_->box(QStringLiteral("Text6(0)"))), Green);
-        QCOMPARE(background(fx_->box(QStringLiteral("Text6(22)"))), QColor(255, 255, 255));
-        QCOMPARE(background(fx_->box(QStringLiteral("Text3(23)"))),
-                 background(fx_->box(QStringLiteral("Text2(0)"))));
+    }
+
+    void theFixedRateBoxLooksReadOnly_data() {
+        QTest::addColumn<bool>("dollarBase");
+        QTest::newRow("euro base, the euro's 1") << false;
+        QTest::newRow("dollar base, the dollar's 1") << true;
+    }
+    void theFixedRateBoxLooksReadOnly() {
+        QFETCH(bool, dollarBase);
+        ConverterWindow& window = fx_->loadWindow();
+        fx_->setDollarBase(dollarBase);
+        fx_->action(QStringLiteral("EditMenu"))->trigger();
+        QLineEdit* fixed = fx_->box(boxName(dollarBase, dollarBase ? 22 : 23));
+        QVERIFY(fixed->isVisible());
+        QVERIFY(fixed->isReadOnly());
+        const QColor readOnly = window.palette().color(QPalette::Window);
+        QCOMPARE(background(fixed), readOnly);
+        QVERIFY(background(fixed) != background(fx_->resultBox(0)));
+        // A sweep and a cancel leave its look.
+        fx_->action(QStringLiteral("NormalMenu"))->trigger();
+        fx_->action(QStringLiteral("EditMenu"))->trigger();
+        fx_->action(QStringLiteral("CancelEditMenu"))->trigger();
+        QCOMPARE(background(fixed), readOnly);
     }
 
     void theBaseSwitchedInEditModeChoosesTheSetThatIsSwept() {

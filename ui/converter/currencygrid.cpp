@@ -130,7 +130,13 @@ void CurrencyGrid::setRateBoxColour(RateSetKind set, int slot,
                                     std::optional<movrant::Rgb> colour) {
     QLineEdit* box = rateBox(set, slot);
     QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, colour ? toQColor(*colour)
-                                            : box->parentWidget()->palette().color(QPalette::Base));
+    const QPalette& around = box->parentWidget()->palette();
+    if (box->isReadOnly()) {
+        // The fixed "1" looks read-only, whatever its colour: the window's
+        // background, as the platform shows a field that cannot be edited.
+        palette.setColor(QPalette::Base, around.color(QPalette::Window));
+    } else {
+        palette.setColor(QPalette::Base, colour ? toQColor(*colour) : around.color(QPalette::Base));
+    }
     box->setPalette(palette);
 }
