@@ -18,6 +18,9 @@ inline constexpr QLatin1StringView falseText("False");
 // The display format: one of the three "###,##0…" patterns.
 inline constexpr QLatin1StringView formatSection("DP");
 inline constexpr QLatin1StringView formatKey("DP");
+inline constexpr QLatin1StringView integersFormat("###,##0");
+inline constexpr QLatin1StringView oneDecimalFormat("###,##0.0");
+inline constexpr QLatin1StringView twoDecimalsFormat("###,##0.00");
 
 // The edited rates, one key per rate box (see rateKey).
 inline constexpr QLatin1StringView ratesSection("Values");

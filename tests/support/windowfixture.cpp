@@ -18,7 +18,10 @@ WindowFixture::WindowFixture()
 WindowFixture::~WindowFixture() = default;
 
 ConverterWindow& WindowFixture::window() {
-    if (!window_) window_ = std::make_unique<ConverterWindow>(*store, sound, messages);
+    if (!window_) {
+        window_ = std::make_unique<ConverterWindow>(*store, sound, messages);
+        window_->setSaveFileChooser(saveChooser);
+    }
     return *window_;
 }
 

@@ -11,6 +11,7 @@
 #include "tests/support/modalwatchdog.h"
 #include "tests/support/recordingmessageboxes.h"
 #include "tests/support/recordingstore.h"
+#include "tests/support/scriptedsavefilechooser.h"
 #include "ui/converter/converterwindow.h"
 
 class InspectionAids;
@@ -66,6 +67,7 @@ public:
     std::unique_ptr<RecordingStore> store;
     CountingClickSound sound;
     RecordingMessageBoxes messages;
+    ScriptedSaveFileChooser saveChooser;
     ModalWatchdog watchdog;
 
 private:

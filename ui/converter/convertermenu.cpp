@@ -37,6 +37,13 @@ void addSeparator(QMenu* menu, const char* name) {
 
 ConverterMenu::ConverterMenu(QMenuBar* bar) {
     fileMenu = addMenu(bar, "mnufile", tr("&File"));
+    copyResultsAction = addAction(fileMenu, "mnuCopyResults", tr("&Copy Results"),
+                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    copyResultsAction->setStatusTip(tr("Copy the results of the last conversion as a table"));
+    saveResultsAction = addAction(fileMenu, "mnuSaveResults", tr("&Save Results As..."),
+                                  QKeySequence(Qt::CTRL | Qt::Key_S));
+    saveResultsAction->setStatusTip(tr("Save the results of the last conversion as a CSV file"));
+    addSeparator(fileMenu, "sepFile");
     exitAction = addAction(fileMenu, "mnuexit", tr("E&xit"));
 
     toolsMenu = addMenu(bar, "mnutools", tr("&Tools"));
@@ -66,6 +73,9 @@ ConverterMenu::ConverterMenu(QMenuBar* bar) {
     // Normal mode at load; two decimals marked until the store says otherwise.
     normalModeAction->setEnabled(false);
     cancelEditAction->setEnabled(false);
+    // No results to copy or save before the first conversion.
+    copyResultsAction->setEnabled(false);
+    saveResultsAction->setEnabled(false);
     decimalsGroup = new QActionGroup(toolsMenu);
     decimalsGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
     for (QAction* action : {integersAction, oneDecimalAction, twoDecimalsAction}) {
@@ -75,6 +85,7 @@ ConverterMenu::ConverterMenu(QMenuBar* bar) {
 }
 
 QList<QAction*> ConverterMenu::shortcutActions() const {
-    return {editModeAction,   normalModeAction,  cancelEditAction, integersAction,
-            oneDecimalAction, twoDecimalsAction, dollarBaseAction, helpAction};
+    return {copyResultsAction, saveResultsAction, editModeAction,    normalModeAction,
+            cancelEditAction,  integersAction,    oneDecimalAction,  twoDecimalsAction,
+            dollarBaseAction,  helpAction};
 }

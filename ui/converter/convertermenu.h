@@ -26,6 +26,8 @@ public:
     QMenu* toolsMenu = nullptr;
     QMenu* helpMenu = nullptr;
 
+    QAction* copyResultsAction = nullptr;  // File menu, above Exit
+    QAction* saveResultsAction = nullptr;
     QAction* exitAction = nullptr;
     QAction* editModeAction = nullptr;
     QAction* normalModeAction = nullptr;

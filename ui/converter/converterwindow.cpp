@@ -1,7 +1,13 @@
 #include "ui/converter/converterwindow.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFont>
@@ -21,6 +27,7 @@
 
 #include "core/conversion.h"
 #include "core/numbertext.h"
+#include "results/resultstable.h"
 #include "settings/settingskeys.h"
 #include "settings/ratesource.h"
 #include "settings/settingsstore.h"
@@ -60,9 +67,9 @@ constexpr int RollPassLimit = 6571;
 
 constexpr int CoinPixels = 32;
 
-const QString FormatIntegers = QStringLiteral("###,##0");
-const QString FormatOneDecimal = QStringLiteral("###,##0.0");
-const QString FormatTwoDecimals = QStringLiteral("###,##0.00");
+const QString FormatIntegers = SettingsKeys::integersFormat;
+const QString FormatOneDecimal = SettingsKeys::oneDecimalFormat;
+const QString FormatTwoDecimals = SettingsKeys::twoDecimalsFormat;
 
 }  // namespace
 
@@ -184,6 +191,11 @@ void ConverterWindow::buildCoin(QWidget* client) {
 }
 
 void ConverterWindow::connectMenu() {
+    connect(menu_.copyResultsAction, &QAction::triggered, this, &ConverterWindow::copyResults);
+    connect(menu_.saveResultsAction, &QAction::triggered, this, &ConverterWindow::saveResults);
+    // Edit mode is the disabled Exit action, however it is entered or left.
+    connect(menu_.exitAction, &QAction::enabledChanged, this,
+            &ConverterWindow::updateResultActions);
     connect(menu_.exitAction, &QAction::triggered, this, &ConverterWindow::close);
     connect(menu_.editModeAction, &QAction::triggered, this, &ConverterWindow::enterEditMode);
     connect(menu_.normalModeAction, &QAction::triggered, this, &ConverterWindow::leaveEditMode);
@@ -349,6 +361,60 @@ void ConverterWindow::convertFrom(int slot) {
     promptLabel_->setText(promptText(result.prompt, *chosen));
     setTextColour(promptLabel_, toQColor(result.promptColour));
     if (result.backFaceSlot) coin_->setBackFace(flagFace(*result.backFaceSlot));
+    if (result.backFaceSlot) {
+        converted_ = Converted{amount, *chosen};
+        updateResultActions();
+    }
+}
+
+// ---- Results out of the window ---------------------------------------------
+
+void ConverterWindow::updateResultActions() {
+    const bool enabled = converted_.has_value() && !inEditMode();
+    menu_.copyResultsAction->setEnabled(enabled);
+    menu_.saveResultsAction->setEnabled(enabled);
+}
+
+ResultsTable ConverterWindow::resultsTable() const {
+    QStringList shown;
+    for (int slot = 0; slot < SlotCount; ++slot) shown.append(grid_->resultBox(slot)->text());
+    const QString rates = statusLine_->rateSource().description(QDate::currentDate());
+    return ResultsTable(ResultsTable::headingFor(converted_->amount, converted_->slot, rates),
+                        shown);
+}
+
+void ConverterWindow::copyResults() {
+    if (!menu_.copyResultsAction->isEnabled()) return;
+    const ResultsTable table = resultsTable();
+    auto* mime = new QMimeData;
+    mime->setText(table.toPlainText());
+    mime->setHtml(table.toHtml());
+    QGuiApplication::clipboard()->setMimeData(mime);
+}
+
+void ConverterWindow::saveResults() {
+    if (!menu_.saveResultsAction->isEnabled()) return;
+    const QString suggested =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+            .filePath(QStringLiteral("movrant-results.csv"));
+    const QString path = saveFileChooser_->chooseSaveFile(
+        this, tr("Save Results As"), suggested, tr("CSV files (*.csv)"));
+    if (path.isEmpty()) return;
+    // Written beside the target and renamed over it: a failure leaves any
+    // file already there as it was. The explicit flush catches a short
+    // write (a full disk, a file size limit) that commit() alone lets pass.
+    const QByteArray csv = resultsTable().toCsv();
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(csv) == csv.size() && file.flush() &&
+        file.commit()) {
+        return;
+    }
+    const QString why = file.errorString();
+    file.cancelWriting();
+    messages_.show(this,
+                   tr("The results could not be saved to %1: %2")
+                       .arg(QDir::toNativeSeparators(path), why),
+                   QMessageBox::Warning);
 }
 
 QString ConverterWindow::promptText(const std::string& prompt, int chosenSlot) {

@@ -7,9 +7,11 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/currencytable.h"
+#include "ui/common/dialogsavefilechooser.h"
 #include "ui/converter/currencygrid.h"
 #include "ui/converter/convertermenu.h"
 
@@ -21,6 +23,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QToolButton;
+class ResultsTable;
 class SettingsStore;
 class ShortcutPrecedence;
 class StatusLine;
@@ -54,6 +57,15 @@ public:
     // boxes.
     void convertFrom(int slot);
     void playClickSound();
+
+    // The results of the last conversion as a table: the copy to the
+    // clipboard (plain text and HTML) and the save as a CSV file, through
+    // the save-file chooser, written whole or not at all.
+    void copyResults();
+    void saveResults();
+    // The question where to save; the window asks through a real dialog
+    // unless given another chooser, which must outlive it.
+    void setSaveFileChooser(SaveFileChooser& chooser) { saveFileChooser_ = &chooser; }
 
     // The Help menu actions. They announce the request; the start sequence
     // opens the help window and the About window for it.
@@ -123,6 +135,11 @@ private:
     // The prompt of a conversion from the chosen slot in the language installed.
     static QString promptText(const std::string& prompt, int chosenSlot);
 
+    // Copy Results and Save Results As are enabled once a conversion has
+    // filled the result boxes, and never in edit mode.
+    void updateResultActions();
+    ResultsTable resultsTable() const;
+
     SettingsStore& store_;
     ClickSound& clickSound_;
     MessageBoxes& messages_;
@@ -138,6 +155,16 @@ private:
     CoinSpinner* coin_ = nullptr;
     ShortcutPrecedence* shortcutPrecedence_ = nullptr;
     StatusLine* statusLine_ = nullptr;
+
+    DialogSaveFileChooser dialogSaveFileChooser_;
+    SaveFileChooser* saveFileChooser_ = &dialogSaveFileChooser_;
+
+    // What the last conversion converted: the amount text and the slot.
+    struct Converted {
+        QString amount;
+        int slot = 0;
+    };
+    std::optional<Converted> converted_;
 
     QString fmt_;                // the display format; empty until load()
     // The texts of both sets' rate boxes as edit mode began.

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The results of one conversion as a table of the 24 currencies in button
+// order, in the forms they leave the program in: tab-separated plain text and
+// an HTML table for the clipboard, CSV for a file, and an aligned table for
+// the command line. Built from the texts the result boxes show.
+class ResultsTable {
+public:
+    struct Row {
+        QString code;   // ISO 4217 code, "DEM"
+        QString name;   // "German Mark"
+        QString shown;  // the result as shown, "98,999.91"; empty for an empty box
+        QString value;  // the same as a plain number, "98999.91"; empty when not a number
+        friend bool operator==(const Row&, const Row&) = default;
+    };
+
+    // heading: what was converted and on which rates (see headingFor).
+    // shownResults: the 24 result texts in slot order; missing ones are empty.
+    ResultsTable(const QString& heading, const QStringList& shownResults);
+
+    // "100 German Mark (DEM), ECB reference rates of 11 Dec 2026": the amount
+    // text, the currency converted from and the line that names the rates.
+    static QString headingFor(const QString& amountText, int chosenSlot,
+                              const QString& rateSourceLine);
+    // A shown number with "." for decimals, no grouping and as many decimals
+    // as it shows ("98,999.91" gives "98999.91"); empty for a text that is
+    // not a number.
+    static QString plainNumber(const QString& shown);
+
+    const QString& heading() const { return heading_; }
+    const QList<Row>& rows() const { return rows_; }
+
+    // The heading, then one line per row: code, name, shown and value
+    // separated by tabs; every line ends with "\n".
+    QString toPlainText() const;
+    // The same as an HTML table: the heading as its caption, one row per
+    // currency, every text escaped.
+    QString toHtml() const;
+    // RFC 4180 in UTF-8: the header row "code,name,shown,value", one record
+    // per row, fields quoted where they hold a comma, a quote or a line end,
+    // every line ending with "\r\n". No heading.
+    QByteArray toCsv() const;
+    // Code, name and shown result in aligned columns (the result right-aligned),
+    // one line per row, each ending with "\n". No heading.
+    QString toAlignedText() const;
+
+    static const QString CsvHeader;
+
+private:
+    QString heading_;
+    QList<Row> rows_;
+};
