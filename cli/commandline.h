@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+#include "core/currencytable.h"
+
+class QTextStream;
+class SettingsStore;
+
+// Movrant as a command-line program: what `movrant` does when it is given
+// any argument. It needs no display and makes no window: it runs on a
+// QCoreApplication of its own, reads and writes the same per-user store as
+// the converter window and converts with the same core call.
+//
+//   --convert AMOUNT CODE  the 24 results, then the line naming the rates
+//   --rates                the 24 rates in force, then that line
+//   --update-rates         downloads the ECB's rates and stores them
+//   --rates-file FILE      stores the rates of an ECB rates file
+//   --decimals 0|1|2, --base eur|usd, --csv  shape a conversion
+//   --help, --version
+//
+// Results go to standard output, errors to standard error. The exit status
+// is 0 on success, 2 for a usage error (an unknown option, value or
+// currency, an amount that is not a number) and 1 for any other failure (a
+// store that cannot be read or written, the network, a refused rates file).
+class CommandLine {
+public:
+    enum ExitStatus { Success = 0, Failure = 1, UsageError = 2 };
+
+    // Runs the command line on the program's arguments and returns the exit
+    // status. Makes the QCoreApplication; call it before any other.
+    static int run(int argc, char* argv[]);
+
+    CommandLine(SettingsStore& store, QTextStream& out, QTextStream& err);
+
+    // Runs one command line (arguments()[0] is the program's name).
+    int exec(const QStringList& arguments);
+
+private:
+    // base and format: as given, or none for the stored choices.
+    int convert(const QString& amount, const QString& currency, std::optional<QString> format,
+                std::optional<movrant::BaseMode> base, bool csv);
+    int showRates(std::optional<movrant::BaseMode> base);
+    movrant::RateSet ratesInForce(movrant::BaseMode base);
+    int usageError(const QString& message);
+    int storeFailure();
+
+    SettingsStore& store_;
+    QTextStream& out_;
+    QTextStream& err_;
+};

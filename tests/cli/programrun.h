@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+// One run of the real program with arguments, without any display (DISPLAY,
+// WAYLAND_DISPLAY and QT_QPA_PLATFORM unset), in the C locale, with its
+// per-user store under configHome (XDG_CONFIG_HOME and HOME).
+struct ProgramRun {
+    QByteArray out;
+    QByteArray err;
+    int status = -1;
+    bool crashed = false;
+
+    static ProgramRun start(const QString& configHome, const QStringList& arguments,
+                            const QStringList& extraEnvironment = {}) {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE"})
+            env.remove(QString::fromLatin1(name));
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+        env.insert(QStringLiteral("HOME"), configHome);
+        for (const QString& assignment : extraEnvironment) {
+            const qsizetype equals = assignment.indexOf(u'=');
+            env.insert(assignment.left(equals), assignment.mid(equals + 1));
+        }
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(MOVRANT_PROGRAM), arguments);
+        ProgramRun run;
+        if (!process.waitForFinished(60'000)) {
+            process.kill();
+            process.waitForFinished();
+            run.crashed = true;
+        }
+        run.out = process.readAllStandardOutput();
+        run.err = process.readAllStandardError();
+        run.crashed = run.crashed || process.exitStatus() != QProcess::NormalExit;
+        run.status = process.exitCode();
+        return run;
+    }
+};
