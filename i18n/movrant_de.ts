@@ -93,6 +93,14 @@
         <source>&amp;Cancel Edit Mode</source>
         <translation>Bearbeitung &amp;abbrechen</translation>
     </message>
+    <message>
+        <source>&amp;Copy Results</source>
+        <translation>Ergebnisse &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Save Results As...</source>
+        <translation>Ergebnisse &amp;speichern unter...</translation>
+    </message>
 </context>
 <context>
     <name>ConverterWindow</name>

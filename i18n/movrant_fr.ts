@@ -93,6 +93,14 @@
         <source>&amp;Cancel Edit Mode</source>
         <translation>&amp;Annuler la modification</translation>
     </message>
+    <message>
+        <source>&amp;Copy Results</source>
+        <translation>&amp;Copier les résultats</translation>
+    </message>
+    <message>
+        <source>&amp;Save Results As...</source>
+        <translation>&amp;Enregistrer les résultats sous...</translation>
+    </message>
 </context>
 <context>
     <name>ConverterWindow</name>

@@ -93,6 +93,14 @@
         <source>&amp;Cancel Edit Mode</source>
         <translation>&amp;Annulla modifica</translation>
     </message>
+    <message>
+        <source>&amp;Copy Results</source>
+        <translation>&amp;Copia i risultati</translation>
+    </message>
+    <message>
+        <source>&amp;Save Results As...</source>
+        <translation>&amp;Salva i risultati con nome...</translation>
+    </message>
 </context>
 <context>
     <name>ConverterWindow</name>

@@ -93,6 +93,14 @@
         <source>&amp;Cancel Edit Mode</source>
         <translation>Bewerking &amp;annuleren</translation>
     </message>
+    <message>
+        <source>&amp;Copy Results</source>
+        <translation>Resultaten &amp;kopiëren</translation>
+    </message>
+    <message>
+        <source>&amp;Save Results As...</source>
+        <translation>Resultaten &amp;opslaan als...</translation>
+    </message>
 </context>
 <context>
     <name>ConverterWindow</name>

@@ -93,6 +93,14 @@
         <source>&amp;Cancel Edit Mode</source>
         <translation>&amp;Cancelar edição</translation>
     </message>
+    <message>
+        <source>&amp;Copy Results</source>
+        <translation>&amp;Copiar resultados</translation>
+    </message>
+    <message>
+        <source>&amp;Save Results As...</source>
+        <translation>&amp;Guardar resultados como...</translation>
+    </message>
 </context>
 <context>
     <name>ConverterWindow</name>

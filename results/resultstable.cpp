@@ -13,28 +13,22 @@ using movrant::SlotCount;
 
 namespace {
 
-QString fromView(std::string_view text)
-{
+QString fromView(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // How many digits a number text shows after its ".".
-qsizetype shownDecimals(const QString& text)
-{
+qsizetype shownDecimals(const QString& text) {
     const qsizetype point = text.indexOf(u'.');
-    if (point < 0)
-        return 0;
+    if (point < 0) return 0;
     qsizetype end = point + 1;
-    while (end < text.size() && text.at(end).isDigit())
-        ++end;
+    while (end < text.size() && text.at(end).isDigit()) ++end;
     return end - point - 1;
 }
 
-QString csvField(const QString& field)
-{
+QString csvField(const QString& field) {
     static const QString needsQuotes = QStringLiteral(",\"\r\n");
-    if (std::none_of(field.begin(), field.end(),
-                     [](QChar c) { return needsQuotes.contains(c); }))
+    if (std::none_of(field.begin(), field.end(), [](QChar c) { return needsQuotes.contains(c); }))
         return field;
     QString quoted = field;
     quoted.replace(u'"', QLatin1StringView("\"\""));
@@ -46,30 +40,26 @@ QString csvField(const QString& field)
 const QString ResultsTable::CsvHeader = QStringLiteral("code,name,shown,value");
 
 ResultsTable::ResultsTable(const QString& heading, const QStringList& shownResults)
-    : heading_(heading)
-{
+    : heading_(heading) {
     rows_.reserve(SlotCount);
     for (int slot = 0; slot < SlotCount; ++slot) {
         const movrant::CurrencySlot& currency = CurrencyTable::slot(slot);
         const QString shown = slot < shownResults.size() ? shownResults.at(slot) : QString();
-        rows_.append({fromView(currency.isoCode), fromView(currency.name), shown,
-                      plainNumber(shown)});
+        rows_.append(
+            {fromView(currency.isoCode), fromView(currency.name), shown, plainNumber(shown)});
     }
 }
 
 QString ResultsTable::headingFor(const QString& amountText, int chosenSlot,
-                                 const QString& rateSourceLine)
-{
+                                 const QString& rateSourceLine) {
     const movrant::CurrencySlot& currency = CurrencyTable::slot(chosenSlot);
     return QStringLiteral("%1 %2 (%3), %4")
         .arg(amountText, fromView(currency.name), fromView(currency.isoCode), rateSourceLine);
 }
 
-QString ResultsTable::plainNumber(const QString& shown)
-{
+QString ResultsTable::plainNumber(const QString& shown) {
     const std::string text = shown.toStdString();
-    if (!movrant::isNumericText(text))
-        return {};
+    if (!movrant::isNumericText(text)) return {};
     const qsizetype decimals = shownDecimals(shown);
     const QString pattern =
         decimals > 0 ? QStringLiteral("0.") + QString(decimals, u'0') : QStringLiteral("0");
@@ -77,16 +67,14 @@ QString ResultsTable::plainNumber(const QString& shown)
     return plain ? QString::fromStdString(*plain) : QString();
 }
 
-QString ResultsTable::toPlainText() const
-{
+QString ResultsTable::toPlainText() const {
     QString text = heading_ + u'\n';
     for (const Row& row : rows_)
         text += QStringList{row.code, row.name, row.shown, row.value}.join(u'\t') + u'\n';
     return text;
 }
 
-QString ResultsTable::toHtml() const
-{
+QString ResultsTable::toHtml() const {
     QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"/></head><body><table>\n"
                                   "<caption>%1</caption>\n")
                        .arg(heading_.toHtmlEscaped());
@@ -100,20 +88,18 @@ QString ResultsTable::toHtml() const
     return html;
 }
 
-QByteArray ResultsTable::toCsv() const
-{
+QByteArray ResultsTable::toCsv() const {
     QString csv = CsvHeader + QStringLiteral("\r\n");
     for (const Row& row : rows_) {
         csv += QStringList{csvField(row.code), csvField(row.name), csvField(row.shown),
                            csvField(row.value)}
                    .join(u',')
-            + QStringLiteral("\r\n");
+               + QStringLiteral("\r\n");
     }
     return csv.toUtf8();
 }
 
-QString ResultsTable::toAlignedText() const
-{
+QString ResultsTable::toAlignedText() const {
     qsizetype nameWidth = 0;
     qsizetype shownWidth = 0;
     for (const Row& row : rows_) {
@@ -123,10 +109,9 @@ QString ResultsTable::toAlignedText() const
     QString text;
     for (const Row& row : rows_) {
         QString line = row.code + QStringLiteral("  ") + row.name.leftJustified(nameWidth)
-            + QStringLiteral("  ") + row.shown.rightJustified(shownWidth);
+                       + QStringLiteral("  ") + row.shown.rightJustified(shownWidth);
         // An empty result leaves no blanks at the end of its line.
-        while (line.endsWith(u' '))
-            line.chop(1);
+        while (line.endsWith(u' ')) line.chop(1);
         text += line;
         text += u'\n';
     }

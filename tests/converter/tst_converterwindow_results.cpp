@@ -141,8 +141,7 @@ private slots:
             << QStringList{"convert", "refuse"} << true;
         QTest::newRow("in edit mode") << QStringList{"convert", "edit"} << false;
         QTest::newRow("back in normal mode") << QStringList{"convert", "edit", "normal"} << true;
-        QTest::newRow("edit mode before any conversion")
-            << QStringList{"edit", "normal"} << false;
+        QTest::newRow("edit mode before any conversion") << QStringList{"edit", "normal"} << false;
     }
     void theActionsWaitForAConversionAndRestInEditMode() {
         QFETCH(QStringList, steps);
@@ -186,23 +185,29 @@ private slots:
         QTest::addColumn<QString>("amount");
         QTest::addColumn<int>("button");
         QTest::addColumn<QString>("brokenRateBox");  // a rate box made "abc", or none
-        QTest::addColumn<QString>("what");          // the heading's start
-        QTest::addColumn<QStringList>("someRows");  // rows known from worked examples
+        QTest::addColumn<QString>("what");           // the heading's start
+        QTest::addColumn<QStringList>("someRows");   // rows known from worked examples
 
         QTest::newRow("100 German Mark, euro base, built-in rates")
-            << false << "builtin" << "100" << 10 << QString() << "100 German Mark (DEM)"
-            << QStringList{"DEM\tGerman Mark\t100.00\t100.00", "ITL\tItalian Lira\t98,999.91\t98999.91",
-                           "EUR\tEuro\t51.13\t51.13"};
+            << false << "builtin"
+            << "100" << 10 << QString() << "100 German Mark (DEM)"
+            << QStringList{"DEM\tGerman Mark\t100.00\t100.00",
+                           "ITL\tItalian Lira\t98,999.91\t98999.91", "EUR\tEuro\t51.13\t51.13"};
         QTest::newRow("1 Euro, dollar base, ECB rates")
-            << true << "ecb" << "1" << 24 << QString() << "1 Euro (EUR)"
+            << true << "ecb"
+            << "1" << 24 << QString() << "1 Euro (EUR)"
             << QStringList{"USD\tUS Dollar\t1.08\t1.08", "ITL\tItalian Lira\t1,936.27\t1936.27",
                            "EUR\tEuro\t1.00\t1.00"};
         QTest::newRow("1 US Dollar, euro base, a French Franc rate that is no number")
-            << false << "builtin" << "1" << 23 << "Text3(8)" << "1 US Dollar (USD)"
+            << false << "builtin"
+            << "1" << 23 << "Text3(8)"
+            << "1 US Dollar (USD)"
             << QStringList{"FRF\tFrench Franc\t\t", "ITL\tItalian Lira\t1,788.70\t1788.70",
                            "EUR\tEuro\t0.92\t0.92"};
         QTest::newRow("grouped amount, dollar base, a French Franc rate that is no number")
-            << true << "builtin" << "1,000" << 24 << "Text6(8)" << "1,000 Euro (EUR)"
+            << true << "builtin"
+            << "1,000" << 24 << "Text6(8)"
+            << "1,000 Euro (EUR)"
             << QStringList{"FRF\tFrench Franc\t\t", "EUR\tEuro\t1,000.00\t1000.00"};
     }
     void copyPutsTextAndAnHtmlTable() {
@@ -320,8 +325,7 @@ private slots:
         QTest::addColumn<bool>("sizeLimit");  // the process may write no file past 64 bytes
         QTest::newRow("a path under a regular file")
             << QStringLiteral("plain/results.csv") << false;
-        QTest::newRow("a full write of an existing file")
-            << QStringLiteral("results.csv") << true;
+        QTest::newRow("a full write of an existing file") << QStringLiteral("results.csv") << true;
     }
     void aFailedSaveLeavesTheOldFileAndSaysWhy() {
         QFETCH(QString, target);
@@ -351,8 +355,8 @@ private slots:
         QCOMPARE(fx_->messages.shown.size(), 1);
         const auto& message = fx_->messages.shown.first();
         QCOMPARE(message.icon, QMessageBox::Warning);
-        const QString start = QStringLiteral("The results could not be saved to ") + path
-                              + QStringLiteral(": ");
+        const QString start =
+            QStringLiteral("The results could not be saved to ") + path + QStringLiteral(": ");
         QVERIFY2(message.text.startsWith(start) && message.text.size() > start.size(),
                  qPrintable(message.text));
         for (const QString& name : {QStringLiteral("plain"), QStringLiteral("results.csv")}) {

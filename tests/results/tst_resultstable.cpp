@@ -23,16 +23,26 @@ private slots:
     void plainNumber_data() {
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("plain");
-        QTest::newRow("grouped, two decimals") << "98,999.91" << "98999.91";
-        QTest::newRow("millions") << "12,345,678.50" << "12345678.50";
-        QTest::newRow("integers keep no point") << "1,936" << "1936";
-        QTest::newRow("one decimal") << "0.9" << "0.9";
-        QTest::newRow("trailing zeros stay") << "100.00" << "100.00";
-        QTest::newRow("negative") << "-1,234.5" << "-1234.5";
-        QTest::newRow("blanks around") << " 7.25 " << "7.25";
-        QTest::newRow("empty box") << "" << "";
-        QTest::newRow("typed words") << "abc" << "";
-        QTest::newRow("decimal comma is no number") << "1,5" << "";
+        QTest::newRow("grouped, two decimals") << "98,999.91"
+                                               << "98999.91";
+        QTest::newRow("millions") << "12,345,678.50"
+                                  << "12345678.50";
+        QTest::newRow("integers keep no point") << "1,936"
+                                                << "1936";
+        QTest::newRow("one decimal") << "0.9"
+                                     << "0.9";
+        QTest::newRow("trailing zeros stay") << "100.00"
+                                             << "100.00";
+        QTest::newRow("negative") << "-1,234.5"
+                                  << "-1234.5";
+        QTest::newRow("blanks around") << " 7.25 "
+                                       << "7.25";
+        QTest::newRow("empty box") << ""
+                                   << "";
+        QTest::newRow("typed words") << "abc"
+                                     << "";
+        QTest::newRow("decimal comma is no number") << "1,5"
+                                                    << "";
     }
     void plainNumber() {
         QFETCH(QString, shown);
@@ -73,19 +83,21 @@ private slots:
     void csvQuotesWhatNeedsIt_data() {
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QByteArray>("record");
-        QTest::newRow("grouping comma") << "98,999.91" << QByteArray("DEM,German Mark,\"98,999.91\",98999.91\r\n");
+        QTest::newRow("grouping comma")
+            << "98,999.91" << QByteArray("DEM,German Mark,\"98,999.91\",98999.91\r\n");
         QTest::newRow("plain") << "100.00" << QByteArray("DEM,German Mark,100.00,100.00\r\n");
         QTest::newRow("empty") << "" << QByteArray("DEM,German Mark,,\r\n");
         QTest::newRow("quote") << "a\"b" << QByteArray("DEM,German Mark,\"a\"\"b\",\r\n");
         QTest::newRow("line end") << "a\nb" << QByteArray("DEM,German Mark,\"a\nb\",\r\n");
-        QTest::newRow("not ASCII") << QStringLiteral("\u20ac 5") << QByteArray("DEM,German Mark,\xe2\x82\xac 5,\r\n");
+        QTest::newRow("not ASCII")
+            << QStringLiteral("\u20ac 5") << QByteArray("DEM,German Mark,\xe2\x82\xac 5,\r\n");
     }
     void csvQuotesWhatNeedsIt() {
         QFETCH(QString, shown);
         QFETCH(QByteArray, record);
-        const QByteArray csv = ResultsTable(QStringLiteral("not in the file"),
-                                            shownWith({{GermanMark, shown}}))
-                                   .toCsv();
+        const QByteArray csv =
+            ResultsTable(QStringLiteral("not in the file"), shownWith({{GermanMark, shown}}))
+                .toCsv();
         QVERIFY(csv.startsWith("code,name,shown,value\r\nATS,Austrian Schilling,,\r\n"));
         QVERIFY2(csv.contains("\r\n" + record), csv.constData());
         QVERIFY(csv.endsWith("EUR,Euro,,\r\n"));
@@ -96,15 +108,15 @@ private slots:
         const ResultsTable table(QStringLiteral("1 <b>&"), shownWith({{Euro, "<i>\"x\""}}));
         const QString html = table.toHtml();
         QVERIFY(html.contains(QStringLiteral("<caption>1 &lt;b&gt;&amp;</caption>")));
-        QVERIFY(html.contains(
-            QStringLiteral("<tr><td>EUR</td><td>Euro</td><td>&lt;i&gt;&quot;x&quot;</td><td></td></tr>")));
+        QVERIFY(html.contains(QStringLiteral(
+            "<tr><td>EUR</td><td>Euro</td><td>&lt;i&gt;&quot;x&quot;</td><td></td></tr>")));
         QVERIFY(!html.contains(QStringLiteral("<b>")) && !html.contains(QStringLiteral("<i>")));
     }
 
     void alignedTextLinesUpTheColumns() {
-        const ResultsTable table(QString(), shownWith({{GermanMark, "100.00"},
-                                                       {ItalianLira, "98,999.91"},
-                                                       {Euro, "51.13"}}));
+        const ResultsTable table(
+            QString(),
+            shownWith({{GermanMark, "100.00"}, {ItalianLira, "98,999.91"}, {Euro, "51.13"}}));
         const QStringList lines = table.toAlignedText().split(u'\n');
         QCOMPARE(lines.size(), 25);
         QCOMPARE(lines.at(GermanMark), QStringLiteral("DEM  German Mark            100.00"));

@@ -3,7 +3,6 @@
 #include <QFileDialog>
 
 QString DialogSaveFileChooser::chooseSaveFile(QWidget* parent, const QString& caption,
-                                              const QString& suggestedPath, const QString& filter)
-{
+                                              const QString& suggestedPath, const QString& filter) {
     return QFileDialog::getSaveFileName(parent, caption, suggestedPath, filter);
 }

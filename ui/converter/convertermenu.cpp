@@ -39,10 +39,8 @@ ConverterMenu::ConverterMenu(QMenuBar* bar) {
     fileMenu = addMenu(bar, "mnufile", tr("&File"));
     copyResultsAction = addAction(fileMenu, "mnuCopyResults", tr("&Copy Results"),
                                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    copyResultsAction->setStatusTip(tr("Copy the results of the last conversion as a table"));
     saveResultsAction = addAction(fileMenu, "mnuSaveResults", tr("&Save Results As..."),
                                   QKeySequence(Qt::CTRL | Qt::Key_S));
-    saveResultsAction->setStatusTip(tr("Save the results of the last conversion as a CSV file"));
     addSeparator(fileMenu, "sepFile");
     exitAction = addAction(fileMenu, "mnuexit", tr("E&xit"));
 

@@ -398,7 +398,7 @@ void ConverterWindow::saveResults() {
         QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
             .filePath(QStringLiteral("movrant-results.csv"));
     const QString path = saveFileChooser_->chooseSaveFile(
-        this, tr("Save Results As"), suggested, tr("CSV files (*.csv)"));
+        this, QStringLiteral("Save Results As"), suggested, QStringLiteral("CSV files (*.csv)"));
     if (path.isEmpty()) return;
     // Written beside the target and renamed over it: a failure leaves any
     // file already there as it was. The explicit flush catches a short
@@ -412,7 +412,7 @@ void ConverterWindow::saveResults() {
     const QString why = file.errorString();
     file.cancelWriting();
     messages_.show(this,
-                   tr("The results could not be saved to %1: %2")
+                   QStringLiteral("The results could not be saved to %1: %2")
                        .arg(QDir::toNativeSeparators(path), why),
                    QMessageBox::Warning);
 }
