@@ -13,6 +13,7 @@
 #include "core/conversion.h"
 #include "core/currencytable.h"
 #include "core/numbertext.h"
+#include "i18n/translations.h"
 #include "results/resultstable.h"
 #include "settings/ratesource.h"
 #include "settings/settingskeys.h"
@@ -25,26 +26,22 @@ using movrant::SlotCount;
 
 namespace {
 
-QString fromView(std::string_view text)
-{
+QString fromView(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // The slot of a currency given by its ISO code or its name, in any letter case.
-std::optional<int> slotOfCurrency(const QString& given)
-{
+std::optional<int> slotOfCurrency(const QString& given) {
     const QString text = given.trimmed();
     if (const std::optional<int> slot = CurrencyTable::slotFromIsoCode(text.toStdString()))
         return slot;
     for (const movrant::CurrencySlot& currency : CurrencyTable::allSlots()) {
-        if (text.compare(fromView(currency.name), Qt::CaseInsensitive) == 0)
-            return currency.slot;
+        if (text.compare(fromView(currency.name), Qt::CaseInsensitive) == 0) return currency.slot;
     }
     return std::nullopt;
 }
 
-QString allCodes()
-{
+QString allCodes() {
     QStringList codes;
     for (const movrant::CurrencySlot& currency : CurrencyTable::allSlots())
         codes.append(fromView(currency.isoCode));
@@ -52,8 +49,7 @@ QString allCodes()
 }
 
 // Why an amount is not a number, for the user who typed it.
-QString whyNotANumber(const QString& amount)
-{
+QString whyNotANumber(const QString& amount) {
     QString pointed = amount;
     pointed.replace(u',', u'.');
     if (amount.contains(u',') && movrant::isNumericText(pointed.toStdString())) {
@@ -64,8 +60,7 @@ QString whyNotANumber(const QString& amount)
     return QStringLiteral("the amount \"%1\" is not a number").arg(amount);
 }
 
-std::optional<movrant::BaseMode> baseFromText(const QString& text)
-{
+std::optional<movrant::BaseMode> baseFromText(const QString& text) {
     if (text.compare(QLatin1StringView("eur"), Qt::CaseInsensitive) == 0)
         return movrant::BaseMode::EuroBase;
     if (text.compare(QLatin1StringView("usd"), Qt::CaseInsensitive) == 0)
@@ -73,29 +68,26 @@ std::optional<movrant::BaseMode> baseFromText(const QString& text)
     return std::nullopt;
 }
 
-std::optional<QString> formatFromDecimals(const QString& text)
-{
-    if (text == u"0")
-        return QString(SettingsKeys::integersFormat);
-    if (text == u"1")
-        return QString(SettingsKeys::oneDecimalFormat);
-    if (text == u"2")
-        return QString(SettingsKeys::twoDecimalsFormat);
+std::optional<QString> formatFromDecimals(const QString& text) {
+    if (text == u"0") return QString(SettingsKeys::integersFormat);
+    if (text == u"1") return QString(SettingsKeys::oneDecimalFormat);
+    if (text == u"2") return QString(SettingsKeys::twoDecimalsFormat);
     return std::nullopt;
 }
 
-QString rateSourceLine(SettingsStore& store)
-{
+QString rateSourceLine(SettingsStore& store) {
     return RateSource::read(store).description(QDate::currentDate());
 }
 
 }  // namespace
 
-int CommandLine::run(int argc, char* argv[])
-{
+int CommandLine::run(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     // The name the store is kept under, as for the window.
     QCoreApplication::setApplicationName(QStringLiteral("Movrant"));
+    // The user's language, as the window has it: the line naming the rates
+    // is the status line's.
+    const Translations translations;
     QTextStream out(stdout);
     QTextStream err(stderr);
     SettingsStore store;
@@ -103,12 +95,9 @@ int CommandLine::run(int argc, char* argv[])
 }
 
 CommandLine::CommandLine(SettingsStore& store, QTextStream& out, QTextStream& err)
-    : store_(store), out_(out), err_(err)
-{
-}
+    : store_(store), out_(out), err_(err) {}
 
-int CommandLine::exec(const QStringList& arguments)
-{
+int CommandLine::exec(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Converts an amount into 24 currencies at the rates the converter window uses.\n"
@@ -143,8 +132,7 @@ int CommandLine::exec(const QStringList& arguments)
                                  QStringLiteral("The currency converted from, with --convert."),
                                  QStringLiteral("[CODE]"));
 
-    if (!parser.parse(arguments))
-        return usageError(parser.errorText());
+    if (!parser.parse(arguments)) return usageError(parser.errorText());
     if (parser.isSet(help)) {
         out_ << parser.helpText();
         return Success;
@@ -183,35 +171,29 @@ int CommandLine::exec(const QStringList& arguments)
             return usageError(
                 QStringLiteral("--%1 goes with --convert").arg(option->names().constLast()));
     }
-    if (parser.isSet(rates))
-        return showRates(chosenBase);
+    if (parser.isSet(rates)) return showRates(chosenBase);
     return usageError(QStringLiteral("nothing to do: give --convert AMOUNT CODE or --rates"));
 }
 
 int CommandLine::convert(const QString& amount, const QString& currency,
                          std::optional<QString> format, std::optional<movrant::BaseMode> base,
-                         bool csv)
-{
-    if (!movrant::isNumericText(amount.toStdString()))
-        return usageError(whyNotANumber(amount));
+                         bool csv) {
+    if (!movrant::isNumericText(amount.toStdString())) return usageError(whyNotANumber(amount));
     const std::optional<int> slot = slotOfCurrency(currency);
     if (!slot) {
         return usageError(
             QStringLiteral("unknown currency \"%1\": give an ISO code (%2) or a currency's name")
                 .arg(currency, allCodes()));
     }
-    if (!store_.isUsable())
-        return storeFailure();
+    if (!store_.isUsable()) return storeFailure();
     const movrant::BaseMode mode = base.value_or(StoredChoices::base(store_));
-    if (!format)
-        format = StoredChoices::displayFormat(store_);
+    if (!format) format = StoredChoices::displayFormat(store_);
 
     const movrant::ConversionResult result =
         movrant::convertAmount(amount.toStdString(), *slot, mode, ratesInForce(mode),
                                format->toStdString(), movrant::ResultTexts{});
     QStringList shown;
-    for (const std::string& text : result.results)
-        shown.append(QString::fromStdString(text));
+    for (const std::string& text : result.results) shown.append(QString::fromStdString(text));
     const QString source = rateSourceLine(store_);
     const ResultsTable table(
         ResultsTable::headingFor(QString::fromStdString(result.amountText), *slot, source), shown);
@@ -230,10 +212,8 @@ int CommandLine::convert(const QString& amount, const QString& currency,
     return Success;
 }
 
-int CommandLine::showRates(std::optional<movrant::BaseMode> base)
-{
-    if (!store_.isUsable())
-        return storeFailure();
+int CommandLine::showRates(std::optional<movrant::BaseMode> base) {
+    if (!store_.isUsable()) return storeFailure();
     QStringList texts;
     for (const std::string& rate : ratesInForce(base.value_or(StoredChoices::base(store_))))
         texts.append(QString::fromStdString(rate));
@@ -241,20 +221,16 @@ int CommandLine::showRates(std::optional<movrant::BaseMode> base)
     return Success;
 }
 
-movrant::RateSet CommandLine::ratesInForce(movrant::BaseMode base)
-{
+movrant::RateSet CommandLine::ratesInForce(movrant::BaseMode base) {
     return StoredChoices::rates(store_, CurrencyTable::rateSetInForce(base));
 }
 
-int CommandLine::usageError(const QString& message)
-{
-    err_ << "movrant: " << message << u'\n'
-         << "Try \"movrant --help\" for more information.\n";
+int CommandLine::usageError(const QString& message) {
+    err_ << "movrant: " << message << u'\n' << "Try \"movrant --help\" for more information.\n";
     return UsageError;
 }
 
-int CommandLine::storeFailure()
-{
+int CommandLine::storeFailure() {
     err_ << "movrant: " << store_.problem() << u'\n';
     return Failure;
 }

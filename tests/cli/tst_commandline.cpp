@@ -22,8 +22,8 @@ void seedStore(const QString& path, const QStringList& seeds) {
     QList<SettingsStore::Entry> entries;
     for (const QString& seed : seeds) {
         const qsizetype slash = seed.indexOf(u'/'), equals = seed.indexOf(u'=');
-        entries.append({seed.left(slash), seed.mid(slash + 1, equals - slash - 1),
-                        seed.mid(equals + 1)});
+        entries.append(
+            {seed.left(slash), seed.mid(slash + 1, equals - slash - 1), seed.mid(equals + 1)});
     }
     QVERIFY(store.saveBatch(entries));
 }
@@ -48,7 +48,7 @@ private slots:
         QTest::addColumn<QStringList>("seeds");
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("status");
-        QTest::addColumn<int>("outLineCount");    // -1: any
+        QTest::addColumn<int>("outLineCount");      // -1: any
         QTest::addColumn<QStringList>("outLines");  // present, blanks collapsed
         QTest::addColumn<QString>("errText");       // in standard error; empty: nothing there
 
@@ -58,25 +58,24 @@ private slots:
         // Conversions.
         QTest::newRow("convert by code") << none << QStringList{"--convert", "100", "DEM"} << 0
                                          << 25 << mark100 + QStringList{"Built-in rates"} << "";
-        QTest::newRow("-c with a lower-case code") << none << QStringList{"-c", "100", "dem"} << 0
-                                                   << 25 << mark100 << "";
-        QTest::newRow("convert by name") << none << QStringList{"-c", "100", "german MARK"} << 0
-                                         << 25 << mark100 << "";
+        QTest::newRow("-c with a lower-case code")
+            << none << QStringList{"-c", "100", "dem"} << 0 << 25 << mark100 << "";
+        QTest::newRow("convert by name")
+            << none << QStringList{"-c", "100", "german MARK"} << 0 << 25 << mark100 << "";
         QTest::newRow("--convert=AMOUNT and a grouped amount")
             << none << QStringList{"--convert=1,000", "EUR"} << 0 << 25
             << QStringList{"EUR Euro 1,000.00", "DEM German Mark 1,955.83"} << "";
         QTest::newRow("negative amount") << none << QStringList{"-c", "-100", "DEM"} << 0 << 25
                                          << QStringList{"EUR Euro -51.13"} << "";
-        QTest::newRow("--decimals 0") << none
-                                      << QStringList{"-c", "100", "DEM", "--decimals", "0"} << 0
-                                      << 25 << QStringList{"ITL Italian Lira 99,000", "EUR Euro 51"}
-                                      << "";
+        QTest::newRow("--decimals 0")
+            << none << QStringList{"-c", "100", "DEM", "--decimals", "0"} << 0 << 25
+            << QStringList{"ITL Italian Lira 99,000", "EUR Euro 51"} << "";
         QTest::newRow("--decimals 1 over a stored 0")
             << QStringList{"DP/DP=###,##0"} << QStringList{"-c", "100", "DEM", "--decimals", "1"}
             << 0 << 25 << QStringList{"EUR Euro 51.1"} << "";
-        QTest::newRow("the stored decimals") << QStringList{"DP/DP=###,##0"}
-                                             << QStringList{"-c", "100", "DEM"} << 0 << 25
-                                             << QStringList{"EUR Euro 51"} << "";
+        QTest::newRow("the stored decimals")
+            << QStringList{"DP/DP=###,##0"} << QStringList{"-c", "100", "DEM"} << 0 << 25
+            << QStringList{"EUR Euro 51"} << "";
         QTest::newRow("the stored dollar base and its edited rate")
             << QStringList{"Startup/USDollarBase=True", "Values/Text6(9)=2"}
             << QStringList{"-c", "100", "DEM"} << 0 << 25
@@ -85,9 +84,9 @@ private slots:
             << QStringList{"Startup/USDollarBase=True", "Values/Text6(9)=2"}
             << QStringList{"-c", "100", "DEM", "--base", "EUR"} << 0 << 25
             << QStringList{"EUR Euro 51.13"} << "";
-        QTest::newRow("--base usd") << QStringList{"Values/Text6(9)=2"}
-                                    << QStringList{"-c", "100", "DEM", "--base", "usd"} << 0 << 25
-                                    << QStringList{"EUR Euro 46.19"} << "";
+        QTest::newRow("--base usd")
+            << QStringList{"Values/Text6(9)=2"} << QStringList{"-c", "100", "DEM", "--base", "usd"}
+            << 0 << 25 << QStringList{"EUR Euro 46.19"} << "";
         QTest::newRow("ECB rates name their day")
             << QStringList{"Rates/Source=ecb", "Rates/Date=" + twoDaysAgo()}
             << QStringList{"-c", "100", "DEM"} << 0 << 25
@@ -104,27 +103,27 @@ private slots:
             << QStringList{"Startup/USDollarBase=True", "Values/Text6(9)=2"}
             << QStringList{"--rates"} << 0 << 25
             << QStringList{"DEM German Mark 2", "USD US Dollar 1", "EUR Euro 0.923787529"} << "";
-        QTest::newRow("--rates --base usd") << none << QStringList{"--rates", "--base", "usd"}
-                                            << 0 << 25 << QStringList{"USD US Dollar 1"} << "";
+        QTest::newRow("--rates --base usd") << none << QStringList{"--rates", "--base", "usd"} << 0
+                                            << 25 << QStringList{"USD US Dollar 1"} << "";
         // About the program.
-        QTest::newRow("--version")
-            << none << QStringList{"--version"} << 0 << 1
-            << QStringList{QStringLiteral("%1 Version %2.%3")
-                               .arg(QString::fromUtf8(MovrantVersion::Title))
-                               .arg(MovrantVersion::Major)
-                               .arg(MovrantVersion::Minor)}
+        QTest::newRow("--version") << none << QStringList{"--version"} << 0 << 1
+                                   << QStringList{QStringLiteral("%1 Version %2.%3")
+                                                      .arg(QString::fromUtf8(MovrantVersion::Title))
+                                                      .arg(MovrantVersion::Major)
+                                                      .arg(MovrantVersion::Minor)}
+                                   << "";
+        QTest::newRow("--help")
+            << none << QStringList{"--help"} << 0 << -1
+            << QStringList{"-c, --convert <AMOUNT> Converts AMOUNT of the currency CODE (an ISO "
+                           "code",
+                           "--rates Shows the 24 rates in force and where they come from."}
             << "";
-        QTest::newRow("--help") << none << QStringList{"--help"} << 0 << -1
-                                << QStringList{"-c, --convert <AMOUNT> Converts AMOUNT of the currency CODE (an ISO code",
-                                               "--rates Shows the 24 rates in force and where they come from."}
-                                << "";
         // Usage errors: nothing on standard output.
-        QTest::newRow("unknown option") << none << QStringList{"--bogus"} << 2 << 0 << none
-                                        << "Unknown option 'bogus'.";
-        QTest::newRow("unknown currency") << none << QStringList{"-c", "1", "XYZ"} << 2 << 0
-                                          << none << "unknown currency \"XYZ\"";
-        QTest::newRow("decimal comma") << none << QStringList{"-c", "1,5", "DEM"} << 2 << 0
-                                       << none
+        QTest::newRow("unknown option")
+            << none << QStringList{"--bogus"} << 2 << 0 << none << "Unknown option 'bogus'.";
+        QTest::newRow("unknown currency") << none << QStringList{"-c", "1", "XYZ"} << 2 << 0 << none
+                                          << "unknown currency \"XYZ\"";
+        QTest::newRow("decimal comma") << none << QStringList{"-c", "1,5", "DEM"} << 2 << 0 << none
                                        << "the amount \"1,5\" is not a number: decimals take a "
                                           "\".\" (1.5)";
         QTest::newRow("letters") << none << QStringList{"-c", "abc", "DEM"} << 2 << 0 << none
@@ -135,26 +134,24 @@ private slots:
                                      << "--convert needs an amount and a currency";
         QTest::newRow("no amount") << none << QStringList{"--convert"} << 2 << 0 << none
                                    << "Missing value after '--convert'.";
-        QTest::newRow("a second currency") << none << QStringList{"-c", "1", "DEM", "FRF"} << 2
-                                           << 0 << none << "unexpected argument \"FRF\"";
-        QTest::newRow("--decimals 3") << none
-                                      << QStringList{"-c", "1", "DEM", "--decimals", "3"} << 2
-                                      << 0 << none << "--decimals takes 0, 1 or 2, not \"3\"";
-        QTest::newRow("--base gbp") << none << QStringList{"-c", "1", "DEM", "--base", "gbp"}
-                                    << 2 << 0 << none << "--base takes eur or usd, not \"gbp\"";
-        QTest::newRow("--rates --base gbp") << none << QStringList{"--rates", "--base", "gbp"}
-                                            << 2 << 0 << none << "--base takes eur or usd";
-        QTest::newRow("--csv alone") << none << QStringList{"--csv"} << 2 << 0 << none
-                                     << "--csv goes with --convert";
+        QTest::newRow("a second currency") << none << QStringList{"-c", "1", "DEM", "FRF"} << 2 << 0
+                                           << none << "unexpected argument \"FRF\"";
+        QTest::newRow("--decimals 3") << none << QStringList{"-c", "1", "DEM", "--decimals", "3"}
+                                      << 2 << 0 << none << "--decimals takes 0, 1 or 2, not \"3\"";
+        QTest::newRow("--base gbp") << none << QStringList{"-c", "1", "DEM", "--base", "gbp"} << 2
+                                    << 0 << none << "--base takes eur or usd, not \"gbp\"";
+        QTest::newRow("--rates --base gbp") << none << QStringList{"--rates", "--base", "gbp"} << 2
+                                            << 0 << none << "--base takes eur or usd";
+        QTest::newRow("--csv alone")
+            << none << QStringList{"--csv"} << 2 << 0 << none << "--csv goes with --convert";
         QTest::newRow("--rates --decimals") << none << QStringList{"--rates", "--decimals", "1"}
                                             << 2 << 0 << none << "--decimals goes with --convert";
-        QTest::newRow("nothing to do") << none << QStringList{"--base", "eur"} << 2 << 0 << none
-                                       << "nothing to do";
-        QTest::newRow("a bare word") << none << QStringList{"DEM"} << 2 << 0 << none
-                                     << "unexpected argument \"DEM\"";
-        QTest::newRow("--convert and --rates") << none
-                                               << QStringList{"-c", "1", "DEM", "--rates"} << 2
-                                               << 0 << none << "cannot go together";
+        QTest::newRow("nothing to do")
+            << none << QStringList{"--base", "eur"} << 2 << 0 << none << "nothing to do";
+        QTest::newRow("a bare word")
+            << none << QStringList{"DEM"} << 2 << 0 << none << "unexpected argument \"DEM\"";
+        QTest::newRow("--convert and --rates") << none << QStringList{"-c", "1", "DEM", "--rates"}
+                                               << 2 << 0 << none << "cannot go together";
         // Other failures.
         QTest::newRow("a zero rate for the currency converted from")
             << QStringList{"Values/Text3(9)=0"} << QStringList{"-c", "100", "DEM"} << 1 << 25
@@ -176,9 +173,8 @@ private slots:
 
         QVERIFY(!run.crashed);
         const QString out = QString::fromUtf8(run.out), err = QString::fromUtf8(run.err);
-        QVERIFY2(run.status == status, qPrintable(QStringLiteral("status %1, stderr: %2")
-                                                      .arg(run.status)
-                                                      .arg(err)));
+        QVERIFY2(run.status == status,
+                 qPrintable(QStringLiteral("status %1, stderr: %2").arg(run.status).arg(err)));
         QStringList lines = out.split(u'\n');
         QVERIFY2(lines.takeLast().isEmpty(), "a line without its end");
         if (outLineCount >= 0) QCOMPARE(lines.size(), outLineCount);
@@ -197,9 +193,8 @@ private slots:
 
     void theResultsColumnIsAligned() {
         QTemporaryDir home;
-        const ProgramRun run =
-            ProgramRun::start(home.path(), {QStringLiteral("-c"), QStringLiteral("1"),
-                                            QStringLiteral("ITL")});
+        const ProgramRun run = ProgramRun::start(
+            home.path(), {QStringLiteral("-c"), QStringLiteral("1"), QStringLiteral("ITL")});
         QCOMPARE(run.status, 0);
         const QStringList lines = QString::fromUtf8(run.out).split(u'\n');
         QCOMPARE(lines.size(), 26);
@@ -213,9 +208,9 @@ private slots:
 
     void csvIsTheSavedFilesForm() {
         QTemporaryDir home;
-        const ProgramRun run = ProgramRun::start(
-            home.path(), {QStringLiteral("-c"), QStringLiteral("100"), QStringLiteral("DEM"),
-                          QStringLiteral("--csv")});
+        const ProgramRun run =
+            ProgramRun::start(home.path(), {QStringLiteral("-c"), QStringLiteral("100"),
+                                            QStringLiteral("DEM"), QStringLiteral("--csv")});
         QCOMPARE(run.status, 0);
         QCOMPARE(run.err, QByteArray());
         QVERIFY(run.out.startsWith("code,name,shown,value\r\nATS,Austrian Schilling,"));

@@ -20,10 +20,9 @@ private slots:
         QTest::addColumn<QString>("code");
 
         QTest::newRow("built-in rates, euro base") << QStringList{} << "100" << 10 << "DEM";
-        QTest::newRow("dollar base, one decimal, edited rates")
-            << QStringList{"Startup/USDollarBase=True", "DP/DP=###,##0.0",
-                           "Values/Text6(9)=2.5", "Values/Text6(13)=1,800"}
-            << "1,234.5" << 14 << "ITL";
+        QTest::newRow("dollar base, one decimal, edited rates") << QStringList{
+            "Startup/USDollarBase=True", "DP/DP=###,##0.0", "Values/Text6(9)=2.5",
+            "Values/Text6(13)=1,800"} << "1,234.5" << 14 << "ITL";
         QTest::newRow("euro base, integers, a rate that is no number")
             << QStringList{"DP/DP=###,##0", "Values/Text3(8)=abc", "Values/Text3(20)=0.6"}
             << "-77.77" << 21 << "GBP";
@@ -55,8 +54,8 @@ private slots:
         QFile file(saved);
         QVERIFY(file.open(QIODevice::ReadOnly));
 
-        const ProgramRun run = ProgramRun::start(home, {QStringLiteral("--convert"), amount, code,
-                                                        QStringLiteral("--csv")});
+        const ProgramRun run = ProgramRun::start(
+            home, {QStringLiteral("--convert"), amount, code, QStringLiteral("--csv")});
 
         QCOMPARE(run.status, 0);
         QCOMPARE(run.err, QByteArray());
@@ -67,8 +66,8 @@ private slots:
             QString text = QString::fromUtf8(record.chopped(1));
             const qsizetype start = text.indexOf(u',', 4) + 1;
             const bool quoted = text.at(start) == u'"';
-            const qsizetype end = quoted ? text.indexOf(u'"', start + 1) + 1
-                                         : text.indexOf(u',', start);
+            const qsizetype end =
+                quoted ? text.indexOf(u'"', start + 1) + 1 : text.indexOf(u',', start);
             text = text.mid(start, end - start);
             if (quoted) text = text.mid(1, text.size() - 2);
             cliShown.append(text);
