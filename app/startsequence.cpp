@@ -62,7 +62,7 @@ void StartSequence::exitEventLoop() {
 }
 
 bool StartSequence::openConverterWindow() {
-    window_ = std::make_unique<ConverterWindow>(store_, clickSound_, messages_);
+    window_ = std::make_unique<ConverterWindow>(store_, clickSound_, messages_, fetcher_);
     ConverterWindow* main = window_.get();
     main->setSplashWindow(&splash_);
     logStatusLines(main);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/terminationsignals.h"
+#include "rates/ratesfetcher.h"
 #include "settings/settingsstore.h"
 #include "ui/splash/splashwindow.h"
 #include "ui/help/helpcommand.h"
@@ -53,5 +54,6 @@ private:
     SoundFileClickSound clickSound_;
     DialogMessageBoxes messages_;
     HelpCommand help_;
+    RatesFetcher fetcher_;  // outlives the converter window
     std::unique_ptr<ConverterWindow> window_;
 };

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "rates/ratesfetcher.h"
 #include "settings/settingsstore.h"
 #include "ui/coin/coinspinner.h"
 #include "ui/common/dialogmessageboxes.h"
@@ -45,7 +46,8 @@ int main(int argc, char** argv) {
     SettingsStore store(dir.filePath(QStringLiteral("Movrant.ini")));
     SoundFileClickSound clickSound(SoundFileClickSound::defaultPath());
     DialogMessageBoxes messages;
-    ConverterWindow window(store, clickSound, messages);
+    RatesFetcher fetcher;
+    ConverterWindow window(store, clickSound, messages, fetcher);
     window.load();
 
     runLoopFor(2000);  // settle

@@ -314,6 +314,7 @@ private slots:
             bool checked;
         };
         const Expected entries[] = {
+            {"mnuImportRates", "&Import Rates File...", {}, true, false},
             {"mnuexit", "E&xit", {}, true, false},
             {"EditMenu", "&Edit Mode", QKeySequence(Qt::CTRL | Qt::Key_E), true, false},
             {"NormalMenu", "&Normal Mode", QKeySequence(Qt::CTRL | Qt::Key_N), false, false},
@@ -322,6 +323,7 @@ private slots:
             {"OneMenu", "&1 Decimal", QKeySequence(Qt::Key_F11), true, false},
             {"TwoMenu", "&2 Decimals", QKeySequence(Qt::Key_F12), true, true},
             {"MnuSwit", "Switch to &US Dollar Base", QKeySequence(Qt::CTRL | Qt::Key_U), true, false},
+            {"mnuUpdateRates", "&Update Rates from the ECB", QKeySequence(Qt::Key_F5), true, false},
             {"mnuh", "&Movrant Help...", QKeySequence(Qt::Key_F1), true, false},
             {"mnuabout", "&About Movrant...", {}, true, false},
         };
@@ -341,12 +343,18 @@ private slots:
         QCOMPARE(bar[1]->text(), QStringLiteral("&Tools"));
         QCOMPARE(bar[2]->menu()->objectName(), QStringLiteral("mnuhelp"));
         QCOMPARE(bar[2]->text(), QStringLiteral("&Help"));
+        QStringList file;
+        for (QAction* entry : bar[0]->menu()->actions()) {
+            file.append(entry->isSeparator() ? QStringLiteral("-") : entry->objectName());
+        }
+        QCOMPARE(file, (QStringList{"mnuImportRates", "-", "mnuexit"}));
         QStringList tools;
         for (QAction* entry : bar[1]->menu()->actions()) {
             tools.append(entry->isSeparator() ? QStringLiteral("-") : entry->objectName());
         }
         QCOMPARE(tools, (QStringList{"EditMenu", "NormalMenu", "CancelEditMenu", "-",
-                                     "IntegerMenu", "OneMenu", "TwoMenu", "-", "MnuSwit"}));
+                                     "IntegerMenu", "OneMenu", "TwoMenu", "-", "MnuSwit", "-",
+                                     "mnuUpdateRates"}));
     }
 
     void theAmountBoxHasTheFocusWhenTheWindowOpens() {

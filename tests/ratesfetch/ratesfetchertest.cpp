@@ -1,4 +1,5 @@
 #include "rates/ratesfetcher.h"
+#include "tests/support/scriptedserver.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -18,105 +19,6 @@
 #include <vector>
 
 namespace {
-
-// A tiny HTTP/1.1 server on 127.0.0.1. Every connection gets the same
-// scripted answer once the head of its request is in: the answer bytes at
-// once, then the trickle bytes one at a time, then the connection is closed
-// unless it is held open. "{port}" in the answer stands for the server's port.
-class ScriptedServer : public QObject {
-public:
-    struct Script {
-        QByteArray answer;
-        QByteArray trickle;
-        int trickleIntervalMs = 100;
-        bool hold = false;
-    };
-
-    explicit ScriptedServer(Script script)
-        : script_(std::move(script))
-    {
-        QObject::connect(&server_, &QTcpServer::newConnection, this,
-                         &ScriptedServer::onNewConnection);
-    }
-
-    [[nodiscard]] bool listen() { return server_.listen(QHostAddress::LocalHost); }
-    quint16 port() const { return server_.serverPort(); }
-    QUrl url(const QString& path = QStringLiteral("/eurofxref-daily.xml")) const
-    {
-        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port()).arg(path));
-    }
-
-    // Connections made so far, and how many of them are still open.
-    int connections() const { return connections_; }
-    int openConnections() const { return openConnections_; }
-    // Heads of the HTTP requests read so far, and connections that opened
-    // with a TLS handshake instead.
-    const QList<QByteArray>& requests() const { return requests_; }
-    int tlsHellos() const { return tlsHellos_; }
-
-private:
-    void onNewConnection()
-    {
-        while (QTcpSocket* socket = server_.nextPendingConnection()) {
-            ++connections_;
-            ++openConnections_;
-            auto received = std::make_shared<QByteArray>();
-            QObject::connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
-                --openConnections_;
-                socket->deleteLater();
-            });
-            QObject::connect(socket, &QTcpSocket::readyRead, this, [this, socket, received] {
-                const bool first = received->isEmpty();
-                *received += socket->readAll();
-                if (first && received->startsWith('\x16')) {
-                    ++tlsHellos_;
-                    socket->disconnectFromHost();
-                    return;
-                }
-                const qsizetype headEnd = received->indexOf("\r\n\r\n");
-                if (headEnd < 0 || socket->property("answered").toBool())
-                    return;
-                socket->setProperty("answered", true);
-                requests_.append(received->left(headEnd));
-                answer(socket);
-            });
-        }
-    }
-
-    void answer(QTcpSocket* socket)
-    {
-        QByteArray bytes = script_.answer;
-        bytes.replace("{port}", QByteArray::number(port()));
-        socket->write(bytes);
-        if (script_.trickle.isEmpty()) {
-            finish(socket);
-            return;
-        }
-        auto* timer = new QTimer(socket);
-        auto sent = std::make_shared<qsizetype>(0);
-        QObject::connect(timer, &QTimer::timeout, socket, [this, socket, timer, sent] {
-            socket->write(script_.trickle.mid(*sent, 1));
-            if (++*sent == script_.trickle.size()) {
-                timer->stop();
-                finish(socket);
-            }
-        });
-        timer->start(script_.trickleIntervalMs);
-    }
-
-    void finish(QTcpSocket* socket) const
-    {
-        if (!script_.hold)
-            socket->disconnectFromHost();  // after what is still to be written
-    }
-
-    Script script_;
-    QTcpServer server_;
-    int connections_ = 0;
-    int openConnections_ = 0;
-    int tlsHellos_ = 0;
-    QList<QByteArray> requests_;
-};
 
 // The day's rates file in the form the ECB serves it: single quotes.
 const QByteArray dailyRates = QByteArrayLiteral(

@@ -2,12 +2,17 @@
 // batch, or nothing at all.
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <optional>
+#include <utility>
 
 #include "core/currencytable.h"
 #include "rates/ratesupdate.h"
@@ -57,6 +62,22 @@ QByteArray bytesOf(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
+// The 46 rates and the source kind and date a store holds, read afresh from
+// disk by Qt alone; the "Updated" timestamp only as present or not.
+QMap<QString, QString> ratesRecord(const QString& storePath)
+{
+    QSettings ini(storePath, QSettings::IniFormat);
+    QMap<QString, QString> record;
+    for (const QString& key : ini.allKeys())
+        record.insert(key, ini.value(key).toString());
+    const QString updatedKey = SettingsKeys::rateSourceSection + u'/' + SettingsKeys::rateUpdatedKey;
+    if (record.contains(updatedKey))
+        record[updatedKey] = QDateTime::fromString(record[updatedKey], Qt::ISODate).isValid()
+            ? QStringLiteral("<valid>")
+            : QStringLiteral("<invalid>");
+    return record;
+}
+
 }  // namespace
 
 class RatesUpdateTest : public QObject {
@@ -74,6 +95,7 @@ private slots:
     void unreadableFilesChangeNothing_data();
     void unreadableFilesChangeNothing();
     void aStoreThatCannotBeSavedIsAFailure();
+    void aKilledUpdateLeavesTheOldOrTheNewSet();
 
 private:
     std::optional<QTemporaryDir> dir_;
@@ -294,6 +316,58 @@ void RatesUpdateTest::aStoreThatCannotBeSavedIsAFailure()
              qPrintable(outcome.cause));
     QVERIFY(outcome.cause.endsWith(u'.'));
     QCOMPARE(store.rewriteCount(), 0);
+}
+
+void RatesUpdateTest::aKilledUpdateLeavesTheOldOrTheNewSet()
+{
+    // What each file leaves in a store of its own.
+    const QString fileA = fixturePath(QStringLiteral("hist-newest-incomplete.xml"));
+    const QString fileB = fixturePath(QStringLiteral("daily.xml"));
+    QMap<QString, QString> recordA;
+    QMap<QString, QString> recordB;
+    for (const auto& [file, record] : {std::pair{fileA, &recordA}, std::pair{fileB, &recordB}}) {
+        const QString path = dir_->filePath(QFileInfo(file).fileName() + QStringLiteral(".conf"));
+        SettingsStore store(path);
+        QVERIFY(RatesUpdate(store).applyFile(file, Now).ok());
+        *record = ratesRecord(path);
+    }
+    QCOMPARE(recordA.size(), 46 + 3);
+    QVERIFY(recordA != recordB);
+
+    // A writer that applies A and B in turn, killed with SIGKILL at random
+    // moments; the next writer goes on with the same store.
+    constexpr int rounds = 40;
+    int seenA = 0;
+    int seenB = 0;
+    for (int round = 0; round < rounds; ++round) {
+        QProcess writer;
+        writer.start(QStringLiteral(MOVRANT_RATESUPDATE_WRITER),
+                     {storePath_, round % 2 ? fileB : fileA, round % 2 ? fileA : fileB});
+        QVERIFY2(writer.waitForStarted(), qPrintable(writer.errorString()));
+        // Every other round waits for a first apply, so that the store is
+        // being rewritten, not made, when the kill comes.
+        if (round % 2)
+            QVERIFY(writer.waitForReadyRead(10'000));
+        QTest::qSleep(QRandomGenerator::global()->bounded(40));
+        writer.kill();
+        QVERIFY(writer.waitForFinished(10'000));
+        QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
+
+        const QMap<QString, QString> record = ratesRecord(storePath_);
+        if (record == recordA)
+            ++seenA;
+        else if (record == recordB)
+            ++seenB;
+        else
+            QVERIFY2(record.isEmpty() && seenA + seenB == 0,
+                     qPrintable(QStringLiteral("round %1: a store of %2 keys that is neither "
+                                               "set")
+                                    .arg(round)
+                                    .arg(record.size())));
+    }
+    // Both sets were seen, so the kills fell between different applies.
+    QVERIFY2(seenA > 0 && seenB > 0,
+             qPrintable(QStringLiteral("A %1 times, B %2 times").arg(seenA).arg(seenB)));
 }
 
 QTEST_GUILESS_MAIN(RatesUpdateTest)

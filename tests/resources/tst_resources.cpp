@@ -66,7 +66,8 @@ private slots:
     void helpBookHasItsPages_data() {
         QTest::addColumn<QString>("page");
         for (const char* page : {"index.html", "converting.html", "decimals.html", "rates.html",
-                                 "inspection.html", "settings.html", "shortcuts.html"}) {
+                                 "updating.html", "inspection.html", "settings.html",
+                                 "shortcuts.html"}) {
             QTest::newRow(page) << QString::fromLatin1(page);
         }
     }

@@ -18,7 +18,7 @@ WindowFixture::WindowFixture()
 WindowFixture::~WindowFixture() = default;
 
 ConverterWindow& WindowFixture::window() {
-    if (!window_) window_ = std::make_unique<ConverterWindow>(*store, sound, messages);
+    if (!window_) window_ = std::make_unique<ConverterWindow>(*store, sound, messages, fetcher);
     return *window_;
 }
 
@@ -46,6 +46,22 @@ QString WindowFixture::result(int slot) {
 }
 
 QLineEdit* WindowFixture::resultBox(int slot) { return box(QStringLiteral("Text2(%1)").arg(slot)); }
+
+QLineEdit* WindowFixture::rateBox(movrant::RateSetKind set, int slot) {
+    const bool perEuro = set == movrant::RateSetKind::PerEuro;
+    return box((perEuro ? QStringLiteral("Text3(%1)") : QStringLiteral("Text6(%1)")).arg(slot));
+}
+
+QStringList WindowFixture::rateTexts() {
+    QStringList texts;
+    for (const auto set : {movrant::RateSetKind::PerEuro, movrant::RateSetKind::PerDollar}) {
+        for (int slot = 0; slot < movrant::SlotCount; ++slot) {
+            QLineEdit* found = rateBox(set, slot);
+            texts.append(found ? found->text() : QStringLiteral("<no box>"));
+        }
+    }
+    return texts;
+}
 
 QLabel* WindowFixture::magnifierPicture() {
     return window().findChild<QLabel*>(QStringLiteral("Image1"));

@@ -37,6 +37,9 @@ void addSeparator(QMenu* menu, const char* name) {
 
 ConverterMenu::ConverterMenu(QMenuBar* bar) {
     fileMenu = addMenu(bar, "mnufile", tr("&File"));
+    importRatesAction =
+        addAction(fileMenu, "mnuImportRates", QStringLiteral("&Import Rates File..."));
+    addSeparator(fileMenu, "sepFile");
     exitAction = addAction(fileMenu, "mnuexit", tr("E&xit"));
 
     toolsMenu = addMenu(bar, "mnutools", tr("&Tools"));
@@ -57,6 +60,10 @@ ConverterMenu::ConverterMenu(QMenuBar* bar) {
     dollarBaseAction =
         addCheckableAction(toolsMenu, "MnuSwit", tr("Switch to &US Dollar Base"),
                            QKeySequence(Qt::CTRL | Qt::Key_U));
+    addSeparator(toolsMenu, "sep3");
+    updateRatesAction = addAction(toolsMenu, "mnuUpdateRates",
+                                  QStringLiteral("&Update Rates from the ECB"),
+                                  QKeySequence(Qt::Key_F5));
 
     helpMenu = addMenu(bar, "mnuhelp", tr("&Help"));
     helpAction = addAction(helpMenu, "mnuh", tr("&Movrant Help..."),
@@ -75,6 +82,7 @@ ConverterMenu::ConverterMenu(QMenuBar* bar) {
 }
 
 QList<QAction*> ConverterMenu::shortcutActions() const {
-    return {editModeAction,   normalModeAction,  cancelEditAction, integersAction,
-            oneDecimalAction, twoDecimalsAction, dollarBaseAction, helpAction};
+    return {editModeAction,    normalModeAction, cancelEditAction,  integersAction,
+            oneDecimalAction,  twoDecimalsAction, dollarBaseAction, updateRatesAction,
+            helpAction};
 }

@@ -26,6 +26,7 @@ public:
     QMenu* toolsMenu = nullptr;
     QMenu* helpMenu = nullptr;
 
+    QAction* importRatesAction = nullptr;
     QAction* exitAction = nullptr;
     QAction* editModeAction = nullptr;
     QAction* normalModeAction = nullptr;
@@ -35,6 +36,7 @@ public:
     QAction* twoDecimalsAction = nullptr;
     QActionGroup* decimalsGroup = nullptr;  // the three actions above
     QAction* dollarBaseAction = nullptr;
+    QAction* updateRatesAction = nullptr;
     QAction* helpAction = nullptr;
     QAction* aboutAction = nullptr;
 };

@@ -28,6 +28,7 @@
 #include "ui/common/pictures.h"
 #include "ui/converter/clicksound.h"
 #include "ui/converter/inspectionaids.h"
+#include "ui/converter/ratescommands.h"
 #include "ui/common/messageboxes.h"
 #include "ui/common/colours.h"
 #include "ui/common/currencytexts.h"
@@ -67,7 +68,7 @@ const QString FormatTwoDecimals = QStringLiteral("###,##0.00");
 }  // namespace
 
 ConverterWindow::ConverterWindow(SettingsStore& store, ClickSound& clickSound,
-                                 MessageBoxes& messages, QWidget* parent)
+                                 MessageBoxes& messages, RatesFetcher& fetcher, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
@@ -111,7 +112,9 @@ ConverterWindow::ConverterWindow(SettingsStore& store, ClickSound& clickSound,
     shortcutPrecedence_ = new ShortcutPrecedence(menu_.shortcutActions(), this);
     for (QLineEdit* box : client->findChildren<QLineEdit*>()) shortcutPrecedence_->watch(box);
 
+    ratesCommands_ = new RatesCommands(this, store_, fetcher, messages_, *grid_, *statusLine_);
     connectMenu();
+    connectRatesCommands();
     for (int slot = 0; slot < SlotCount; ++slot) {
         connect(grid_->button(slot), &QToolButton::clicked, this,
                 [this, slot] { convertFrom(slot); });
@@ -197,6 +200,20 @@ void ConverterWindow::connectMenu() {
     connect(menu_.dollarBaseAction, &QAction::triggered, this, &ConverterWindow::switchBase);
     connect(menu_.helpAction, &QAction::triggered, this, &ConverterWindow::showHelp);
     connect(menu_.aboutAction, &QAction::triggered, this, &ConverterWindow::showAbout);
+}
+
+void ConverterWindow::connectRatesCommands() {
+    connect(menu_.updateRatesAction, &QAction::triggered, ratesCommands_,
+            &RatesCommands::updateFromEcb);
+    connect(menu_.importRatesAction, &QAction::triggered, ratesCommands_,
+            &RatesCommands::importFile);
+    // New rates only outside edit mode, like Edit Mode itself: whatever
+    // enters edit mode disables that action, and a running download ends.
+    connect(menu_.editModeAction, &QAction::enabledChanged, this, [this](bool enabled) {
+        menu_.updateRatesAction->setEnabled(enabled);
+        menu_.importRatesAction->setEnabled(enabled);
+        if (!enabled) ratesCommands_->cancel();
+    });
 }
 
 // ---- Start-up ------------------------------------------------------------
@@ -558,5 +575,6 @@ void ConverterWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     closed_ = true;
+    ratesCommands_->cancel();  // no late write after the window has gone
     event->accept();
 }

@@ -21,6 +21,8 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QToolButton;
+class RatesCommands;
+class RatesFetcher;
 class SettingsStore;
 class ShortcutPrecedence;
 class StatusLine;
@@ -36,7 +38,7 @@ class ConverterWindow : public QMainWindow {
     Q_OBJECT
 public:
     ConverterWindow(SettingsStore& store, ClickSound& clickSound, MessageBoxes& messages,
-            QWidget* parent = nullptr);
+                    RatesFetcher& fetcher, QWidget* parent = nullptr);
     ~ConverterWindow() override;
 
     // Start-up: shows the window as a thin strip, reads the stored base,
@@ -78,6 +80,8 @@ public:
     QLabel* magnifierPicture() const { return magnifierPicture_; }
     CoinSpinner& coin() const { return *coin_; }
     StatusLine* statusLine() const { return statusLine_; }
+    // File > Import Rates File... and Tools > Update Rates from the ECB.
+    RatesCommands& ratesCommands() const { return *ratesCommands_; }
 
 signals:
     void helpRequested();
@@ -90,6 +94,7 @@ private:
     void buildTopStrip(QWidget* client);
     void buildCoin(QWidget* client);
     void connectMenu();
+    void connectRatesCommands();
 
     // Steps of load().
     void readBase();
@@ -138,6 +143,7 @@ private:
     CoinSpinner* coin_ = nullptr;
     ShortcutPrecedence* shortcutPrecedence_ = nullptr;
     StatusLine* statusLine_ = nullptr;
+    RatesCommands* ratesCommands_ = nullptr;
 
     QString fmt_;                // the display format; empty until load()
     // The texts of both sets' rate boxes as edit mode began.

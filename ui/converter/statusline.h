@@ -22,6 +22,7 @@ public:
     // What is going on: "Updating rates...", the edit-mode guidance; empty
     // when nothing is.
     void setActivity(const QString& text);
+    const QString& activity() const { return activity_; }
     // A problem shown in red; empty clears it.
     void setProblem(const QString& text);
 
