@@ -386,13 +386,15 @@ private slots:
         fx_->loadWindow();
         commands().setFileChooser([](QWidget*) { return fixturePath(QStringLiteral("daily.xml")); });
         const QStringList boxes = fx_->rateTexts();
-        const QString line = fx_->window().statusLine()->text();
 
         importAction()->trigger();
         checkOneMessageNaming(QStringLiteral("Settings can't be saved"));
         QCOMPARE(fx_->rateTexts(), boxes);
-        QCOMPARE(fx_->window().statusLine()->text(), line);
-        QCOMPARE(fx_->window().statusLine()->rateSource().kind, RateSource::Kind::BuiltIn);
+        // The line keeps the source; it names the store's trouble in red.
+        QCOMPARE(fx_->window().statusLine()->rateSource(), RateSource());
+        QVERIFY(fx_->window().statusLine()->isAlert());
+        QVERIFY2(fx_->window().statusLine()->text().startsWith(QStringLiteral("Settings can't")),
+                 qPrintable(fx_->window().statusLine()->text()));
     }
 
     void newRatesOnlyOutsideEditMode() {

@@ -207,6 +207,7 @@ void ConverterWindow::connectRatesCommands() {
             &RatesCommands::updateFromEcb);
     connect(menu_.importRatesAction, &QAction::triggered, ratesCommands_,
             &RatesCommands::importFile);
+    connect(ratesCommands_, &RatesCommands::ended, this, &ConverterWindow::refreshStoreProblem);
     // New rates only outside edit mode, like Edit Mode itself: whatever
     // enters edit mode disables that action, and a running download ends.
     connect(menu_.editModeAction, &QAction::enabledChanged, this, [this](bool enabled) {

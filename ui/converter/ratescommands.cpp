@@ -85,6 +85,7 @@ void RatesCommands::importFile()
         return;
     cancel();
     show(RatesUpdate(store_).applyFile(path, QDateTime::currentDateTime()));
+    emit ended();
 }
 
 void RatesCommands::cancel()
@@ -101,6 +102,7 @@ void RatesCommands::onFetched(const QByteArray& body)
         return;
     endUpdating();
     show(RatesUpdate(store_).apply(body, QDateTime::currentDateTime()));
+    emit ended();
 }
 
 void RatesCommands::onFetchFailed(RatesFetcher::Failure, const QString& detail)
@@ -109,6 +111,7 @@ void RatesCommands::onFetchFailed(RatesFetcher::Failure, const QString& detail)
         return;
     endUpdating();
     refuse(RatesUpdate::failureMessage(detail));
+    emit ended();
 }
 
 void RatesCommands::onDeadline()
@@ -120,6 +123,7 @@ void RatesCommands::onDeadline()
     refuse(RatesUpdate::failureMessage(
         QStringLiteral("The server %1 did not send the whole rates file within %2 seconds.")
             .arg(RatesFetcher::sourceUrl().host(), QString::number(deadlineMs_ / 1000.0))));
+    emit ended();
 }
 
 void RatesCommands::endUpdating()

@@ -66,6 +66,11 @@ public:
     // The status line's text while a download runs.
     static QString updatingText();
 
+signals:
+    // An update or import has ended, whatever came of it; the store may have
+    // been written.
+    void ended();
+
 private:
     void onFetched(const QByteArray& body);
     void onFetchFailed(RatesFetcher::Failure kind, const QString& detail);
