@@ -93,6 +93,14 @@
         <source>&amp;Cancel Edit Mode</source>
         <translation>Bearbeitung &amp;abbrechen</translation>
     </message>
+    <message>
+        <source>&amp;Import Rates File...</source>
+        <translation>Kurs&amp;datei importieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Update Rates from the ECB</source>
+        <translation>Kurse von der &amp;EZB aktualisieren</translation>
+    </message>
 </context>
 <context>
     <name>ConverterWindow</name>
@@ -436,6 +444,25 @@
     <message>
         <source>Built-in rates</source>
         <translation>Eingebaute Kurse</translation>
+    </message>
+</context>
+<context>
+    <name>RatesCommands</name>
+    <message>
+        <source>Updating rates...</source>
+        <translation>Kurse werden aktualisiert...</translation>
+    </message>
+    <message>
+        <source>Import Rates File</source>
+        <translation>Kursdatei importieren</translation>
+    </message>
+    <message>
+        <source>ECB rates files (*.xml *.csv);;All files (*)</source>
+        <translation>EZB-Kursdateien (*.xml *.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The server %1 did not send the whole rates file within %2 seconds.</source>
+        <translation>Der Server %1 hat die Kursdatei nicht innerhalb von %2 Sekunden vollständig gesendet.</translation>
     </message>
 </context>
 <context>

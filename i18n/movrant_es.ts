@@ -93,6 +93,14 @@
         <source>&amp;Cancel Edit Mode</source>
         <translation>&amp;Cancelar edición</translation>
     </message>
+    <message>
+        <source>&amp;Import Rates File...</source>
+        <translation>&amp;Importar archivo de tipos...</translation>
+    </message>
+    <message>
+        <source>&amp;Update Rates from the ECB</source>
+        <translation>Actualizar tipos desde el &amp;BCE</translation>
+    </message>
 </context>
 <context>
     <name>ConverterWindow</name>
@@ -436,6 +444,25 @@
     <message>
         <source>Built-in rates</source>
         <translation>Tipos integrados</translation>
+    </message>
+</context>
+<context>
+    <name>RatesCommands</name>
+    <message>
+        <source>Updating rates...</source>
+        <translation>Actualizando tipos...</translation>
+    </message>
+    <message>
+        <source>Import Rates File</source>
+        <translation>Importar archivo de tipos</translation>
+    </message>
+    <message>
+        <source>ECB rates files (*.xml *.csv);;All files (*)</source>
+        <translation>Archivos de tipos del BCE (*.xml *.csv);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>The server %1 did not send the whole rates file within %2 seconds.</source>
+        <translation>El servidor %1 no envió el archivo de tipos completo en %2 segundos.</translation>
     </message>
 </context>
 <context>

@@ -93,6 +93,14 @@
         <source>&amp;Cancel Edit Mode</source>
         <translation>&amp;Annuler la modification</translation>
     </message>
+    <message>
+        <source>&amp;Import Rates File...</source>
+        <translation>&amp;Importer un fichier de cours...</translation>
+    </message>
+    <message>
+        <source>&amp;Update Rates from the ECB</source>
+        <translation>Mettre à jour les cours depuis la &amp;BCE</translation>
+    </message>
 </context>
 <context>
     <name>ConverterWindow</name>
@@ -436,6 +444,25 @@
     <message>
         <source>Built-in rates</source>
         <translation>Taux intégrés</translation>
+    </message>
+</context>
+<context>
+    <name>RatesCommands</name>
+    <message>
+        <source>Updating rates...</source>
+        <translation>Mise à jour des cours...</translation>
+    </message>
+    <message>
+        <source>Import Rates File</source>
+        <translation>Importer un fichier de cours</translation>
+    </message>
+    <message>
+        <source>ECB rates files (*.xml *.csv);;All files (*)</source>
+        <translation>Fichiers de cours de la BCE (*.xml *.csv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The server %1 did not send the whole rates file within %2 seconds.</source>
+        <translation>Le serveur %1 n’a pas envoyé tout le fichier de cours en %2 secondes.</translation>
     </message>
 </context>
 <context>

@@ -93,6 +93,14 @@
         <source>&amp;Cancel Edit Mode</source>
         <translation>&amp;Annulla modifica</translation>
     </message>
+    <message>
+        <source>&amp;Import Rates File...</source>
+        <translation>&amp;Importa file dei cambi...</translation>
+    </message>
+    <message>
+        <source>&amp;Update Rates from the ECB</source>
+        <translation>Aggiorna i cambi dalla &amp;BCE</translation>
+    </message>
 </context>
 <context>
     <name>ConverterWindow</name>
@@ -436,6 +444,25 @@
     <message>
         <source>Built-in rates</source>
         <translation>Tassi predefiniti</translation>
+    </message>
+</context>
+<context>
+    <name>RatesCommands</name>
+    <message>
+        <source>Updating rates...</source>
+        <translation>Aggiornamento dei cambi...</translation>
+    </message>
+    <message>
+        <source>Import Rates File</source>
+        <translation>Importa file dei cambi</translation>
+    </message>
+    <message>
+        <source>ECB rates files (*.xml *.csv);;All files (*)</source>
+        <translation>File dei cambi BCE (*.xml *.csv);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>The server %1 did not send the whole rates file within %2 seconds.</source>
+        <translation>Il server %1 non ha inviato l’intero file dei cambi entro %2 secondi.</translation>
     </message>
 </context>
 <context>

@@ -93,6 +93,14 @@
         <source>&amp;Cancel Edit Mode</source>
         <translation>Bewerking &amp;annuleren</translation>
     </message>
+    <message>
+        <source>&amp;Import Rates File...</source>
+        <translation>&amp;Koersbestand importeren...</translation>
+    </message>
+    <message>
+        <source>&amp;Update Rates from the ECB</source>
+        <translation>Koersen bijwerken van de &amp;ECB</translation>
+    </message>
 </context>
 <context>
     <name>ConverterWindow</name>
@@ -436,6 +444,25 @@
     <message>
         <source>Built-in rates</source>
         <translation>Ingebouwde koersen</translation>
+    </message>
+</context>
+<context>
+    <name>RatesCommands</name>
+    <message>
+        <source>Updating rates...</source>
+        <translation>Koersen worden bijgewerkt...</translation>
+    </message>
+    <message>
+        <source>Import Rates File</source>
+        <translation>Koersbestand importeren</translation>
+    </message>
+    <message>
+        <source>ECB rates files (*.xml *.csv);;All files (*)</source>
+        <translation>ECB-koersbestanden (*.xml *.csv);;Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>The server %1 did not send the whole rates file within %2 seconds.</source>
+        <translation>De server %1 heeft het koersbestand niet binnen %2 seconden volledig verzonden.</translation>
     </message>
 </context>
 <context>

@@ -93,6 +93,14 @@
         <source>&amp;Cancel Edit Mode</source>
         <translation>&amp;Cancelar edição</translation>
     </message>
+    <message>
+        <source>&amp;Import Rates File...</source>
+        <translation>&amp;Importar ficheiro de câmbios...</translation>
+    </message>
+    <message>
+        <source>&amp;Update Rates from the ECB</source>
+        <translation>Atualizar câmbios a partir do &amp;BCE</translation>
+    </message>
 </context>
 <context>
     <name>ConverterWindow</name>
@@ -436,6 +444,25 @@
     <message>
         <source>Built-in rates</source>
         <translation>Taxas incorporadas</translation>
+    </message>
+</context>
+<context>
+    <name>RatesCommands</name>
+    <message>
+        <source>Updating rates...</source>
+        <translation>A atualizar câmbios...</translation>
+    </message>
+    <message>
+        <source>Import Rates File</source>
+        <translation>Importar ficheiro de câmbios</translation>
+    </message>
+    <message>
+        <source>ECB rates files (*.xml *.csv);;All files (*)</source>
+        <translation>Ficheiros de câmbios do BCE (*.xml *.csv);;Todos os ficheiros (*)</translation>
+    </message>
+    <message>
+        <source>The server %1 did not send the whole rates file within %2 seconds.</source>
+        <translation>O servidor %1 não enviou o ficheiro de câmbios completo em %2 segundos.</translation>
     </message>
 </context>
 <context>

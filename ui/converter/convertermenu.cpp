@@ -38,7 +38,7 @@ void addSeparator(QMenu* menu, const char* name) {
 ConverterMenu::ConverterMenu(QMenuBar* bar) {
     fileMenu = addMenu(bar, "mnufile", tr("&File"));
     importRatesAction =
-        addAction(fileMenu, "mnuImportRates", QStringLiteral("&Import Rates File..."));
+        addAction(fileMenu, "mnuImportRates", tr("&Import Rates File..."));
     addSeparator(fileMenu, "sepFile");
     exitAction = addAction(fileMenu, "mnuexit", tr("E&xit"));
 
@@ -62,7 +62,7 @@ ConverterMenu::ConverterMenu(QMenuBar* bar) {
                            QKeySequence(Qt::CTRL | Qt::Key_U));
     addSeparator(toolsMenu, "sep3");
     updateRatesAction = addAction(toolsMenu, "mnuUpdateRates",
-                                  QStringLiteral("&Update Rates from the ECB"),
+                                  tr("&Update Rates from the ECB"),
                                   QKeySequence(Qt::Key_F5));
 
     helpMenu = addMenu(bar, "mnuhelp", tr("&Help"));

@@ -45,7 +45,7 @@ RatesCommands::~RatesCommands()
 
 QString RatesCommands::updatingText()
 {
-    return QStringLiteral("Updating rates...");
+    return tr("Updating rates...");
 }
 
 void RatesCommands::setFileChooser(FileChooser chooser)
@@ -56,9 +56,9 @@ void RatesCommands::setFileChooser(FileChooser chooser)
 QString RatesCommands::chooseWithDialog(QWidget* parent)
 {
     return QFileDialog::getOpenFileName(
-        parent, QStringLiteral("Import Rates File"),
+        parent, tr("Import Rates File"),
         QStandardPaths::writableLocation(QStandardPaths::DownloadLocation),
-        QStringLiteral("ECB rates files (*.xml *.csv);;All files (*)"));
+        tr("ECB rates files (*.xml *.csv);;All files (*)"));
 }
 
 void RatesCommands::setDeadline(int milliseconds)
@@ -121,7 +121,7 @@ void RatesCommands::onDeadline()
     fetcher_.cancel();
     endUpdating();
     refuse(RatesUpdate::failureMessage(
-        QStringLiteral("The server %1 did not send the whole rates file within %2 seconds.")
+        tr("The server %1 did not send the whole rates file within %2 seconds.")
             .arg(RatesFetcher::sourceUrl().host(), QString::number(deadlineMs_ / 1000.0))));
     emit ended();
 }
