@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -70,6 +71,8 @@ private slots:
     void linksBackAndForward();
     void chosenAgainBringsTheSameWindowToTheContents();
     void reopensAfterTheUserClosedIt();
+    void closesWithKeys_data();
+    void closesWithKeys();
     void fileThatCannotBeReadIsReportedInTheWindow_data();
     void fileThatCannotBeReadIsReportedInTheWindow();
     void viewerGoesWithTheMainWindow();
@@ -279,6 +282,39 @@ void HelpTest::reopensAfterTheUserClosedIt() {
     command.run(mainWindow_);
     QCOMPARE(command.viewer(), first.data());
     QVERIFY(first->isVisible());
+}
+
+void HelpTest::closesWithKeys_data() {
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("focus");   // the object name of the control with the focus
+    QTest::newRow("Esc in the page") << QKeySequence(Qt::Key_Escape) << "helpBrowser";
+    QTest::newRow("Esc on a button") << QKeySequence(Qt::Key_Escape) << "helpContents";
+    QTest::newRow("Ctrl+W in the page") << QKeySequence(Qt::CTRL | Qt::Key_W) << "helpBrowser";
+    QTest::newRow("Ctrl+W on a button") << QKeySequence(Qt::CTRL | Qt::Key_W) << "helpContents";
+}
+
+void HelpTest::closesWithKeys() {
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, focus);
+    HelpCommand command(bookPage(QStringLiteral("index.html")), messages_);
+    command.run(mainWindow_);
+    const QPointer<HelpViewer> viewer = command.viewer();
+    QVERIFY(viewer);
+    QVERIFY(QTest::qWaitForWindowExposed(viewer));
+    viewer->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), viewer.data());
+    auto* target = viewer->findChild<QWidget*>(focus);
+    QVERIFY(target);
+    target->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), target);
+
+    QTest::keySequence(target, keys);
+    QTRY_VERIFY(!viewer->isVisible());
+    QVERIFY(viewer);   // closed, not destroyed: the command shows it again
+    QVERIFY(mainWindow_->isVisible());
+    command.run(mainWindow_);
+    QCOMPARE(command.viewer(), viewer.data());
+    QVERIFY(viewer->isVisible());
 }
 
 void HelpTest::fileThatCannotBeReadIsReportedInTheWindow_data() {
