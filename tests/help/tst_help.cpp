@@ -21,6 +21,8 @@
 
 #include <vector>
 
+#include "settings/settingskeys.h"
+#include "settings/settingsstore.h"
 #include "ui/help/helpcommand.h"
 #include "ui/help/helpviewer.h"
 #include "tests/support/recordingmessageboxes.h"
@@ -76,6 +78,7 @@ private slots:
     void fileThatCannotBeReadIsReportedInTheWindow_data();
     void fileThatCannotBeReadIsReportedInTheWindow();
     void viewerGoesWithTheMainWindow();
+    void settingsPageShowsTheFileAsTheStoreWritesIt();
 
 private:
     FakeMainWindow* mainWindow_ = nullptr;
@@ -365,6 +368,62 @@ void HelpTest::viewerGoesWithTheMainWindow() {
     mainWindow_ = nullptr;
     QVERIFY(!command.viewer());
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void HelpTest::settingsPageShowsTheFileAsTheStoreWritesIt() {
+    // Every line the page quotes from the file is one the store writes for
+    // that choice, and every key the page names for the rates is spelled as
+    // the store spells it in the file.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    SettingsStore store(folder.filePath(QStringLiteral("Movrant.conf")));
+    using movrant::RateSetKind;
+    const QList<SettingsStore::Entry> entries = {
+        {SettingsKeys::formatSection, SettingsKeys::formatKey, QStringLiteral("###,##0.00")},
+        {SettingsKeys::startupSection, SettingsKeys::dollarBaseKey, SettingsKeys::trueText},
+        {SettingsKeys::ratesSection, SettingsKeys::rateKey(RateSetKind::PerEuro, 9),
+         QStringLiteral("1.95583")},
+        {SettingsKeys::ratesSection, SettingsKeys::rateKey(RateSetKind::PerEuro, 0), "1"},
+        {SettingsKeys::ratesSection, SettingsKeys::rateKey(RateSetKind::PerEuro, 22), "1"},
+        {SettingsKeys::ratesSection, SettingsKeys::rateKey(RateSetKind::PerDollar, 0), "1"},
+        {SettingsKeys::ratesSection, SettingsKeys::rateKey(RateSetKind::PerDollar, 21), "1"},
+        {SettingsKeys::ratesSection, SettingsKeys::rateKey(RateSetKind::PerDollar, 23), "1"},
+    };
+    QVERIFY(store.saveBatch(entries));
+    QFile file(store.fileName());
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+
+    QFile pageFile(bookPage(QStringLiteral("settings.html")));
+    QVERIFY(pageFile.open(QIODevice::ReadOnly | QIODevice::Text));
+    QTextDocument page;
+    page.setHtml(QString::fromUtf8(pageFile.readAll()));
+    const QString text = page.toPlainText();
+
+    for (const QString& quoted : {QStringLiteral("DP=\"###,##0.00\""),
+                                  QStringLiteral("USDollarBase=True"),
+                                  QStringLiteral("Text3%289%29=1.95583")}) {
+        QVERIFY2(lines.contains(quoted), qPrintable(quoted + QStringLiteral(": not in the file")));
+        QVERIFY2(text.contains(quoted), qPrintable(quoted + QStringLiteral(": not on the page")));
+    }
+    // The key a line of the file holds for a key of the store.
+    const auto fileKey = [&lines](const QString& key) -> QString {
+        for (const QString& line : lines) {
+            const QString written = line.section(QLatin1Char('='), 0, 0);
+            if (QUrl::fromPercentEncoding(written.toLatin1()) == key) return written;
+        }
+        return {};
+    };
+    for (const SettingsStore::Entry& entry : entries) {
+        if (entry.section != SettingsKeys::ratesSection) continue;
+        const QString written = fileKey(entry.key);
+        QVERIFY2(!written.isEmpty() && written != entry.key, qPrintable(entry.key));
+        QVERIFY2(text.contains(written), qPrintable(written + QStringLiteral(": not on the page")));
+    }
+    // The two fixed rates are named as never stored.
+    QVERIFY(text.contains(QStringLiteral("never stored")));
+    QVERIFY(text.contains(QStringLiteral("Text6(22)")));
+    QVERIFY(text.contains(QStringLiteral("Text3(23)")));
 }
 
 QTEST_MAIN(HelpTest)
