@@ -56,7 +56,7 @@ HelpViewer::HelpViewer(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
     connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QPushButton::setEnabled);
 
     // Esc and Ctrl+W close the window wherever its focus is.
-    close_ = new QAction(QStringLiteral("Close"), this);
+    close_ = new QAction(tr("Close"), this);
     close_->setObjectName(QStringLiteral("helpClose"));
     close_->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
     close_->setShortcutContext(Qt::WindowShortcut);
