@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+
 #include <memory>
 
 #include "app/terminationsignals.h"
@@ -17,8 +19,10 @@ class ConverterWindow;
 // in the middle of that hand-over, and then the splash goes. The converter's
 // Help menu opens the help window and the About window.
 //
-// Everything here lives for the whole run; the converter window is made at
-// the hand-over. While it lives, the platform's requests to end the program
+// Everything here lives for the whole run, but for the two windows: the
+// converter window is made at the hand-over, and the splash window is
+// destroyed as soon as it is unloaded (after the hand-over, or when the run
+// ends during the splash), so that no hidden window stays behind. While it lives, the platform's requests to end the program
 // (SIGTERM, SIGINT, SIGHUP) end the run through end().
 class StartSequence {
 public:
@@ -39,7 +43,8 @@ public:
     // so it stays as it is. The event loop then ends with status 0.
     void end();
 
-    SplashWindow& splash() { return splash_; }
+    // The splash window; null once it is unloaded and gone.
+    SplashWindow* splash() const { return splash_.data(); }
     ConverterWindow* converterWindow() const { return window_.get(); }
 
 private:
@@ -49,7 +54,7 @@ private:
     // Made first: the platform's requests end the run from the very start,
     // whatever is made after it (the store included).
     TerminationSignals termination_;
-    SplashWindow splash_;
+    QPointer<SplashWindow> splash_;   // ours until it deletes itself on closing
     SettingsStore store_;
     SoundFileClickSound clickSound_;
     DialogMessageBoxes messages_;

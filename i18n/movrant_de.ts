@@ -412,6 +412,10 @@
         <translation>&amp;Inhalt</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
         <source>The help file %1 could not be opened.</source>
         <translation>Die Hilfedatei %1 konnte nicht geöffnet werden.</translation>
     </message>

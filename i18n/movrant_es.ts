@@ -412,6 +412,10 @@
         <translation>&amp;Contenido</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
         <source>The help file %1 could not be opened.</source>
         <translation>No se pudo abrir el archivo de ayuda %1.</translation>
     </message>

@@ -412,6 +412,10 @@
         <translation>S&amp;ommaire</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
         <source>The help file %1 could not be opened.</source>
         <translation>Le fichier d&apos;aide %1 n&apos;a pas pu être ouvert.</translation>
     </message>

@@ -412,6 +412,10 @@
         <translation>&amp;Sommario</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
         <source>The help file %1 could not be opened.</source>
         <translation>Impossibile aprire il file della guida %1.</translation>
     </message>

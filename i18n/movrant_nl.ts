@@ -412,6 +412,10 @@
         <translation>&amp;Inhoud</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
         <source>The help file %1 could not be opened.</source>
         <translation>Het helpbestand %1 kon niet worden geopend.</translation>
     </message>

@@ -412,6 +412,10 @@
         <translation>&amp;Conteúdo</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
         <source>The help file %1 could not be opened.</source>
         <translation>Não foi possível abrir o ficheiro de ajuda %1.</translation>
     </message>
