@@ -432,6 +432,11 @@ private slots:
             problems.append(labelProblem(statusLine));
             fx.action(QStringLiteral("EditMenu"))->trigger();
             problems.append(labelProblem(statusLine));
+            // The longest reason a rate is refused, for the longest name.
+            fx.box(SettingsKeys::rateKey(RateSetKind::PerEuro, 0))->setText(QStringLiteral("1,5"));
+            fx.action(QStringLiteral("NormalMenu"))->trigger();
+            QVERIFY(window.inEditMode());
+            problems.append(labelProblem(statusLine));
         }
         {
             // Every rate not a number: each button asks to check its rate.
