@@ -138,23 +138,23 @@
     </message>
     <message>
         <source>%1 is longer than %2 characters</source>
-        <translation>%1 ist länger als %2 Zeichen</translation>
+        <translation>%1: länger als %2 Zeichen</translation>
     </message>
     <message>
         <source>%1 is not a number</source>
-        <translation>%1 ist keine Zahl</translation>
+        <translation>%1: keine Zahl</translation>
     </message>
     <message>
         <source>%1 has a decimal comma: use &apos;.&apos; for decimals, &apos;,&apos; only between groups of three digits</source>
-        <translation>%1 hat ein Dezimalkomma: &apos;.&apos; für Dezimalstellen, &apos;,&apos; nur zwischen Dreiergruppen von Ziffern</translation>
+        <translation>%1: Dezimalkomma – Dezimalstellen mit „.“, „,“ nur zwischen Dreiergruppen von Ziffern</translation>
     </message>
     <message>
         <source>%1 is not finite</source>
-        <translation>%1 ist nicht endlich</translation>
+        <translation>%1: nicht endlich</translation>
     </message>
     <message>
         <source>%1 is zero</source>
-        <translation>%1 ist null</translation>
+        <translation>%1: null</translation>
     </message>
 </context>
 <context>

@@ -138,23 +138,23 @@
     </message>
     <message>
         <source>%1 is longer than %2 characters</source>
-        <translation>%1 tiene más de %2 caracteres</translation>
+        <translation>%1: más de %2 caracteres</translation>
     </message>
     <message>
         <source>%1 is not a number</source>
-        <translation>%1 no es un número</translation>
+        <translation>%1: no es un número</translation>
     </message>
     <message>
         <source>%1 has a decimal comma: use &apos;.&apos; for decimals, &apos;,&apos; only between groups of three digits</source>
-        <translation>%1 tiene una coma decimal: &apos;.&apos; para los decimales, &apos;,&apos; solo entre grupos de tres cifras</translation>
+        <translation>%1: coma decimal – use «.» para los decimales y «,» solo entre grupos de tres cifras</translation>
     </message>
     <message>
         <source>%1 is not finite</source>
-        <translation>%1 no es finito</translation>
+        <translation>%1: no es finito</translation>
     </message>
     <message>
         <source>%1 is zero</source>
-        <translation>%1 es cero</translation>
+        <translation>%1: es cero</translation>
     </message>
 </context>
 <context>

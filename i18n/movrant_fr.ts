@@ -138,23 +138,23 @@
     </message>
     <message>
         <source>%1 is longer than %2 characters</source>
-        <translation>%1 dépasse %2 caractères</translation>
+        <translation>%1&#xa0;: plus de %2 caractères</translation>
     </message>
     <message>
         <source>%1 is not a number</source>
-        <translation>%1 n&apos;est pas un nombre</translation>
+        <translation>%1&#xa0;: pas un nombre</translation>
     </message>
     <message>
         <source>%1 has a decimal comma: use &apos;.&apos; for decimals, &apos;,&apos; only between groups of three digits</source>
-        <translation>%1 contient une virgule décimale : &apos;.&apos; pour les décimales, &apos;,&apos; seulement entre groupes de trois chiffres</translation>
+        <translation>%1&#xa0;: virgule décimale – le «&#xa0;.&#xa0;» sépare les décimales, la «&#xa0;,&#xa0;» seulement les groupes de trois chiffres</translation>
     </message>
     <message>
         <source>%1 is not finite</source>
-        <translation>%1 n&apos;est pas fini</translation>
+        <translation>%1&#xa0;: pas un nombre fini</translation>
     </message>
     <message>
         <source>%1 is zero</source>
-        <translation>%1 est nul</translation>
+        <translation>%1&#xa0;: zéro</translation>
     </message>
 </context>
 <context>

@@ -138,23 +138,23 @@
     </message>
     <message>
         <source>%1 is longer than %2 characters</source>
-        <translation>%1 supera i %2 caratteri</translation>
+        <translation>%1: più di %2 caratteri</translation>
     </message>
     <message>
         <source>%1 is not a number</source>
-        <translation>%1 non è un numero</translation>
+        <translation>%1: non è un numero</translation>
     </message>
     <message>
         <source>%1 has a decimal comma: use &apos;.&apos; for decimals, &apos;,&apos; only between groups of three digits</source>
-        <translation>%1 ha una virgola decimale: &apos;.&apos; per i decimali, &apos;,&apos; solo tra gruppi di tre cifre</translation>
+        <translation>%1: virgola decimale – usare «.» per i decimali, «,» solo tra gruppi di tre cifre</translation>
     </message>
     <message>
         <source>%1 is not finite</source>
-        <translation>%1 non è finito</translation>
+        <translation>%1: non è finito</translation>
     </message>
     <message>
         <source>%1 is zero</source>
-        <translation>%1 è zero</translation>
+        <translation>%1: è zero</translation>
     </message>
 </context>
 <context>

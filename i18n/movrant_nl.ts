@@ -138,23 +138,23 @@
     </message>
     <message>
         <source>%1 is longer than %2 characters</source>
-        <translation>%1 is langer dan %2 tekens</translation>
+        <translation>%1: langer dan %2 tekens</translation>
     </message>
     <message>
         <source>%1 is not a number</source>
-        <translation>%1 is geen getal</translation>
+        <translation>%1: geen getal</translation>
     </message>
     <message>
         <source>%1 has a decimal comma: use &apos;.&apos; for decimals, &apos;,&apos; only between groups of three digits</source>
-        <translation>%1 heeft een decimale komma: &apos;.&apos; voor decimalen, &apos;,&apos; alleen tussen groepen van drie cijfers</translation>
+        <translation>%1: decimale komma – gebruik ‘.’ voor decimalen, ‘,’ alleen tussen groepen van drie cijfers</translation>
     </message>
     <message>
         <source>%1 is not finite</source>
-        <translation>%1 is niet eindig</translation>
+        <translation>%1: niet eindig</translation>
     </message>
     <message>
         <source>%1 is zero</source>
-        <translation>%1 is nul</translation>
+        <translation>%1: nul</translation>
     </message>
 </context>
 <context>

@@ -138,23 +138,23 @@
     </message>
     <message>
         <source>%1 is longer than %2 characters</source>
-        <translation>%1 tem mais de %2 caracteres</translation>
+        <translation>%1: mais de %2 caracteres</translation>
     </message>
     <message>
         <source>%1 is not a number</source>
-        <translation>%1 não é um número</translation>
+        <translation>%1: não é um número</translation>
     </message>
     <message>
         <source>%1 has a decimal comma: use &apos;.&apos; for decimals, &apos;,&apos; only between groups of three digits</source>
-        <translation>%1 tem uma vírgula decimal: &apos;.&apos; para as decimais, &apos;,&apos; só entre grupos de três algarismos</translation>
+        <translation>%1: vírgula decimal – use «.» para as casas decimais e «,» só entre grupos de três algarismos</translation>
     </message>
     <message>
         <source>%1 is not finite</source>
-        <translation>%1 não é finito</translation>
+        <translation>%1: não é finito</translation>
     </message>
     <message>
         <source>%1 is zero</source>
-        <translation>%1 é zero</translation>
+        <translation>%1: é zero</translation>
     </message>
 </context>
 <context>

@@ -267,13 +267,14 @@ private:
         }
     }
 
-    // Whether a label's text fits it in its fitted font, and the font is
-    // still readable.
+    // Whether a label's text fits it in its fitted font (its own font when
+    // nothing fits it), and the font is still readable.
     static QString labelProblem(QLabel* label) {
+        if (!label || label->text().isEmpty()) return {};
         LabelFitter* fitter = LabelFitter::of(label);
-        if (!fitter || label->text().isEmpty()) return {};
-        fitter->fit();
-        const qreal share = label->font().pointSizeF() / fitter->designFont().pointSizeF();
+        if (fitter) fitter->fit();
+        const QFont design = fitter ? fitter->designFont() : label->font();
+        const qreal share = label->font().pointSizeF() / design.pointSizeF();
         const int width = TextFitting::labelTextWidth(label);
         if (TextFitting::fitsWidth(label->font(), label->text(), width) &&
             share >= ReadableShare) {
@@ -421,6 +422,21 @@ private slots:
                 fx.convert(amount, GermanMarkButton);
                 problems.append(labelProblem(prompt));
             }
+            // The status line: the built-in rates, stale ECB rates, the edit-mode guidance.
+            auto* statusLine = window.findChild<QLabel*>(QStringLiteral("statusLine"));
+            problems.append(labelProblem(statusLine));
+            RateSource stale;
+            stale.kind = RateSource::Kind::Ecb;
+            stale.date = QDate(2026, 11, 2);
+            statusLine->setText(stale.description(QDate(2026, 12, 13)));
+            problems.append(labelProblem(statusLine));
+            fx.action(QStringLiteral("EditMenu"))->trigger();
+            problems.append(labelProblem(statusLine));
+            // The longest reason a rate is refused, for the longest name.
+            fx.box(SettingsKeys::rateKey(RateSetKind::PerEuro, 0))->setText(QStringLiteral("1,5"));
+            fx.action(QStringLiteral("NormalMenu"))->trigger();
+            QVERIFY(window.inEditMode());
+            problems.append(labelProblem(statusLine));
         }
         {
             // Every rate not a number: each button asks to check its rate.

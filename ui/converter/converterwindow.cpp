@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QPalette>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QScreen>
 #include <QTimer>
@@ -119,6 +120,7 @@ ConverterWindow::ConverterWindow(SettingsStore& store, ClickSound& clickSound,
         connect(grid_->button(slot), &QToolButton::clicked, this,
                 [this, slot] { convertFrom(slot); });
     }
+    connect(amountBox_, &QLineEdit::returnPressed, this, &ConverterWindow::convertFromAmountBox);
     resize(Twips::toPixels(ClientWidth), fullHeight());
     new InspectionAids(*grid_, amountBox_, magnifierBox_, magnifierPicture_, menu_.dollarBaseAction,
                        this);
@@ -338,6 +340,7 @@ void ConverterWindow::convertFrom(int slot) {
     const std::optional<int> chosen = CurrencyTable::slotFromTag(
         grid_->button(slot)->property("Tag").toString().toStdString());
     if (!chosen) return;
+    lastChosen_ = slot;
 
     // A text too long for the box may have been cut: refused as a whole, for
     // that reason, like any amount that is not a number.
@@ -382,6 +385,21 @@ QString ConverterWindow::promptText(const std::string& prompt, int chosenSlot) {
         return CurrencyTexts::name(chosenSlot);
     }
     return QString::fromStdString(prompt);
+}
+
+void ConverterWindow::convertFromAmountBox() {
+    // An amount, blanks, then three letters: a currency's ISO code, in any
+    // letter case.
+    static const QRegularExpression withCode(
+        QStringLiteral("^(.*?)\\s*\\b([A-Za-z]{3})\\s*$"));
+    const QRegularExpressionMatch match = withCode.match(amountBox_->text());
+    std::optional<int> slot;
+    if (match.hasMatch()) {
+        slot = CurrencyTable::slotFromIsoCode(match.captured(2).toStdString());
+        if (slot) amountBox_->setText(match.captured(1).trimmed());
+    }
+    if (!slot) slot = lastChosen_;
+    if (slot) grid_->button(*slot)->click();
 }
 
 movrant::RateSet ConverterWindow::ratesInForce() const {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/currencytable.h"
@@ -56,6 +57,11 @@ public:
     // boxes.
     void convertFrom(int slot);
     void playClickSound();
+    // Enter in the amount box: a click on the button of the currency whose
+    // ISO code follows the amount ("100 DEM", "2.5 usd"), the code taken
+    // off the amount, else of the currency chosen last; nothing before any
+    // currency was chosen.
+    void convertFromAmountBox();
 
     // The Help menu actions. They announce the request; the start sequence
     // opens the help window and the About window for it.
@@ -150,6 +156,7 @@ private:
     std::array<std::array<QString, movrant::SlotCount>, 2> ratesOnEntry_;
     QString storeProblem_;       // the store's trouble shown in the status line
     QString rateProblem_;        // why the last sweep stopped, while in edit mode
+    std::optional<int> lastChosen_;  // the slot of the currency converted from last
     int heightTwips_ = 0;        // the outer height last set, in twips
     bool closed_ = false;        // set once a close request has gone through
 

@@ -4,12 +4,16 @@
 
 #include <QPalette>
 #include "ui/common/colours.h"
+#include "ui/common/labelfitter.h"
 
 StatusLine::StatusLine(QWidget* parent)
     : QLabel(parent)
 {
     setObjectName(QStringLiteral("statusLine"));
     setTextFormat(Qt::PlainText);
+    // A line longer than the window, as some languages make the edit-mode
+    // guidance, shrinks its font rather than losing its end.
+    LabelFitter::attach(this);
     refresh();
 }
 
