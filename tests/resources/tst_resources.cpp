@@ -118,7 +118,8 @@ private slots:
         const QRegularExpression link(
             QStringLiteral("<a href=\"([^\"]*)\">(Previous|Next)(: ([^<]*))?</a>"));
         const QStringList order = {"index.html",      "converting.html", "decimals.html",
-                                   "rates.html",      "inspection.html", "settings.html",
+                                   "rates.html",      "updating.html",   "inspection.html",
+                                   "settings.html",
                                    "shortcuts.html"};
         for (qsizetype i = 0; i < order.size(); ++i) {
             const QString html = readText(dir.filePath(order[i]));
