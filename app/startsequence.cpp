@@ -39,16 +39,16 @@ StartSequence::StartSequence()
                      [this] { end(); });
 }
 
-StartSequence::~StartSequence() { delete splash_.data(); }   // null once it has gone
+StartSequence::~StartSequence() { delete splash_.data(); }  // null once it has gone
 
 void StartSequence::start() { splash_->load(); }
 
 void StartSequence::end() {
     ConverterWindow* main = window_.get();
     if (!main) {
-        if (splash_) splash_->unload();   // stops the hand-over too
+        if (splash_) splash_->unload();  // stops the hand-over too
     } else if (main->isVisible() && !main->inEditMode()) {
-        main->close();      // a roll-down in progress stops at once
+        main->close();  // a roll-down in progress stops at once
     }
     exitEventLoop();
 }

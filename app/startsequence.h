@@ -7,10 +7,10 @@
 #include "app/terminationsignals.h"
 #include "rates/ratesfetcher.h"
 #include "settings/settingsstore.h"
-#include "ui/splash/splashwindow.h"
-#include "ui/help/helpcommand.h"
 #include "ui/common/dialogmessageboxes.h"
 #include "ui/converter/soundfileclicksound.h"
+#include "ui/help/helpcommand.h"
+#include "ui/splash/splashwindow.h"
 
 class ConverterWindow;
 
@@ -22,8 +22,8 @@ class ConverterWindow;
 // Everything here lives for the whole run, but for the two windows: the
 // converter window is made at the hand-over, and the splash window is
 // destroyed as soon as it is unloaded (after the hand-over, or when the run
-// ends during the splash), so that no hidden window stays behind. While it lives, the platform's requests to end the program
-// (SIGTERM, SIGINT, SIGHUP) end the run through end().
+// ends during the splash), so that no hidden window stays behind. While it lives, the platform's
+// requests to end the program (SIGTERM, SIGINT, SIGHUP) end the run through end().
 class StartSequence {
 public:
     StartSequence();
@@ -49,12 +49,12 @@ public:
 
 private:
     bool openConverterWindow();
-    void exitEventLoop();   // with status 0, once the event loop runs
+    void exitEventLoop();  // with status 0, once the event loop runs
 
     // Made first: the platform's requests end the run from the very start,
     // whatever is made after it (the store included).
     TerminationSignals termination_;
-    QPointer<SplashWindow> splash_;   // ours until it deletes itself on closing
+    QPointer<SplashWindow> splash_;  // ours until it deletes itself on closing
     SettingsStore store_;
     SoundFileClickSound clickSound_;
     DialogMessageBoxes messages_;

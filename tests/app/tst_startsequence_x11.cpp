@@ -12,11 +12,11 @@
 #include <QtTest>
 
 #include "app/startsequence.h"
-#include "ui/coin/coinspinner.h"
 #include "ui/about/aboutwindow.h"
-#include "ui/help/helpviewer.h"
-#include "ui/converter/converterwindow.h"
+#include "ui/coin/coinspinner.h"
 #include "ui/converter/convertermenu.h"
+#include "ui/converter/converterwindow.h"
+#include "ui/help/helpviewer.h"
 
 class StartSequenceX11 : public QObject {
     Q_OBJECT
@@ -42,7 +42,7 @@ void StartSequenceX11::wholeRun() {
     QTRY_VERIFY_WITH_TIMEOUT(start.converterWindow() && start.converterWindow()->isVisible(), 8000);
     QVERIFY2(clock.elapsed() >= 2900, qPrintable(QString::number(clock.elapsed())));
     ConverterWindow* main = start.converterWindow();
-    QTRY_VERIFY_WITH_TIMEOUT(!splash, 8000);   // unloaded and destroyed
+    QTRY_VERIFY_WITH_TIMEOUT(!splash, 8000);  // unloaded and destroyed
     QTRY_COMPARE(main->height(), main->fullHeight());
     main->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(main));

@@ -18,7 +18,7 @@
 namespace {
 
 bool save(QWidget& window, const QDir& folder, const QString& name) {
-    QTest::qWait(400);   // let the coin or banner turn a few frames
+    QTest::qWait(400);  // let the coin or banner turn a few frames
     return window.grab().save(folder.filePath(name));
 }
 
@@ -36,16 +36,18 @@ int main(int argc, char* argv[]) {
     {
         SplashWindow splash(AppInfo::build());
         splash.load();
-        saved = QTest::qWaitForWindowExposed(&splash) && save(splash, folder, QStringLiteral("splash.png"));
+        saved = QTest::qWaitForWindowExposed(&splash)
+                && save(splash, folder, QStringLiteral("splash.png"));
         splash.unload();
     }
     WindowFixture fx;
     ConverterWindow& window = fx.loadWindow();
-    fx.convert(QStringLiteral("123456789012"), 10);   // button 10: the German Mark
+    fx.convert(QStringLiteral("123456789012"), 10);  // button 10: the German Mark
     saved = save(window, folder, QStringLiteral("main.png")) && saved;
     AboutWindow about(AppInfo::build());
     about.load();
     about.show();
-    saved = QTest::qWaitForWindowExposed(&about) && save(about, folder, QStringLiteral("about.png")) && saved;
+    saved = QTest::qWaitForWindowExposed(&about) && save(about, folder, QStringLiteral("about.png"))
+            && saved;
     return saved ? 0 : 1;
 }

@@ -16,8 +16,8 @@
 #include "app/startsequence.h"
 #include "app/terminationsignals.h"
 #include "ui/about/aboutwindow.h"
-#include "ui/converter/converterwindow.h"
 #include "ui/converter/convertermenu.h"
+#include "ui/converter/converterwindow.h"
 
 namespace {
 
@@ -169,8 +169,8 @@ void TerminationSignalsTest::endDuringTheSplash() {
     QTimer::singleShot(0, this, [] { std::raise(SIGTERM); });
     QCOMPARE(RunEventLoop(), 0);
     QVERIFY(!start.converterWindow());
-    QTRY_VERIFY(!splash);   // unloaded: gone, its hand-over timer with it
-    QVERIFY(!start.converterWindow());   // no converter comes later
+    QTRY_VERIFY(!splash);               // unloaded: gone, its hand-over timer with it
+    QVERIFY(!start.converterWindow());  // no converter comes later
 }
 
 void TerminationSignalsTest::endBeforeTheEventLoopRuns() {
@@ -199,7 +199,7 @@ void TerminationSignalsTest::endDuringTheRollDown() {
     QVERIFY(!main->isVisible());
     QVERIFY2(main->height() < main->fullHeight(),
              qPrintable(QStringLiteral("%1 of %2").arg(main->height()).arg(main->fullHeight())));
-    QTRY_VERIFY(!start.splash());   // unloaded and gone
+    QTRY_VERIFY(!start.splash());  // unloaded and gone
 }
 
 void TerminationSignalsTest::endInEditModeShowsNoMessage() {
@@ -239,9 +239,9 @@ void TerminationSignalsTest::endWithAboutOpen() {
     probe.start();
     QTimer::singleShot(0, main, [main] { main->menu().aboutAction->trigger(); });
     QCOMPARE(RunEventLoop(), 0);
-    QVERIFY(!probe.isActive());   // About was seen open
+    QVERIFY(!probe.isActive());  // About was seen open
     QVERIFY(!main->isVisible());
-    QVERIFY(!about);              // closed and gone with its modal run
+    QVERIFY(!about);  // closed and gone with its modal run
 }
 
 QTEST_MAIN(TerminationSignalsTest)

@@ -23,9 +23,9 @@
 
 #include "settings/settingskeys.h"
 #include "settings/settingsstore.h"
+#include "tests/support/recordingmessageboxes.h"
 #include "ui/help/helpcommand.h"
 #include "ui/help/helpviewer.h"
-#include "tests/support/recordingmessageboxes.h"
 
 namespace {
 
@@ -33,7 +33,9 @@ QString bookPage(const QString& name) {
     return QDir(QStringLiteral(MOVRANT_HELP_BOOK_DIR)).filePath(name);
 }
 
-QString pageName(const QTextBrowser* browser) { return QFileInfo(browser->source().toLocalFile()).fileName(); }
+QString pageName(const QTextBrowser* browser) {
+    return QFileInfo(browser->source().toLocalFile()).fileName();
+}
 
 // Clicks the link whose text is `text` in the browser, as the user would.
 bool clickLink(QTextBrowser* browser, const QString& text) {
@@ -289,7 +291,7 @@ void HelpTest::reopensAfterTheUserClosedIt() {
 
 void HelpTest::closesWithKeys_data() {
     QTest::addColumn<QKeySequence>("keys");
-    QTest::addColumn<QString>("focus");   // the object name of the control with the focus
+    QTest::addColumn<QString>("focus");  // the object name of the control with the focus
     QTest::newRow("Esc in the page") << QKeySequence(Qt::Key_Escape) << "helpBrowser";
     QTest::newRow("Esc on a button") << QKeySequence(Qt::Key_Escape) << "helpContents";
     QTest::newRow("Ctrl+W in the page") << QKeySequence(Qt::CTRL | Qt::Key_W) << "helpBrowser";
@@ -313,7 +315,7 @@ void HelpTest::closesWithKeys() {
 
     QTest::keySequence(target, keys);
     QTRY_VERIFY(!viewer->isVisible());
-    QVERIFY(viewer);   // closed, not destroyed: the command shows it again
+    QVERIFY(viewer);  // closed, not destroyed: the command shows it again
     QVERIFY(mainWindow_->isVisible());
     command.run(mainWindow_);
     QCOMPARE(command.viewer(), viewer.data());
@@ -321,7 +323,7 @@ void HelpTest::closesWithKeys() {
 }
 
 void HelpTest::fileThatCannotBeReadIsReportedInTheWindow_data() {
-    QTest::addColumn<QString>("relative");   // below a temporary folder
+    QTest::addColumn<QString>("relative");  // below a temporary folder
     QTest::addColumn<bool>("makeFolder");
     QTest::addColumn<bool>("makeRegularFileAsParent");
     QTest::newRow("missing file") << "help/index.html" << false << false;
@@ -349,7 +351,8 @@ void HelpTest::fileThatCannotBeReadIsReportedInTheWindow() {
     QVERIFY(viewer);
     QVERIFY(QTest::qWaitForWindowExposed(viewer));
     QCOMPARE(viewer->browser()->toPlainText(),
-             QStringLiteral("The help file %1 could not be opened.").arg(QDir::toNativeSeparators(file)));
+             QStringLiteral("The help file %1 could not be opened.")
+                 .arg(QDir::toNativeSeparators(file)));
     QVERIFY(messages_.shown.isEmpty());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QVERIFY(!viewer->backButton()->isEnabled());
@@ -400,9 +403,9 @@ void HelpTest::settingsPageShowsTheFileAsTheStoreWritesIt() {
     page.setHtml(QString::fromUtf8(pageFile.readAll()));
     const QString text = page.toPlainText();
 
-    for (const QString& quoted : {QStringLiteral("DP=\"###,##0.00\""),
-                                  QStringLiteral("USDollarBase=True"),
-                                  QStringLiteral("Text3%289%29=1.95583")}) {
+    for (const QString& quoted :
+         {QStringLiteral("DP=\"###,##0.00\""), QStringLiteral("USDollarBase=True"),
+          QStringLiteral("Text3%289%29=1.95583")}) {
         QVERIFY2(lines.contains(quoted), qPrintable(quoted + QStringLiteral(": not in the file")));
         QVERIFY2(text.contains(quoted), qPrintable(quoted + QStringLiteral(": not on the page")));
     }

@@ -30,7 +30,7 @@ public:
     QPushButton* backButton() const { return back_; }
     QPushButton* forwardButton() const { return forward_; }
     QPushButton* contentsButton() const { return contents_; }
-    QAction* closeAction() const { return close_; }   // Esc, Ctrl+W
+    QAction* closeAction() const { return close_; }  // Esc, Ctrl+W
 
     static QString cannotOpenText(const QString& file);
 
@@ -38,7 +38,7 @@ private:
     void goToContents();
 
     QString contentsFile_;
-    bool showingProblem_ = false;   // the browser shows the could-not-open text
+    bool showingProblem_ = false;  // the browser shows the could-not-open text
     QTextBrowser* browser_ = nullptr;
     QPushButton* back_ = nullptr;
     QPushButton* forward_ = nullptr;
