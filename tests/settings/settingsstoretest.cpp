@@ -131,7 +131,7 @@ private:
         if (!QFile::copy(StorePath(), copy))
             return QStringLiteral("<no store file>");
         SettingsStore store(copy);
-        const QString text = store.value(section, key, defaultText);
+        QString text = store.value(section, key, defaultText);
         QFile::remove(copy);
         return text;
     }
