@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -151,7 +152,7 @@ void AboutTest::layout() {
         const char* name;
         QRect geometry;
     };
-    const Place places[] = {
+    const auto places = std::to_array<Place>({
         {"picIcon", QRect(58, 16, 34, 34)},     // 32 × 32 euro and a thin border
         {"lblTitle", QRect(112, 16, 259, 32)},
         {"lblVersion", QRect(57, 54, 85, 15)},
@@ -163,7 +164,7 @@ void AboutTest::layout() {
         {"cmdOK", QRect(324, 162, 84, 26)},
         {"Label2", QRect(6, 216, 415, 16)},
         {"Shape2", QRect(3, 204, 421, 37)},
-    };
+    });
     for (const Place& place : places) {
         const auto* widget = about.findChild<QWidget*>(QString::fromLatin1(place.name));
         QVERIFY2(widget, place.name);
