@@ -4,7 +4,9 @@
 #  - clang-tidy with the checks of .clang-tidy over every source of the tree in
 #    the build folder's compile_commands.json, LINT_JOBS (default: all cores)
 #    at a time; findings in the tree's headers count, generated files
-#    (moc, resources, the build folder) are left out.
+#    (moc, resources, the build folder) are left out;
+#  - the translations complete and up to date (scripts/check-translations.sh),
+#    where the tree has them.
 # Usage: scripts/lint.sh [--no-format] [BUILD_DIR]   (default: build)
 # The build folder must be configured and built: clang-tidy reads the
 # generated headers.
@@ -30,8 +32,9 @@ if [ "$format" = yes ]; then
     scripts/format.sh --check || status=1
 fi
 
-# The tree's own folders; the build folders lie beside them and never match.
-folders="^$root/(app|bench|core|fuzz|rates|resources|settings|tests|ui)/"
+# The top folders that hold the tree's sources; the build folders lie beside
+# them and never match.
+folders="^$root/($(scripts/sources.sh | sed -n 's|/.*||p' | sort -u | paste -sd '|'))/"
 echo "clang-tidy: $jobs at a time over $build/compile_commands.json"
 # run-clang-tidy prints each command line and a count of the warnings it
 # left out (system headers) before the findings, and colours them; only the
@@ -41,4 +44,9 @@ colours='s/\x1b\[[0-9;]*m//g'
 run-clang-tidy -quiet -p "$build" -j "$jobs" -header-filter "$folders" "$folders" 2>&1 \
     | sed -e '/^[^ ]*clang-tidy[-0-9]* /d' -e '/^[0-9]* warnings\? generated\.$/d' -e "$colours" \
     || status=1
+
+if [ -x scripts/check-translations.sh ]; then
+    echo "translations: up to date with the sources"
+    scripts/check-translations.sh || status=1
+fi
 exit $status
