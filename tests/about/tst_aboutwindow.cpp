@@ -248,12 +248,14 @@ void AboutTest::designTextsStayWhenTheyCannotBeSet_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("version");
+    // clang-format off
     QTest::newRow("title fails")
         << true << false << "About MyApp" << "Application Title" << "Version 2.0";
     QTest::newRow("version fails")
         << false << true << "About Movrant" << "Movrant" << "Version";
     QTest::newRow("both fail") << true << true << "About MyApp" << "Application Title"
                                << "Version";
+    // clang-format on
 }
 
 void AboutTest::designTextsStayWhenTheyCannotBeSet() {

@@ -92,6 +92,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
         // Result boxes: the German Mark's box after a conversion from it.
+        // clang-format off
         QTest::newRow("result, 9 pt, fits") << 9.0 << "conversion" << "1936.27" << "fits";
         QTest::newRow("result, 9 pt, shrinks") << 9.0 << "conversion" << "193627000" << "shrinks";
         QTest::newRow("result, 9 pt, beyond the floor")
@@ -133,6 +134,7 @@ private slots:
             << 13.5 << "amount typed" << digits(18) << "shrinks";
         QTest::newRow("amount, 13.5 pt, beyond the floor")
             << 13.5 << "amount typed" << digits(34) << "floor";
+        // clang-format on
     }
     void numberBoxes() {
         QFETCH(qreal, points);

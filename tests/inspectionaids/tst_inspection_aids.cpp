@@ -137,6 +137,7 @@ void InspectionAidsTest::buttonTips_data() {
     QTest::addColumn<QString>("rate");  // empty: the box keeps its text
     QTest::addColumn<QString>("tip");
 
+    // clang-format off
     QTest::newRow("euro, Austrian Schilling")
         << false << 1 << "Text3(0)" << "13.760300"
         << "One EURO = 13.760300 Austrian Schilling";
@@ -157,6 +158,7 @@ void InspectionAidsTest::buttonTips_data() {
         << false << 5 << "Text3(4)" << " 8,80 x" << "One EURO =  8,80 x China Renminbi";
     QTest::newRow("an empty rate box")
         << true << 12 << "Text6(11)" << "<empty>" << "One US Dollar =  Iceland Krona";
+    // clang-format on
 }
 
 void InspectionAidsTest::buttonTips() {
@@ -415,13 +417,16 @@ void InspectionAidsTest::anyKeyReleaseHides_data() {
     QTest::addColumn<QString>("releaseBox");
     QTest::addColumn<int>("key");
 
-    QTest::newRow("F9 in a result, F9 released there") << "Text2(2)" << "Text2(2)" << int(Qt::Key_F9);
+    // clang-format off
+    QTest::newRow("F9 in a result, F9 released there")
+        << "Text2(2)" << "Text2(2)" << int(Qt::Key_F9);
     QTest::newRow("F9 in a result, A released in the amount")
         << "Text2(2)" << "Text1" << int(Qt::Key_A);
     QTest::newRow("F9 in a result, Escape released in another result")
         << "Text2(2)" << "Text2(20)" << int(Qt::Key_Escape);
     QTest::newRow("F9 in the amount, Shift released in a result")
         << "Text1" << "Text2(7)" << int(Qt::Key_Shift);
+    // clang-format on
 }
 
 void InspectionAidsTest::anyKeyReleaseHides() {

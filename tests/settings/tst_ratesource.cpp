@@ -22,6 +22,7 @@ private slots:
         QTest::addColumn<QDate>("expectedDate");
 
         const int builtIn = int(RateSource::Kind::BuiltIn);
+        // clang-format off
         QTest::newRow("nothing stored") << QString() << QString() << builtIn << QDate();
         QTest::newRow("builtin") << "builtin" << QString() << builtIn << QDate();
         QTest::newRow("ecb") << "ecb" << "2026-12-11" << int(RateSource::Kind::Ecb)
@@ -32,6 +33,7 @@ private slots:
         QTest::newRow("ecb with a bad date") << "ecb" << "2026-13-40" << builtIn << QDate();
         QTest::newRow("unknown kind") << "bank" << "2026-12-11" << builtIn << QDate();
         QTest::newRow("kind in capitals") << "ECB" << "2026-12-11" << builtIn << QDate();
+        // clang-format on
     }
 
     void fromStoredTexts()
@@ -53,6 +55,7 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::addColumn<bool>("stale");
 
+        // clang-format off
         QTest::newRow("built-in") << "builtin" << QString() << "Built-in rates" << false;
         QTest::newRow("ecb, today") << "ecb" << "2026-12-13"
                                     << "ECB reference rates of 13 Dec 2026" << false;
@@ -63,6 +66,7 @@ private slots:
             << "ECB reference rates of 5 Dec 2026 (8 days old: Tools > Update Rates)" << true;
         QTest::newRow("hand, long ago") << "hand" << "2026-01-02"
                                         << "Rates edited by hand on 2 Jan 2026" << false;
+        // clang-format on
     }
 
     void description()
