@@ -42,9 +42,9 @@ void StartSequence::start() { splash_.load(); }
 void StartSequence::end() {
     ConverterWindow* main = window_.get();
     if (!main) {
-        splash_.unload();   // stops the hand-over too
+        splash_.unload();  // stops the hand-over too
     } else if (main->isVisible() && !main->inEditMode()) {
-        main->close();      // a roll-down in progress stops at once
+        main->close();  // a roll-down in progress stops at once
     }
     exitEventLoop();
 }

@@ -5,10 +5,10 @@
 #include "app/terminationsignals.h"
 #include "rates/ratesfetcher.h"
 #include "settings/settingsstore.h"
-#include "ui/splash/splashwindow.h"
-#include "ui/help/helpcommand.h"
 #include "ui/common/dialogmessageboxes.h"
 #include "ui/converter/soundfileclicksound.h"
+#include "ui/help/helpcommand.h"
+#include "ui/splash/splashwindow.h"
 
 class ConverterWindow;
 
@@ -44,7 +44,7 @@ public:
 
 private:
     bool openConverterWindow();
-    void exitEventLoop();   // with status 0, once the event loop runs
+    void exitEventLoop();  // with status 0, once the event loop runs
 
     // Made first: the platform's requests end the run from the very start,
     // whatever is made after it (the store included).

@@ -57,8 +57,8 @@ void leaveEditModeOnLargeStore(benchmark::State& state) {
 
         state.PauseTiming();
         if (window.inEditMode() || !fixture.store->problem().isEmpty()) {
-            state.SkipWithError(qPrintable(QStringLiteral("the leave failed: ") +
-                                           fixture.store->problem()));
+            state.SkipWithError(
+                qPrintable(QStringLiteral("the leave failed: ") + fixture.store->problem()));
             return;
         }
         replaced += inodeOf(path) != before ? 1 : 0;

@@ -17,14 +17,12 @@
 
 namespace {
 
-ino_t inodeOf(const QString& path)
-{
+ino_t inodeOf(const QString& path) {
     struct stat status {};
     return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
 }
 
-void BM_LeaveEditModeOnLargeStore(benchmark::State& state)
-{
+void BM_LeaveEditModeOnLargeStore(benchmark::State& state) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Movrant.conf"));
     {

@@ -83,7 +83,7 @@ int main(int argc, char* argv[]) {
     }
     child.push_back(nullptr);
 
-    startOnce(child);   // warm the file cache; not counted
+    startOnce(child);  // warm the file cache; not counted
     std::vector<double> ms;
     std::vector<double> rss;
     for (int i = 0; i < runs; ++i) {

@@ -11,11 +11,11 @@
 #include <QtTest>
 
 #include "app/startsequence.h"
-#include "ui/coin/coinspinner.h"
 #include "ui/about/aboutwindow.h"
-#include "ui/help/helpviewer.h"
-#include "ui/converter/converterwindow.h"
+#include "ui/coin/coinspinner.h"
 #include "ui/converter/convertermenu.h"
+#include "ui/converter/converterwindow.h"
+#include "ui/help/helpviewer.h"
 
 class StartSequenceX11 : public QObject {
     Q_OBJECT

@@ -42,7 +42,8 @@ QString frameMismatch(const QImage& image, int x, int w, int faceRows, const QCo
             const QRgb actual = image.pixel(column, row);
             if (actual != expected) {
                 return QStringLiteral("pixel (%1, %2) is %3, expected %4")
-                    .arg(column).arg(row)
+                    .arg(column)
+                    .arg(row)
                     .arg(QColor(actual).name(), QColor(expected).name());
             }
         }
@@ -284,7 +285,8 @@ private slots:
         spinner.setFrontFace(QPixmap::fromImage(face));
         spinner.setBackFace(QPixmap::fromImage(face.mirrored(true, false)));
         tickTimes(spinner, 19);  // the frame at 180 degrees
-        QCOMPARE(spinner.buffer().copy(0, 0, 275, 58), face.mirrored(true, false).copy(0, 0, 275, 58));
+        QCOMPARE(spinner.buffer().copy(0, 0, 275, 58),
+                 face.mirrored(true, false).copy(0, 0, 275, 58));
     }
 
     void tickMakesNoNewImage() {
@@ -296,7 +298,9 @@ private slots:
             const uchar* bits;
             qint64 serial;
         };
-        auto seen = [](const QImage& image) { return Seen{image.constBits(), image.cacheKey() >> 32}; };
+        auto seen = [](const QImage& image) {
+            return Seen{image.constBits(), image.cacheKey() >> 32};
+        };
         const std::vector<Seen> before = {seen(spinner->buffer()), seen(spinner->displayImage()),
                                           seen(spinner->frontImage()), seen(spinner->backImage())};
         tickTimes(*spinner, 40);
@@ -320,7 +324,8 @@ private slots:
             spinner->tick();
             QVERIFY2(counter.paints > before, "the tick returned before the display was painted");
         }
-        const QImage shown = spinner->display()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown =
+            spinner->display()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(frameMismatch(shown, 8, 16, 32, Front), QString());
     }
 

@@ -21,8 +21,8 @@ int main(int argc, char* argv[]) {
     QFile daily(QStringLiteral(MOVRANT_RATES_FIXTURES "/daily.xml"));
     if (!daily.open(QIODevice::ReadOnly)) return 1;
     const QByteArray body = daily.readAll();
-    ScriptedServer server({"HTTP/1.1 200 OK\r\nContent-Length: " +
-                           QByteArray::number(body.size()) + "\r\n\r\n" + body});
+    ScriptedServer server({"HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size())
+                           + "\r\n\r\n" + body});
     if (!server.listen()) return 1;
     qputenv("MOVRANT_RATES_URL", server.url().toEncoded());
 

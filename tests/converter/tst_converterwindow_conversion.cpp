@@ -11,10 +11,10 @@
 
 #include <memory>
 
-#include "ui/coin/coinspinner.h"
-#include "ui/common/pictures.h"
 #include "tests/support/windowfixture.h"
 #include "tests/support/windowtest.h"
+#include "ui/coin/coinspinner.h"
+#include "ui/common/pictures.h"
 
 namespace {
 
@@ -22,8 +22,8 @@ constexpr int Euro = 23, UsDollar = 22, GermanMark = 9, FrenchFranc = 8, Italian
 
 // "0.000…01e…", ten thousand written with that many zeros after the point.
 QString tenThousandWithZeros(int zeros) {
-    return QStringLiteral("0.") + QString(zeros, u'0') + QStringLiteral("1e") +
-           QString::number(zeros + 5);
+    return QStringLiteral("0.") + QString(zeros, u'0') + QStringLiteral("1e")
+           + QString::number(zeros + 5);
 }
 
 // Puts the text into the box as a paste from the clipboard does.
@@ -72,9 +72,8 @@ private slots:
         ConverterWindow& window = fx_->loadWindow();
         fx_->convert(amount, button);
 
-        const QStringList results{fx_->result(Euro), fx_->result(UsDollar),
-                                  fx_->result(GermanMark), fx_->result(FrenchFranc),
-                                  fx_->result(ItalianLira)};
+        const QStringList results{fx_->result(Euro), fx_->result(UsDollar), fx_->result(GermanMark),
+                                  fx_->result(FrenchFranc), fx_->result(ItalianLira)};
         QCOMPARE(results, expected);
         for (int slot = 0; slot < movrant::SlotCount; ++slot) QVERIFY(!fx_->result(slot).isEmpty());
         QCOMPARE(fx_->box(QStringLiteral("Text1"))->text(), amount);
@@ -185,8 +184,8 @@ private slots:
         QCOMPARE(fx_->sound.plays, 3);
         QCOMPARE(promptsAtPlay, (QStringList{QString(), QStringLiteral("German Mark"),
                                              QStringLiteral("Please enter amount here >>>>")}));
-        QCOMPARE(markAtPlay, (QStringList{QString(), QStringLiteral("100.00"),
-                                          QStringLiteral("100.00")}));
+        QCOMPARE(markAtPlay,
+                 (QStringList{QString(), QStringLiteral("100.00"), QStringLiteral("100.00")}));
     }
 
     void aButtonWithAForeignTagOnlyPlaysTheSound() {

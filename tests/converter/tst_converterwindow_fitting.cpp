@@ -40,7 +40,7 @@ private:
 
 // The position of the first character drawn in a painted line edit.
 int firstShownPosition(QLineEdit* box) {
-    box->grab();   // a paint settles the line edit's scrolling
+    box->grab();  // a paint settles the line edit's scrolling
     const QRect text = TextFitting::lineEditTextRect(box);
     return box->cursorPositionAt(QPoint(text.left(), text.center().y()));
 }
@@ -79,9 +79,9 @@ private:
         } else if (expected == QLatin1String("shrinks")) {
             QVERIFY2(size < points && fitter->textFits(), qPrintable(why));
         } else {
-            QVERIFY2(qFuzzyCompare(size, points * TextFitting::NumberBoxFloor) &&
-                         !fitter->textFits(),
-                     qPrintable(why));
+            QVERIFY2(
+                qFuzzyCompare(size, points * TextFitting::NumberBoxFloor) && !fitter->textFits(),
+                qPrintable(why));
         }
     }
 
@@ -145,7 +145,8 @@ private slots:
         const QString perEuro = SettingsKeys::rateKey(movrant::RateSetKind::PerEuro, ItalianLira);
         const QString perDollar =
             SettingsKeys::rateKey(movrant::RateSetKind::PerDollar, ItalianLira);
-        if (way == QLatin1String("load")) fx_->store->seed(SettingsKeys::ratesSection, perEuro, text);
+        if (way == QLatin1String("load"))
+            fx_->store->seed(SettingsKeys::ratesSection, perEuro, text);
         if (way == QLatin1String("base switch")) {
             fx_->store->seed(SettingsKeys::ratesSection, perDollar, text);
         }
@@ -210,7 +211,8 @@ private slots:
         QTest::addColumn<QString>("prompt");
         for (const qreal points : {9.0, 13.5}) {
             QTest::addRow("%s pt, refused amount", qPrintable(QString::number(points)))
-                << points << QStringLiteral("abc") << QStringLiteral("Please enter amount here >>>>");
+                << points << QStringLiteral("abc")
+                << QStringLiteral("Please enter amount here >>>>");
             QTest::addRow("%s pt, check the rate", qPrintable(QString::number(points)))
                 << points << QStringLiteral("1")
                 << QStringLiteral("Check the rate of Luxembrg. Franc");

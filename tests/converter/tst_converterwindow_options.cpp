@@ -6,10 +6,10 @@
 
 #include <memory>
 
-#include "ui/coin/coinspinner.h"
-#include "ui/common/pictures.h"
 #include "tests/support/windowfixture.h"
 #include "tests/support/windowtest.h"
+#include "ui/coin/coinspinner.h"
+#include "ui/common/pictures.h"
 
 namespace {
 
@@ -76,8 +76,7 @@ private slots:
         fx_->loadWindow();
         fx_->action(QStringLiteral("OneMenu"))->trigger();
         fx_->action(QStringLiteral("OneMenu"))->trigger();
-        QCOMPARE(saves(fx_->store->saves),
-                 (QStringList{"DP/DP=###,##0.0", "DP/DP=###,##0.0"}));
+        QCOMPARE(saves(fx_->store->saves), (QStringList{"DP/DP=###,##0.0", "DP/DP=###,##0.0"}));
         QVERIFY(fx_->action(QStringLiteral("OneMenu"))->isChecked());
     }
 

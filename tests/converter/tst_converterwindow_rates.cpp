@@ -41,8 +41,8 @@ QByteArray fixture(const QString& name) {
 }
 
 QByteArray okAnswer(const QByteArray& body) {
-    return "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Length: " +
-           QByteArray::number(body.size()) + "\r\n\r\n" + body;
+    return "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Length: "
+           + QByteArray::number(body.size()) + "\r\n\r\n" + body;
 }
 
 int slotOf(const char* code) { return *CurrencyTable::slotFromIsoCode(code); }
@@ -94,15 +94,13 @@ class ConverterWindowRatesTest : public WindowTest {
         QCOMPARE(fx_->rateBox(RateSetKind::PerDollar, movrant::DollarSlot)->text(),
                  QStringLiteral("1"));
 
-        QCOMPARE(fx_->store->storedText(SettingsKeys::rateSourceSection,
-                                        SettingsKeys::rateSourceKey),
-                 QString(SettingsKeys::ecbSource));
-        QCOMPARE(fx_->store->storedText(SettingsKeys::rateSourceSection,
-                                        SettingsKeys::rateDateKey),
+        QCOMPARE(
+            fx_->store->storedText(SettingsKeys::rateSourceSection, SettingsKeys::rateSourceKey),
+            QString(SettingsKeys::ecbSource));
+        QCOMPARE(fx_->store->storedText(SettingsKeys::rateSourceSection, SettingsKeys::rateDateKey),
                  QStringLiteral("2026-12-11"));
         QCOMPARE(fx_->store->storedText(SettingsKeys::ratesSection,
-                                        SettingsKeys::rateKey(RateSetKind::PerEuro,
-                                                              slotOf("USD"))),
+                                        SettingsKeys::rateKey(RateSetKind::PerEuro, slotOf("USD"))),
                  QStringLiteral("1.0873"));
         // Every rate box holds what the store now holds.
         for (const auto set : {RateSetKind::PerEuro, RateSetKind::PerDollar}) {
@@ -136,15 +134,14 @@ private slots:
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<QByteArray>("trickle");
         QTest::addColumn<bool>("endless");
-        QTest::addColumn<bool>("refused");  // the port is closed
+        QTest::addColumn<bool>("refused");   // the port is closed
         QTest::addColumn<QString>("cause");  // empty: the update succeeds
 
         const QByteArray daily = fixture(QStringLiteral("daily.xml"));
-        QTest::newRow("the day's rates file") << okAnswer(daily) << QByteArray() << false << false
-                                              << QString();
-        QTest::newRow("the rates file in CSV")
-            << okAnswer(fixture(QStringLiteral("daily.csv"))) << QByteArray() << false << false
-            << QString();
+        QTest::newRow("the day's rates file")
+            << okAnswer(daily) << QByteArray() << false << false << QString();
+        QTest::newRow("the rates file in CSV") << okAnswer(fixture(QStringLiteral("daily.csv")))
+                                               << QByteArray() << false << false << QString();
         QTest::newRow("HTTP 404") << QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\n"
                                                 "\r\nNot found")
                                   << QByteArray() << false << false
@@ -160,18 +157,18 @@ private slots:
         QTest::newRow("garbage") << okAnswer(QByteArray("\x01\x02 garbage \xff\xfe", 14))
                                  << QByteArray() << false << false
                                  << QStringLiteral("not a rates file of the European Central Bank");
-        QTest::newRow("an HTML page") << okAnswer(fixture(QStringLiteral("error-page.html")))
-                                      << QByteArray() << false << false
-                                      << QStringLiteral("not a rates file");
-        QTest::newRow("the dollar missing") << okAnswer(fixture(QStringLiteral("missing-usd.xml")))
-                                            << QByteArray() << false << false
-                                            << QStringLiteral("USD");
-        QTest::newRow("a rate of zero") << okAnswer(fixture(QStringLiteral("rate-zero.xml")))
-                                        << QByteArray() << false << false
-                                        << QStringLiteral("The rate of JPY");
-        QTest::newRow("a day in the future") << okAnswer(fixture(QStringLiteral("future.xml")))
-                                             << QByteArray() << false << false
-                                             << QStringLiteral("in the future");
+        QTest::newRow("an HTML page")
+            << okAnswer(fixture(QStringLiteral("error-page.html"))) << QByteArray() << false
+            << false << QStringLiteral("not a rates file");
+        QTest::newRow("the dollar missing")
+            << okAnswer(fixture(QStringLiteral("missing-usd.xml"))) << QByteArray() << false
+            << false << QStringLiteral("USD");
+        QTest::newRow("a rate of zero")
+            << okAnswer(fixture(QStringLiteral("rate-zero.xml"))) << QByteArray() << false << false
+            << QStringLiteral("The rate of JPY");
+        QTest::newRow("a day in the future")
+            << okAnswer(fixture(QStringLiteral("future.xml"))) << QByteArray() << false << false
+            << QStringLiteral("in the future");
         QTest::newRow("connection refused") << QByteArray() << QByteArray() << false << true
                                             << QStringLiteral("refused the connection");
     }
@@ -186,10 +183,9 @@ private slots:
         ScriptedServer::Script script{answer, trickle, 50, !trickle.isEmpty(), endless};
         serve(script);
         if (refused) {
-            qputenv("MOVRANT_RATES_URL",
-                     QStringLiteral("http://127.0.0.1:%1/eurofxref-daily.xml")
-                         .arg(ScriptedServer::closedPort())
-                         .toUtf8());
+            qputenv("MOVRANT_RATES_URL", QStringLiteral("http://127.0.0.1:%1/eurofxref-daily.xml")
+                                             .arg(ScriptedServer::closedPort())
+                                             .toUtf8());
         }
         fx_->fetcher.setTimeout(ShortTimeoutMs);
         fx_->loadWindow();
@@ -214,8 +210,8 @@ private slots:
     }
 
     void theWindowStaysLiveAndConvertsWithTheOldRatesMeanwhile() {
-        serve({okAnswer(fixture(QStringLiteral("daily.xml"))).left(400), "<!-- -->", 50, true,
-               true});
+        serve(
+            {okAnswer(fixture(QStringLiteral("daily.xml"))).left(400), "<!-- -->", 50, true, true});
         fx_->loadWindow();
         fx_->convert(QStringLiteral("100"), CurrencyTable::buttonIndex(movrant::EuroSlot));
         const QString dollarsBefore = fx_->result(movrant::DollarSlot);
@@ -367,7 +363,8 @@ private slots:
         fx_->loadWindow();
         updateAction()->trigger();
         QTRY_COMPARE(server_->requests().size(), 1);
-        commands().setFileChooser([](QWidget*) { return fixturePath(QStringLiteral("daily.xml")); });
+        commands().setFileChooser(
+            [](QWidget*) { return fixturePath(QStringLiteral("daily.xml")); });
 
         importAction()->trigger();
         QVERIFY(!commands().isUpdating());
@@ -386,7 +383,8 @@ private slots:
         }
         fx_->store = std::make_unique<RecordingStore>(blocker + QStringLiteral("/Movrant.ini"));
         fx_->loadWindow();
-        commands().setFileChooser([](QWidget*) { return fixturePath(QStringLiteral("daily.xml")); });
+        commands().setFileChooser(
+            [](QWidget*) { return fixturePath(QStringLiteral("daily.xml")); });
         const QStringList boxes = fx_->rateTexts();
 
         importAction()->trigger();
@@ -426,8 +424,8 @@ private slots:
     }
 
     void editModeEndsARunningDownload() {
-        serve({okAnswer(fixture(QStringLiteral("daily.xml"))).left(300), "<!-- -->", 50, true,
-               true});
+        serve(
+            {okAnswer(fixture(QStringLiteral("daily.xml"))).left(300), "<!-- -->", 50, true, true});
         ConverterWindow& window = fx_->loadWindow();
         const QStringList boxes = fx_->rateTexts();
         updateAction()->trigger();

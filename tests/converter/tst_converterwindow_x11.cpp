@@ -23,9 +23,7 @@ class ConverterWindowX11Test : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    }
+    void initTestCase() { QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb")); }
 
     void rollsDownToTheFullHeightAtTheDesignPosition() {
         ConverterWindow& window = fx_->window();
@@ -64,8 +62,8 @@ private slots:
         QFile daily(QStringLiteral(MOVRANT_RATES_FIXTURES "/daily.xml"));
         QVERIFY(daily.open(QIODevice::ReadOnly));
         const QByteArray body = daily.readAll();
-        ScriptedServer server({"HTTP/1.1 200 OK\r\nContent-Length: " +
-                               QByteArray::number(body.size()) + "\r\n\r\n" + body});
+        ScriptedServer server({"HTTP/1.1 200 OK\r\nContent-Length: "
+                               + QByteArray::number(body.size()) + "\r\n\r\n" + body});
         QVERIFY(server.listen());
         qputenv("MOVRANT_RATES_URL", server.url().toEncoded());
 

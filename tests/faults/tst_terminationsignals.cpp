@@ -16,8 +16,8 @@
 #include "app/startsequence.h"
 #include "app/terminationsignals.h"
 #include "ui/about/aboutwindow.h"
-#include "ui/converter/converterwindow.h"
 #include "ui/converter/convertermenu.h"
+#include "ui/converter/converterwindow.h"
 
 namespace {
 
@@ -170,7 +170,7 @@ void TerminationSignalsTest::endDuringTheSplash() {
     QCOMPARE(RunEventLoop(), 0);
     QVERIFY(!start.converterWindow());
     QVERIFY(!splash.isVisible());
-    QVERIFY(!splash.handOverTimer().isActive());   // no converter comes later
+    QVERIFY(!splash.handOverTimer().isActive());  // no converter comes later
 }
 
 void TerminationSignalsTest::endBeforeTheEventLoopRuns() {
@@ -239,9 +239,9 @@ void TerminationSignalsTest::endWithAboutOpen() {
     probe.start();
     QTimer::singleShot(0, main, [main] { main->menu().aboutAction->trigger(); });
     QCOMPARE(RunEventLoop(), 0);
-    QVERIFY(!probe.isActive());   // About was seen open
+    QVERIFY(!probe.isActive());  // About was seen open
     QVERIFY(!main->isVisible());
-    QVERIFY(!about);              // closed and gone with its modal run
+    QVERIFY(!about);  // closed and gone with its modal run
 }
 
 QTEST_MAIN(TerminationSignalsTest)

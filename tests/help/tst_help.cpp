@@ -20,9 +20,9 @@
 
 #include <vector>
 
+#include "tests/support/recordingmessageboxes.h"
 #include "ui/help/helpcommand.h"
 #include "ui/help/helpviewer.h"
-#include "tests/support/recordingmessageboxes.h"
 
 namespace {
 
@@ -30,7 +30,9 @@ QString bookPage(const QString& name) {
     return QDir(QStringLiteral(MOVRANT_HELP_BOOK_DIR)).filePath(name);
 }
 
-QString pageName(const QTextBrowser* browser) { return QFileInfo(browser->source().toLocalFile()).fileName(); }
+QString pageName(const QTextBrowser* browser) {
+    return QFileInfo(browser->source().toLocalFile()).fileName();
+}
 
 // Clicks the link whose text is `text` in the browser, as the user would.
 bool clickLink(QTextBrowser* browser, const QString& text) {
@@ -282,7 +284,7 @@ void HelpTest::reopensAfterTheUserClosedIt() {
 }
 
 void HelpTest::fileThatCannotBeReadIsReportedInTheWindow_data() {
-    QTest::addColumn<QString>("relative");   // below a temporary folder
+    QTest::addColumn<QString>("relative");  // below a temporary folder
     QTest::addColumn<bool>("makeFolder");
     QTest::addColumn<bool>("makeRegularFileAsParent");
     QTest::newRow("missing file") << "help/index.html" << false << false;
@@ -310,7 +312,8 @@ void HelpTest::fileThatCannotBeReadIsReportedInTheWindow() {
     QVERIFY(viewer);
     QVERIFY(QTest::qWaitForWindowExposed(viewer));
     QCOMPARE(viewer->browser()->toPlainText(),
-             QStringLiteral("The help file %1 could not be opened.").arg(QDir::toNativeSeparators(file)));
+             QStringLiteral("The help file %1 could not be opened.")
+                 .arg(QDir::toNativeSeparators(file)));
     QVERIFY(messages_.shown.isEmpty());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QVERIFY(!viewer->backButton()->isEnabled());

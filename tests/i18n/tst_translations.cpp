@@ -20,8 +20,8 @@
 #include <memory>
 
 #include "core/currencytable.h"
-#include "rates/ratesreader.h"
 #include "i18n/translations.h"
+#include "rates/ratesreader.h"
 #include "settings/ratesource.h"
 #include "settings/settingskeys.h"
 #include "settings/settingsstore.h"
@@ -69,8 +69,8 @@ const QMap<QString, QSet<QString>>& sharedWords() {
 // the program's name.
 bool languageNeutral(QString text) {
     for (const movrant::CurrencySlot& slot : CurrencyTable::allSlots()) {
-        text.remove(QString::fromLatin1(slot.isoCode.data(),
-                                        static_cast<qsizetype>(slot.isoCode.size())));
+        text.remove(
+            QString::fromLatin1(slot.isoCode.data(), static_cast<qsizetype>(slot.isoCode.size())));
     }
     text.remove(QStringLiteral("Movrant"));
     static const QRegularExpression noWords(QStringLiteral("^[\\d\\s\\p{P}\\p{S}]*$"));
@@ -106,10 +106,10 @@ void collect(Texts& texts, QWidget* root, const QString& moment) {
     int unnamed = 0;
     for (QWidget* widget : widgets) {
         if (isQtInternal(widget)) continue;
-        const QString name = widget->objectName().isEmpty()
-                                 ? QStringLiteral("%1#%2").arg(widget->metaObject()->className())
-                                       .arg(unnamed++)
-                                 : widget->objectName();
+        const QString name =
+            widget->objectName().isEmpty()
+                ? QStringLiteral("%1#%2").arg(widget->metaObject()->className()).arg(unnamed++)
+                : widget->objectName();
         const QString where = root->objectName() + u'/' + name + u'/';
         const QString when = u' ' + moment;
         add(texts, where + QStringLiteral("toolTip") + when, widget->toolTip());
@@ -118,7 +118,8 @@ void collect(Texts& texts, QWidget* root, const QString& moment) {
             widget->accessibleDescription());
         add(texts, where + QStringLiteral("whatsThis") + when, widget->whatsThis());
         add(texts, where + QStringLiteral("statusTip") + when, widget->statusTip());
-        if (widget->isWindow()) add(texts, where + QStringLiteral("title") + when, widget->windowTitle());
+        if (widget->isWindow())
+            add(texts, where + QStringLiteral("title") + when, widget->windowTitle());
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             add(texts, where + QStringLiteral("text") + when, label->text());
         } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
@@ -133,7 +134,8 @@ void collect(Texts& texts, QWidget* root, const QString& moment) {
         const QList<QAction*> actions = widget->actions();
         for (qsizetype i = 0; i < actions.size(); ++i) {
             QAction* action = actions[i];
-            const QString at = where + QStringLiteral("action %1 %2/").arg(i).arg(action->objectName());
+            const QString at =
+                where + QStringLiteral("action %1 %2/").arg(i).arg(action->objectName());
             add(texts, at + QStringLiteral("text") + when, action->text());
             add(texts, at + QStringLiteral("toolTip") + when, action->toolTip());
             add(texts, at + QStringLiteral("statusTip") + when, action->statusTip());
@@ -207,8 +209,8 @@ private:
         }
         const QDate day(2026, 12, 1);
         const QDate today(2026, 12, 13);
-        for (const auto kind : {RateSource::Kind::BuiltIn, RateSource::Kind::Ecb,
-                                RateSource::Kind::Hand}) {
+        for (const auto kind :
+             {RateSource::Kind::BuiltIn, RateSource::Kind::Ecb, RateSource::Kind::Hand}) {
             RateSource source;
             source.kind = kind;
             source.date = day;
@@ -276,8 +278,7 @@ private:
         const QFont design = fitter ? fitter->designFont() : label->font();
         const qreal share = label->font().pointSizeF() / design.pointSizeF();
         const int width = TextFitting::labelTextWidth(label);
-        if (TextFitting::fitsWidth(label->font(), label->text(), width) &&
-            share >= ReadableShare) {
+        if (TextFitting::fitsWidth(label->font(), label->text(), width) && share >= ReadableShare) {
             return {};
         }
         return QStringLiteral("%1 \"%2\": %3 px of %4 px at %5 of its size")
@@ -291,8 +292,8 @@ private:
         const QFont fitted =
             TextFitting::fitFontToWidth(button->font(), button->text(), button->width());
         const qreal share = fitted.pointSizeF() / button->font().pointSizeF();
-        if (TextFitting::fitsWidth(fitted, button->text(), button->width()) &&
-            share >= ReadableShare) {
+        if (TextFitting::fitsWidth(fitted, button->text(), button->width())
+            && share >= ReadableShare) {
             return {};
         }
         return QStringLiteral("%1 \"%2\": %3 px of %4 px at %5 of its size")
@@ -304,8 +305,7 @@ private:
 
 private slots:
     void everyLanguageIsBuiltIn() {
-        QCOMPARE(Translations::available(),
-                 QStringList({"de", "es", "fr", "it", "nl", "pt"}));
+        QCOMPARE(Translations::available(), QStringList({"de", "es", "fr", "it", "nl", "pt"}));
     }
 
     void localeChoosesTheLanguage_data() {
@@ -360,8 +360,9 @@ private slots:
     void englishNamesAreTheCoresOwn() {
         for (int slot = 0; slot < SlotCount; ++slot) {
             const movrant::CurrencySlot& currency = CurrencyTable::slot(slot);
-            QCOMPARE(CurrencyTexts::name(slot), QString::fromUtf8(currency.name.data(),
-                                                                  static_cast<qsizetype>(currency.name.size())));
+            QCOMPARE(CurrencyTexts::name(slot),
+                     QString::fromUtf8(currency.name.data(),
+                                       static_cast<qsizetype>(currency.name.size())));
             QCOMPARE(CurrencyTexts::caption(slot),
                      QString::fromUtf8(currency.caption.data(),
                                        static_cast<qsizetype>(currency.caption.size())));
@@ -375,7 +376,8 @@ private slots:
         QVERIFY(english.size() > 200);
         QVERIFY(english.contains(QStringLiteral("frmCurr/Cmd1(10)/toolTip hovering, dollar base")));
         QVERIFY(english.contains(QStringLiteral("store problem")));
-        for (int i = 0; i < 5; ++i) QVERIFY(english.contains(QStringLiteral("rates file %1").arg(i)));
+        for (int i = 0; i < 5; ++i)
+            QVERIFY(english.contains(QStringLiteral("rates file %1").arg(i)));
         const Language installed(language);
         const Texts translated = survey();
         for (const QString& key : translated.keys()) {
@@ -459,16 +461,20 @@ private slots:
         }
         {
             AboutWindow about(AppInfo::build());
-            for (QLabel* label : about.findChildren<QLabel*>()) problems.append(labelProblem(label));
+            for (QLabel* label : about.findChildren<QLabel*>())
+                problems.append(labelProblem(label));
             about.load();
-            for (QLabel* label : about.findChildren<QLabel*>()) problems.append(labelProblem(label));
+            for (QLabel* label : about.findChildren<QLabel*>())
+                problems.append(labelProblem(label));
             about.reject();
         }
         {
             SplashWindow splash(AppInfo::build());
-            for (QLabel* label : splash.findChildren<QLabel*>()) problems.append(labelProblem(label));
+            for (QLabel* label : splash.findChildren<QLabel*>())
+                problems.append(labelProblem(label));
             splash.load();
-            for (QLabel* label : splash.findChildren<QLabel*>()) problems.append(labelProblem(label));
+            for (QLabel* label : splash.findChildren<QLabel*>())
+                problems.append(labelProblem(label));
             splash.unload();
         }
         problems.removeAll(QString());
@@ -488,17 +494,19 @@ private slots:
             fx.convert(QStringLiteral("1,234.5"), GermanMarkButton);
             fx.action(QStringLiteral("MnuSwit"))->trigger();
             fx.action(QStringLiteral("EditMenu"))->trigger();
-            fx.box(SettingsKeys::rateKey(RateSetKind::PerDollar, 9))->setText(QStringLiteral("1.8"));
+            fx.box(SettingsKeys::rateKey(RateSetKind::PerDollar, 9))
+                ->setText(QStringLiteral("1.8"));
             fx.action(QStringLiteral("NormalMenu"))->trigger();
             fx.convert(QStringLiteral("1,000"), 24);
             for (int slot = 0; slot < SlotCount; ++slot) results.append(fx.result(slot));
             results.append(fx.amountBox()->text());
             for (const RecordingStore::Call& save : fx.store->saves) {
                 // The moment of the edit differs from run to run; its form must not.
-                const bool moment = save.key == SettingsKeys::rateUpdatedKey &&
-                                    QDateTime::fromString(save.text, Qt::ISODateWithMs).isValid();
-                saves.append(save.section + u'/' + save.key + u'=' +
-                             (moment ? QStringLiteral("<ISO date and time>") : save.text));
+                const bool moment =
+                    save.key == SettingsKeys::rateUpdatedKey
+                    && QDateTime::fromString(save.text, Qt::ISODateWithMs).isValid();
+                saves.append(save.section + u'/' + save.key + u'='
+                             + (moment ? QStringLiteral("<ISO date and time>") : save.text));
             }
             for (const QObject* object : window.findChildren<QObject*>()) {
                 names.append(object->objectName());

@@ -187,7 +187,8 @@ void TestRatesReader::detectsTheFormatFromTheContent_data() {
     QTest::newRow("XML after a byte order mark and blank lines")
         << QByteArray("\xEF\xBB\xBF\r\n  <a/>") << F::Xml;
     QTest::newRow("CSV header") << QByteArray("Date, USD, \n") << F::Csv;
-    QTest::newRow("CSV after a byte order mark") << QByteArray("\xEF\xBB\xBF" "Date,USD\n")
+    QTest::newRow("CSV after a byte order mark") << QByteArray("\xEF\xBB\xBF"
+                                                               "Date,USD\n")
                                                  << F::Csv;
     QTest::newRow("JSON") << QByteArray("{\"rates\": {}}") << F::Unknown;
     QTest::newRow("plain text") << QByteArray("Service unavailable") << F::Unknown;

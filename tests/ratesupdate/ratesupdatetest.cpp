@@ -2,8 +2,8 @@
 // batch, or nothing at all.
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -30,51 +30,43 @@ namespace {
 // Noon on the Sunday after the fixtures' Friday, 11 December 2026.
 const QDateTime Now(QDate(2026, 12, 13), QTime(12, 0));
 
-QString fixturePath(const QString& name)
-{
+QString fixturePath(const QString& name) {
     return QStringLiteral(MOVRANT_RATES_FIXTURES "/") + name;
 }
 
-QByteArray fixture(const QString& name)
-{
+QByteArray fixture(const QString& name) {
     QFile file(fixturePath(name));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing fixture %s", qPrintable(name));
+    if (!file.open(QIODevice::ReadOnly)) qFatal("missing fixture %s", qPrintable(name));
     return file.readAll();
 }
 
-int slotOf(const char* code)
-{
+int slotOf(const char* code) {
     const std::optional<int> slot = CurrencyTable::slotFromIsoCode(code);
-    if (!slot)
-        qFatal("no slot for %s", code);
+    if (!slot) qFatal("no slot for %s", code);
     return *slot;
 }
 
-QString rateOf(const RateSet& set, const char* code)
-{
+QString rateOf(const RateSet& set, const char* code) {
     return QString::fromStdString(set[static_cast<std::size_t>(slotOf(code))]);
 }
 
-QByteArray bytesOf(const QString& path)
-{
+QByteArray bytesOf(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 // The 46 rates and the source kind and date a store holds, read afresh from
 // disk by Qt alone; the "Updated" timestamp only as present or not.
-QMap<QString, QString> ratesRecord(const QString& storePath)
-{
+QMap<QString, QString> ratesRecord(const QString& storePath) {
     QSettings ini(storePath, QSettings::IniFormat);
     QMap<QString, QString> record;
-    for (const QString& key : ini.allKeys())
-        record.insert(key, ini.value(key).toString());
-    const QString updatedKey = SettingsKeys::rateSourceSection + u'/' + SettingsKeys::rateUpdatedKey;
+    for (const QString& key : ini.allKeys()) record.insert(key, ini.value(key).toString());
+    const QString updatedKey =
+        SettingsKeys::rateSourceSection + u'/' + SettingsKeys::rateUpdatedKey;
     if (record.contains(updatedKey))
         record[updatedKey] = QDateTime::fromString(record[updatedKey], Qt::ISODate).isValid()
-            ? QStringLiteral("<valid>")
-            : QStringLiteral("<invalid>");
+                                 ? QStringLiteral("<valid>")
+                                 : QStringLiteral("<invalid>");
     return record;
 }
 
@@ -102,15 +94,13 @@ private:
     QString storePath_;
 };
 
-void RatesUpdateTest::init()
-{
+void RatesUpdateTest::init() {
     dir_.emplace();
     QVERIFY(dir_->isValid());
     storePath_ = dir_->filePath(QStringLiteral("Movrant.conf"));
 }
 
-void RatesUpdateTest::appliesTheNewestCompleteDay_data()
-{
+void RatesUpdateTest::appliesTheNewestCompleteDay_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QDate>("date");
     QTest::addColumn<QString>("usd");
@@ -129,8 +119,7 @@ void RatesUpdateTest::appliesTheNewestCompleteDay_data()
     // clang-format on
 }
 
-void RatesUpdateTest::appliesTheNewestCompleteDay()
-{
+void RatesUpdateTest::appliesTheNewestCompleteDay() {
     QFETCH(QString, file);
     QFETCH(QDate, date);
     QFETCH(QString, usd);
@@ -163,8 +152,7 @@ void RatesUpdateTest::appliesTheNewestCompleteDay()
     for (const auto set : {RateSetKind::PerEuro, RateSetKind::PerDollar}) {
         const RateSet& rates = set == RateSetKind::PerEuro ? outcome.perEuro : outcome.perDollar;
         for (int slot = 0; slot < SlotCount; ++slot) {
-            if (CurrencyTable::isFixedRate(set, slot))
-                continue;
+            if (CurrencyTable::isFixedRate(set, slot)) continue;
             QCOMPARE(reread.value(SettingsKeys::ratesSection, SettingsKeys::rateKey(set, slot),
                                   QStringLiteral("<missing>")),
                      QString::fromStdString(rates[static_cast<std::size_t>(slot)]));
@@ -172,8 +160,7 @@ void RatesUpdateTest::appliesTheNewestCompleteDay()
     }
 }
 
-void RatesUpdateTest::storesBothSetsAndTheSourceInOneRewrite()
-{
+void RatesUpdateTest::storesBothSetsAndTheSourceInOneRewrite() {
     SettingsStore store(storePath_);
     QVERIFY(store.save(SettingsKeys::formatSection, SettingsKeys::formatKey,
                        QStringLiteral("###,##0.00")));
@@ -188,8 +175,7 @@ void RatesUpdateTest::storesBothSetsAndTheSourceInOneRewrite()
     QCOMPARE(ini.value(QStringLiteral("DP/DP")).toString(), QStringLiteral("###,##0.00"));
 }
 
-void RatesUpdateTest::aNewerFileReplacesEveryRate()
-{
+void RatesUpdateTest::aNewerFileReplacesEveryRate() {
     SettingsStore store(storePath_);
     RatesUpdate update(store);
     const RatesUpdateOutcome older =
@@ -216,8 +202,7 @@ void RatesUpdateTest::aNewerFileReplacesEveryRate()
              QStringLiteral("148.4594868"));
 }
 
-void RatesUpdateTest::refusedFilesChangeNothing_data()
-{
+void RatesUpdateTest::refusedFilesChangeNothing_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<Failure>("failure");
     QTest::addColumn<QString>("named");  // what the cause must name
@@ -225,25 +210,24 @@ void RatesUpdateTest::refusedFilesChangeNothing_data()
     QTest::newRow("an error page") << "error-page.html" << Failure::NotRatesFile
                                    << "not a rates file of the European Central Bank";
     QTest::newRow("an empty file") << "empty.xml" << Failure::NotRatesFile << "empty";
-    QTest::newRow("another vocabulary") << "other-namespace.xml" << Failure::NotRatesFile << "European Central Bank";
-    QTest::newRow("the dollar missing") << "missing-usd.xml" << Failure::MissingCurrencies
-                                        << "USD";
-    QTest::newRow("no day complete") << "hist-none-complete.csv" << Failure::MissingCurrencies
-                                     << "ISK, BRL, CNY";
-    QTest::newRow("a rate of zero") << "rate-zero.xml" << Failure::InvalidRate
-                                    << "JPY";
+    QTest::newRow("another vocabulary")
+        << "other-namespace.xml" << Failure::NotRatesFile << "European Central Bank";
+    QTest::newRow("the dollar missing") << "missing-usd.xml" << Failure::MissingCurrencies << "USD";
+    QTest::newRow("no day complete")
+        << "hist-none-complete.csv" << Failure::MissingCurrencies << "ISK, BRL, CNY";
+    QTest::newRow("a rate of zero") << "rate-zero.xml" << Failure::InvalidRate << "JPY";
     QTest::newRow("a negative rate") << "rate-negative.xml" << Failure::InvalidRate << "GBP";
-    QTest::newRow("a rate beyond any double") << "rate-overflow.xml" << Failure::InvalidRate
-                                              << "SEK";
+    QTest::newRow("a rate beyond any double")
+        << "rate-overflow.xml" << Failure::InvalidRate << "SEK";
     QTest::newRow("a word for a rate") << "rate-abc.xml" << Failure::InvalidRate << "CHF";
     QTest::newRow("a day in the future") << "future.xml" << Failure::FutureDate << "in the future";
     QTest::newRow("truncated XML") << "truncated.xml" << Failure::Malformed << "damaged";
     QTest::newRow("truncated CSV") << "truncated.csv" << Failure::Malformed << "damaged";
-    QTest::newRow("days out of order") << "out-of-order.xml" << Failure::Malformed << "out of order";
+    QTest::newRow("days out of order")
+        << "out-of-order.xml" << Failure::Malformed << "out of order";
 }
 
-void RatesUpdateTest::refusedFilesChangeNothing()
-{
+void RatesUpdateTest::refusedFilesChangeNothing() {
     QFETCH(QString, file);
     QFETCH(Failure, failure);
     QFETCH(QString, named);
@@ -267,8 +251,7 @@ void RatesUpdateTest::refusedFilesChangeNothing()
     QCOMPARE(bytesOf(storePath_), before);
 }
 
-void RatesUpdateTest::unreadableFilesChangeNothing_data()
-{
+void RatesUpdateTest::unreadableFilesChangeNothing_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("named");
 
@@ -279,8 +262,7 @@ void RatesUpdateTest::unreadableFilesChangeNothing_data()
     // clang-format on
 }
 
-void RatesUpdateTest::unreadableFilesChangeNothing()
-{
+void RatesUpdateTest::unreadableFilesChangeNothing() {
     QFETCH(QString, kind);
     QFETCH(QString, named);
 
@@ -303,8 +285,7 @@ void RatesUpdateTest::unreadableFilesChangeNothing()
     QVERIFY(!QFile::exists(storePath_));
 }
 
-void RatesUpdateTest::aStoreThatCannotBeSavedIsAFailure()
-{
+void RatesUpdateTest::aStoreThatCannotBeSavedIsAFailure() {
     // A store below a regular file can never be written, even by root.
     const QString blocker = dir_->filePath(QStringLiteral("blocker"));
     {
@@ -322,8 +303,7 @@ void RatesUpdateTest::aStoreThatCannotBeSavedIsAFailure()
     QCOMPARE(store.rewriteCount(), 0);
 }
 
-void RatesUpdateTest::aKilledUpdateLeavesTheOldOrTheNewSet()
-{
+void RatesUpdateTest::aKilledUpdateLeavesTheOldOrTheNewSet() {
     // What each file leaves in a store of its own.
     const QString fileA = fixturePath(QStringLiteral("hist-newest-incomplete.xml"));
     const QString fileB = fixturePath(QStringLiteral("daily.xml"));
@@ -387,8 +367,7 @@ void RatesUpdateTest::aKilledUpdateLeavesTheOldOrTheNewSet()
                                     .arg(record.size())));
     }
     // Both sets were seen, so the kills fell between different applies.
-    if (lockLeft && seenA + seenB < 10)
-        return;
+    if (lockLeft && seenA + seenB < 10) return;
     QVERIFY2(seenA > 0 && seenB > 0,
              qPrintable(QStringLiteral("A %1 times, B %2 times").arg(seenA).arg(seenB)));
 }

@@ -14,8 +14,7 @@
 #include "rates/ratesupdate.h"
 #include "settings/settingsstore.h"
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() != 4) {

@@ -42,8 +42,8 @@ private slots:
         QCOMPARE(wave.left(4), QByteArray("RIFF"));
         QCOMPARE(le32(wave, 4), quint32(wave.size() - 8));
         QCOMPARE(wave.mid(8, 8), QByteArray("WAVEfmt "));
-        QCOMPARE(le16(wave, 20), quint16(1));   // PCM
-        QCOMPARE(le16(wave, 22), quint16(1));   // mono
+        QCOMPARE(le16(wave, 20), quint16(1));  // PCM
+        QCOMPARE(le16(wave, 22), quint16(1));  // mono
         const quint32 rate = le32(wave, 24);
         QCOMPARE(rate, quint32(44100));
         QCOMPARE(le16(wave, 34), quint16(16));  // bits per sample
@@ -65,9 +65,9 @@ private slots:
 
     void helpBookHasItsPages_data() {
         QTest::addColumn<QString>("page");
-        for (const char* page : {"index.html", "converting.html", "decimals.html", "rates.html",
-                                 "updating.html", "inspection.html", "settings.html",
-                                 "shortcuts.html"}) {
+        for (const char* page :
+             {"index.html", "converting.html", "decimals.html", "rates.html", "updating.html",
+              "inspection.html", "settings.html", "shortcuts.html"}) {
             QTest::newRow(page) << QString::fromLatin1(page);
         }
     }

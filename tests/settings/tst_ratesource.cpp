@@ -14,8 +14,7 @@ class RateSourceTest : public QObject {
     static QLocale english() { return QLocale(QLocale::English, QLocale::UnitedKingdom); }
 
 private slots:
-    void fromStoredTexts_data()
-    {
+    void fromStoredTexts_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("date");
         QTest::addColumn<int>("expectedKind");
@@ -36,8 +35,7 @@ private slots:
         // clang-format on
     }
 
-    void fromStoredTexts()
-    {
+    void fromStoredTexts() {
         QFETCH(QString, kind);
         QFETCH(QString, date);
         QFETCH(int, expectedKind);
@@ -48,8 +46,7 @@ private slots:
         QCOMPARE(source.date, expectedDate);
     }
 
-    void description_data()
-    {
+    void description_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("expected");
@@ -69,8 +66,7 @@ private slots:
         // clang-format on
     }
 
-    void description()
-    {
+    void description() {
         QFETCH(QString, kind);
         QFETCH(QString, date);
         QFETCH(QString, expected);
@@ -83,8 +79,7 @@ private slots:
     }
 
     // What an update stores reads back as the same source.
-    void storedSourceReadsBack()
-    {
+    void storedSourceReadsBack() {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         SettingsStore store(dir.filePath(QStringLiteral("Movrant.conf")));
@@ -102,8 +97,7 @@ private slots:
 
     // An update stores every editable rate of both sets, never the fixed
     // "1" of the euro per euro and the dollar per dollar, and the source.
-    void updateEntriesCoverBothSetsAndTheSource()
-    {
+    void updateEntriesCoverBothSetsAndTheSource() {
         movrant::RateSet perEuro;
         movrant::RateSet perDollar;
         for (int slot = 0; slot < movrant::SlotCount; ++slot) {
@@ -126,8 +120,8 @@ private slots:
         const QString ratesSection = QString(SettingsKeys::ratesSection) + u'/';
         QVERIFY(!keys.contains(ratesSection
                                + SettingsKeys::rateKey(RateSetKind::PerEuro, movrant::EuroSlot)));
-        QVERIFY(!keys.contains(ratesSection
-                               + SettingsKeys::rateKey(RateSetKind::PerDollar, movrant::DollarSlot)));
+        QVERIFY(!keys.contains(
+            ratesSection + SettingsKeys::rateKey(RateSetKind::PerDollar, movrant::DollarSlot)));
         for (const SettingsStore::Entry& entry : entries) {
             if (entry.key == SettingsKeys::rateKey(RateSetKind::PerEuro, movrant::DollarSlot))
                 QCOMPARE(entry.text, QStringLiteral("e%1").arg(movrant::DollarSlot));

@@ -6,30 +6,23 @@
 #include <memory>
 #include <utility>
 
-ScriptedServer::ScriptedServer(Script script)
-    : script_(std::move(script))
-{
-    QObject::connect(&server_, &QTcpServer::newConnection, this,
-                     &ScriptedServer::onNewConnection);
+ScriptedServer::ScriptedServer(Script script) : script_(std::move(script)) {
+    QObject::connect(&server_, &QTcpServer::newConnection, this, &ScriptedServer::onNewConnection);
 }
 
-QUrl ScriptedServer::url(const QString& path) const
-{
+QUrl ScriptedServer::url(const QString& path) const {
     return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port()).arg(path));
 }
 
-quint16 ScriptedServer::closedPort()
-{
+quint16 ScriptedServer::closedPort() {
     QTcpServer probe;
-    if (!probe.listen(QHostAddress::LocalHost))
-        return 0;
+    if (!probe.listen(QHostAddress::LocalHost)) return 0;
     const quint16 port = probe.serverPort();
     probe.close();
     return port;
 }
 
-void ScriptedServer::onNewConnection()
-{
+void ScriptedServer::onNewConnection() {
     while (QTcpSocket* socket = server_.nextPendingConnection()) {
         ++connections_;
         ++openConnections_;
@@ -47,8 +40,7 @@ void ScriptedServer::onNewConnection()
                 return;
             }
             const qsizetype headEnd = received->indexOf("\r\n\r\n");
-            if (headEnd < 0 || socket->property("answered").toBool())
-                return;
+            if (headEnd < 0 || socket->property("answered").toBool()) return;
             socket->setProperty("answered", true);
             requests_.append(received->left(headEnd));
             answer(socket);
@@ -56,8 +48,7 @@ void ScriptedServer::onNewConnection()
     }
 }
 
-void ScriptedServer::answer(QTcpSocket* socket)
-{
+void ScriptedServer::answer(QTcpSocket* socket) {
     QByteArray bytes = script_.answer;
     bytes.replace("{port}", QByteArray::number(port()));
     socket->write(bytes);
@@ -69,8 +60,7 @@ void ScriptedServer::answer(QTcpSocket* socket)
     auto sent = std::make_shared<qsizetype>(0);
     QObject::connect(timer, &QTimer::timeout, socket, [this, socket, timer, sent] {
         socket->write(script_.trickle.mid(*sent, 1));
-        if (++*sent < script_.trickle.size())
-            return;
+        if (++*sent < script_.trickle.size()) return;
         if (script_.repeatTrickle) {
             *sent = 0;
             return;
@@ -81,8 +71,6 @@ void ScriptedServer::answer(QTcpSocket* socket)
     timer->start(script_.trickleIntervalMs);
 }
 
-void ScriptedServer::finish(QTcpSocket* socket) const
-{
-    if (!script_.hold)
-        socket->disconnectFromHost();  // after what is still to be written
+void ScriptedServer::finish(QTcpSocket* socket) const {
+    if (!script_.hold) socket->disconnectFromHost();  // after what is still to be written
 }

@@ -67,7 +67,9 @@ QLabel* WindowFixture::magnifierPicture() {
     return window().findChild<QLabel*>(QStringLiteral("Image1"));
 }
 
-QLabel* WindowFixture::promptLabel() { return window().findChild<QLabel*>(QStringLiteral("Label1")); }
+QLabel* WindowFixture::promptLabel() {
+    return window().findChild<QLabel*>(QStringLiteral("Label1"));
+}
 
 InspectionAids* WindowFixture::aids() { return window().findChild<InspectionAids*>(); }
 
@@ -76,8 +78,11 @@ void WindowFixture::setDollarBase(bool dollarBase) {
 }
 
 QImage WindowFixture::buttonPicture(int index) {
-    return button(index)->icon().pixmap(QSize(32, 32)).toImage().convertToFormat(
-        QImage::Format_ARGB32);
+    return button(index)
+        ->icon()
+        .pixmap(QSize(32, 32))
+        .toImage()
+        .convertToFormat(QImage::Format_ARGB32);
 }
 
 QImage WindowFixture::shownPicture() {
@@ -99,6 +104,6 @@ QImage WindowFixture::face(const QPixmap& picture) {
 }
 
 bool WindowFixture::sameImage(const QImage& a, const QImage& b) {
-    return !a.isNull() && a.convertToFormat(QImage::Format_RGB32) ==
-                              b.convertToFormat(QImage::Format_RGB32);
+    return !a.isNull()
+           && a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
 }

@@ -15,7 +15,7 @@ QMenu* addMenu(QMenuBar* bar, const char* name, const QString& caption) {
 }
 
 QAction* addAction(QMenu* menu, const char* name, const QString& caption,
-                  const QKeySequence& shortcut = {}) {
+                   const QKeySequence& shortcut = {}) {
     QAction* action = menu->addAction(caption);
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcut(shortcut);
@@ -23,7 +23,7 @@ QAction* addAction(QMenu* menu, const char* name, const QString& caption,
 }
 
 QAction* addCheckableAction(QMenu* menu, const char* name, const QString& caption,
-                       const QKeySequence& shortcut) {
+                            const QKeySequence& shortcut) {
     QAction* action = addAction(menu, name, caption, shortcut);
     action->setCheckable(true);
     return action;
@@ -37,37 +37,33 @@ void addSeparator(QMenu* menu, const char* name) {
 
 ConverterMenu::ConverterMenu(QMenuBar* bar) {
     fileMenu = addMenu(bar, "mnufile", tr("&File"));
-    importRatesAction =
-        addAction(fileMenu, "mnuImportRates", tr("&Import Rates File..."));
+    importRatesAction = addAction(fileMenu, "mnuImportRates", tr("&Import Rates File..."));
     addSeparator(fileMenu, "sepFile");
     exitAction = addAction(fileMenu, "mnuexit", tr("E&xit"));
 
     toolsMenu = addMenu(bar, "mnutools", tr("&Tools"));
-    editModeAction = addAction(toolsMenu, "EditMenu", tr("&Edit Mode"),
-                               QKeySequence(Qt::CTRL | Qt::Key_E));
-    normalModeAction = addAction(toolsMenu, "NormalMenu", tr("&Normal Mode"),
-                                 QKeySequence(Qt::CTRL | Qt::Key_N));
+    editModeAction =
+        addAction(toolsMenu, "EditMenu", tr("&Edit Mode"), QKeySequence(Qt::CTRL | Qt::Key_E));
+    normalModeAction =
+        addAction(toolsMenu, "NormalMenu", tr("&Normal Mode"), QKeySequence(Qt::CTRL | Qt::Key_N));
     cancelEditAction = addAction(toolsMenu, "CancelEditMenu", tr("&Cancel Edit Mode"),
                                  QKeySequence(Qt::Key_Escape));
     addSeparator(toolsMenu, "sep1");
     integersAction = addCheckableAction(toolsMenu, "IntegerMenu", tr("&Integers Only"),
                                         QKeySequence(Qt::CTRL | Qt::Key_I));
-    oneDecimalAction = addCheckableAction(toolsMenu, "OneMenu", tr("&1 Decimal"),
-                                          QKeySequence(Qt::Key_F11));
-    twoDecimalsAction = addCheckableAction(toolsMenu, "TwoMenu", tr("&2 Decimals"),
-                                           QKeySequence(Qt::Key_F12));
+    oneDecimalAction =
+        addCheckableAction(toolsMenu, "OneMenu", tr("&1 Decimal"), QKeySequence(Qt::Key_F11));
+    twoDecimalsAction =
+        addCheckableAction(toolsMenu, "TwoMenu", tr("&2 Decimals"), QKeySequence(Qt::Key_F12));
     addSeparator(toolsMenu, "sep2");
-    dollarBaseAction =
-        addCheckableAction(toolsMenu, "MnuSwit", tr("Switch to &US Dollar Base"),
-                           QKeySequence(Qt::CTRL | Qt::Key_U));
+    dollarBaseAction = addCheckableAction(toolsMenu, "MnuSwit", tr("Switch to &US Dollar Base"),
+                                          QKeySequence(Qt::CTRL | Qt::Key_U));
     addSeparator(toolsMenu, "sep3");
-    updateRatesAction = addAction(toolsMenu, "mnuUpdateRates",
-                                  tr("&Update Rates from the ECB"),
+    updateRatesAction = addAction(toolsMenu, "mnuUpdateRates", tr("&Update Rates from the ECB"),
                                   QKeySequence(Qt::Key_F5));
 
     helpMenu = addMenu(bar, "mnuhelp", tr("&Help"));
-    helpAction = addAction(helpMenu, "mnuh", tr("&Movrant Help..."),
-                           QKeySequence(Qt::Key_F1));
+    helpAction = addAction(helpMenu, "mnuh", tr("&Movrant Help..."), QKeySequence(Qt::Key_F1));
     aboutAction = addAction(helpMenu, "mnuabout", tr("&About Movrant..."));
 
     // Normal mode at load; two decimals marked until the store says otherwise.
@@ -82,7 +78,7 @@ ConverterMenu::ConverterMenu(QMenuBar* bar) {
 }
 
 QList<QAction*> ConverterMenu::shortcutActions() const {
-    return {editModeAction,    normalModeAction, cancelEditAction,  integersAction,
-            oneDecimalAction,  twoDecimalsAction, dollarBaseAction, updateRatesAction,
-            helpAction};
+    return {editModeAction,   normalModeAction,  cancelEditAction,
+            integersAction,   oneDecimalAction,  twoDecimalsAction,
+            dollarBaseAction, updateRatesAction, helpAction};
 }

@@ -11,8 +11,8 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QPalette>
-#include <QStatusBar>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
 
@@ -21,22 +21,22 @@
 
 #include "core/conversion.h"
 #include "core/numbertext.h"
-#include "settings/settingskeys.h"
 #include "settings/ratesource.h"
+#include "settings/settingskeys.h"
 #include "settings/settingsstore.h"
 #include "ui/coin/coinspinner.h"
-#include "ui/common/pictures.h"
-#include "ui/converter/clicksound.h"
-#include "ui/converter/inspectionaids.h"
-#include "ui/converter/ratescommands.h"
-#include "ui/common/messageboxes.h"
 #include "ui/common/colours.h"
 #include "ui/common/currencytexts.h"
 #include "ui/common/labelfitter.h"
+#include "ui/common/messageboxes.h"
 #include "ui/common/numberboxfitter.h"
+#include "ui/common/pictures.h"
+#include "ui/common/twips.h"
+#include "ui/converter/clicksound.h"
+#include "ui/converter/inspectionaids.h"
+#include "ui/converter/ratescommands.h"
 #include "ui/converter/shortcutprecedence.h"
 #include "ui/converter/statusline.h"
-#include "ui/common/twips.h"
 
 using movrant::BaseMode;
 using movrant::CurrencyTable;
@@ -69,9 +69,9 @@ const QString FormatTwoDecimals = QStringLiteral("###,##0.00");
 
 ConverterWindow::ConverterWindow(SettingsStore& store, ClickSound& clickSound,
                                  MessageBoxes& messages, RatesFetcher& fetcher, QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                              Qt::WindowCloseButtonHint),
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                              | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                              | Qt::WindowCloseButtonHint),
       store_(store),
       clickSound_(clickSound),
       messages_(messages),
@@ -171,8 +171,8 @@ void ConverterWindow::buildCoin(QWidget* client) {
     coinTile_->setGeometry(Twips::toRect(8190, 0, 570, 570));
 
     const QSize coinSize(CoinPixels, CoinPixels);
-    coin_ = new CoinSpinner(client, coinSize, coinSize, coinSize,
-                            palette().color(QPalette::Window), this);
+    coin_ = new CoinSpinner(client, coinSize, coinSize, coinSize, palette().color(QPalette::Window),
+                            this);
     coin_->setObjectName(QStringLiteral("coin"));
     coin_->timer().setObjectName(QStringLiteral("Timer1"));
     coin_->display()->setObjectName(QStringLiteral("picDisplay"));
@@ -239,8 +239,9 @@ void ConverterWindow::load() {
     const QPoint screenCorner = screen() ? screen()->geometry().topLeft() : QPoint();
     const int barHeight = fullHeight() - Twips::toPixels(ClientHeight) - statusBarHeight();
     heightTwips_ = StripHeight;
-    setGeometry(QRect(screenCorner + QPoint(Twips::toPixels(ClientLeftOnScreen),
-                                            Twips::toPixels(ClientTopOnScreen) - barHeight),
+    setGeometry(QRect(screenCorner
+                          + QPoint(Twips::toPixels(ClientLeftOnScreen),
+                                   Twips::toPixels(ClientTopOnScreen) - barHeight),
                       QSize(Twips::toPixels(ClientWidth), Twips::toPixels(StripHeight))));
     // 2. Shown at once, while the rest of the load runs.
     show();
@@ -335,17 +336,17 @@ void ConverterWindow::convertFrom(int slot) {
     playClickSound();
     if (slot < 0 || slot >= SlotCount) return;
     // The button's tag names the currency converted from.
-    const std::optional<int> chosen = CurrencyTable::slotFromTag(
-        grid_->button(slot)->property("Tag").toString().toStdString());
+    const std::optional<int> chosen =
+        CurrencyTable::slotFromTag(grid_->button(slot)->property("Tag").toString().toStdString());
     if (!chosen) return;
 
     // A text too long for the box may have been cut: refused as a whole, for
     // that reason, like any amount that is not a number.
     if (CurrencyGrid::isTooLong(amountBox_->text())) {
         amountBox_->clear();
-        promptLabel_->setText(tr("Too long: %1 characters at most")
-                                  .arg(QLocale(QLocale::English).toString(
-                                      CurrencyGrid::NumberTextLimit)));
+        promptLabel_->setText(
+            tr("Too long: %1 characters at most")
+                .arg(QLocale(QLocale::English).toString(CurrencyGrid::NumberTextLimit)));
         setTextColour(promptLabel_, toQColor(movrant::RefusalRed));
         return;
     }
@@ -571,8 +572,7 @@ void ConverterWindow::closeEvent(QCloseEvent* event) {
     if (about_) about_->close();
     if (inEditMode()) {
         event->ignore();
-        messages_.show(this, tr("Sorry, Can't Exit while in Edit Mode"),
-                       QMessageBox::Information);
+        messages_.show(this, tr("Sorry, Can't Exit while in Edit Mode"), QMessageBox::Information);
         return;
     }
     closed_ = true;

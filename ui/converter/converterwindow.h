@@ -10,8 +10,8 @@
 #include <string>
 
 #include "core/currencytable.h"
-#include "ui/converter/currencygrid.h"
 #include "ui/converter/convertermenu.h"
+#include "ui/converter/currencygrid.h"
 
 class ClickSound;
 class CoinSpinner;
@@ -118,7 +118,7 @@ private:
     // reached through the menu only.
     void enterEditMode();
     void leaveEditMode();
-    void cancelEditMode();      // the rate boxes as on entry, nothing stored
+    void cancelEditMode();  // the rate boxes as on entry, nothing stored
     void returnToNormalMode();
 
     void chooseFormat(QAction* action, const QString& fmt);
@@ -145,13 +145,13 @@ private:
     StatusLine* statusLine_ = nullptr;
     RatesCommands* ratesCommands_ = nullptr;
 
-    QString fmt_;                // the display format; empty until load()
+    QString fmt_;  // the display format; empty until load()
     // The texts of both sets' rate boxes as edit mode began.
     std::array<std::array<QString, movrant::SlotCount>, 2> ratesOnEntry_;
-    QString storeProblem_;       // the store's trouble shown in the status line
-    QString rateProblem_;        // why the last sweep stopped, while in edit mode
-    int heightTwips_ = 0;        // the outer height last set, in twips
-    bool closed_ = false;        // set once a close request has gone through
+    QString storeProblem_;  // the store's trouble shown in the status line
+    QString rateProblem_;   // why the last sweep stopped, while in edit mode
+    int heightTwips_ = 0;   // the outer height last set, in twips
+    bool closed_ = false;   // set once a close request has gone through
 
     QPointer<QWidget> splash_;
     QPointer<QWidget> about_;

@@ -28,8 +28,7 @@ RatesCommands::RatesCommands(QWidget* window, SettingsStore& store, RatesFetcher
       messages_(messages),
       grid_(grid),
       statusLine_(statusLine),
-      chooser_(&RatesCommands::chooseWithDialog)
-{
+      chooser_(&RatesCommands::chooseWithDialog) {
     setObjectName(QStringLiteral("ratesCommands"));
     deadline_.setSingleShot(true);
     connect(&deadline_, &QTimer::timeout, this, &RatesCommands::onDeadline);
@@ -37,87 +36,62 @@ RatesCommands::RatesCommands(QWidget* window, SettingsStore& store, RatesFetcher
     connect(&fetcher_, &RatesFetcher::failed, this, &RatesCommands::onFetchFailed);
 }
 
-RatesCommands::~RatesCommands()
-{
-    if (updating_)
-        fetcher_.cancel();
+RatesCommands::~RatesCommands() {
+    if (updating_) fetcher_.cancel();
 }
 
-QString RatesCommands::updatingText()
-{
-    return tr("Updating rates...");
-}
+QString RatesCommands::updatingText() { return tr("Updating rates..."); }
 
-void RatesCommands::setFileChooser(FileChooser chooser)
-{
-    chooser_ = std::move(chooser);
-}
+void RatesCommands::setFileChooser(FileChooser chooser) { chooser_ = std::move(chooser); }
 
-QString RatesCommands::chooseWithDialog(QWidget* parent)
-{
+QString RatesCommands::chooseWithDialog(QWidget* parent) {
     return QFileDialog::getOpenFileName(
         parent, tr("Import Rates File"),
         QStandardPaths::writableLocation(QStandardPaths::DownloadLocation),
         tr("ECB rates files (*.xml *.csv);;All files (*)"));
 }
 
-void RatesCommands::setDeadline(int milliseconds)
-{
-    deadlineMs_ = qMax(0, milliseconds);
-}
+void RatesCommands::setDeadline(int milliseconds) { deadlineMs_ = qMax(0, milliseconds); }
 
-void RatesCommands::updateFromEcb()
-{
-    if (updating_ || !fetcher_.fetch(RatesFetcher::sourceUrl()))
-        return;
+void RatesCommands::updateFromEcb() {
+    if (updating_ || !fetcher_.fetch(RatesFetcher::sourceUrl())) return;
     updating_ = true;
-    if (deadlineMs_ > 0)
-        deadline_.start(deadlineMs_);
+    if (deadlineMs_ > 0) deadline_.start(deadlineMs_);
     statusLine_.setActivity(updatingText());
 }
 
-void RatesCommands::importFile()
-{
+void RatesCommands::importFile() {
     const QPointer<RatesCommands> self(this);
     const QString path = chooser_(window_);
     // The window may have closed while the dialog was open.
-    if (!self || path.isEmpty() || !window_->isVisible())
-        return;
+    if (!self || path.isEmpty() || !window_->isVisible()) return;
     cancel();
     show(RatesUpdate(store_).applyFile(path, QDateTime::currentDateTime()));
     emit ended();
 }
 
-void RatesCommands::cancel()
-{
-    if (!updating_)
-        return;
+void RatesCommands::cancel() {
+    if (!updating_) return;
     fetcher_.cancel();
     endUpdating();
 }
 
-void RatesCommands::onFetched(const QByteArray& body)
-{
-    if (!updating_)
-        return;
+void RatesCommands::onFetched(const QByteArray& body) {
+    if (!updating_) return;
     endUpdating();
     show(RatesUpdate(store_).apply(body, QDateTime::currentDateTime()));
     emit ended();
 }
 
-void RatesCommands::onFetchFailed(RatesFetcher::Failure, const QString& detail)
-{
-    if (!updating_)
-        return;
+void RatesCommands::onFetchFailed(RatesFetcher::Failure, const QString& detail) {
+    if (!updating_) return;
     endUpdating();
     refuse(RatesUpdate::failureMessage(detail));
     emit ended();
 }
 
-void RatesCommands::onDeadline()
-{
-    if (!updating_)
-        return;
+void RatesCommands::onDeadline() {
+    if (!updating_) return;
     fetcher_.cancel();
     endUpdating();
     refuse(RatesUpdate::failureMessage(
@@ -126,28 +100,24 @@ void RatesCommands::onDeadline()
     emit ended();
 }
 
-void RatesCommands::endUpdating()
-{
+void RatesCommands::endUpdating() {
     updating_ = false;
     deadline_.stop();
     // Only the line's own text of the download goes; anything said since stays.
-    if (statusLine_.activity() == updatingText())
-        statusLine_.setActivity(QString());
+    if (statusLine_.activity() == updatingText()) statusLine_.setActivity(QString());
 }
 
-void RatesCommands::show(const RatesUpdateOutcome& outcome)
-{
+void RatesCommands::show(const RatesUpdateOutcome& outcome) {
     if (!outcome.ok()) {
         refuse(outcome.message());
         return;
     }
     // The store holds the new rates: the boxes and the status line follow.
     for (const auto set : {RateSetKind::PerEuro, RateSetKind::PerDollar}) {
-        const movrant::RateSet& rates = set == RateSetKind::PerEuro ? outcome.perEuro
-                                                                    : outcome.perDollar;
+        const movrant::RateSet& rates =
+            set == RateSetKind::PerEuro ? outcome.perEuro : outcome.perDollar;
         for (int slot = 0; slot < movrant::SlotCount; ++slot) {
-            if (CurrencyTable::isFixedRate(set, slot))
-                continue;
+            if (CurrencyTable::isFixedRate(set, slot)) continue;
             grid_.rateBox(set, slot)->setText(
                 QString::fromStdString(rates[static_cast<std::size_t>(slot)]));
         }
@@ -155,7 +125,6 @@ void RatesCommands::show(const RatesUpdateOutcome& outcome)
     statusLine_.setRateSource(outcome.source, outcome.source.updated.date());
 }
 
-void RatesCommands::refuse(const QString& message)
-{
+void RatesCommands::refuse(const QString& message) {
     messages_.show(window_, message, QMessageBox::Warning);
 }

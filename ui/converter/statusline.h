@@ -10,8 +10,7 @@
 // come from and how old they are; while something is going on (an update,
 // edit mode) it says that instead, and a problem the user should know of (a
 // store that cannot be saved, a refused rate) is shown in red before both.
-class StatusLine : public QLabel
-{
+class StatusLine : public QLabel {
     Q_OBJECT
 public:
     explicit StatusLine(QWidget* parent = nullptr);

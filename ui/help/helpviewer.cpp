@@ -36,7 +36,7 @@ HelpViewer::HelpViewer(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
     browser_ = new QTextBrowser(this);
     browser_->setObjectName(QStringLiteral("helpBrowser"));
     browser_->setOpenLinks(true);
-    browser_->setOpenExternalLinks(true);   // web addresses go to the desktop's browser
+    browser_->setOpenExternalLinks(true);  // web addresses go to the desktop's browser
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(back_);
@@ -72,9 +72,9 @@ bool HelpViewer::showContents(const QString& file) {
     if (browser_->source() != page) {
         browser_->setSource(page);
     } else if (showingProblem_) {
-        browser_->reload();   // the same page, readable again
+        browser_->reload();  // the same page, readable again
     } else {
-        browser_->verticalScrollBar()->setValue(0);   // already there: back to its top
+        browser_->verticalScrollBar()->setValue(0);  // already there: back to its top
     }
     showingProblem_ = false;
     return true;

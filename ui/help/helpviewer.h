@@ -35,7 +35,7 @@ private:
     void goToContents();
 
     QString contentsFile_;
-    bool showingProblem_ = false;   // the browser shows the could-not-open text
+    bool showingProblem_ = false;  // the browser shows the could-not-open text
     QTextBrowser* browser_ = nullptr;
     QPushButton* back_ = nullptr;
     QPushButton* forward_ = nullptr;

@@ -57,8 +57,8 @@ public:
     QLabel* version() const { return version_; }
     ShapeWidget* coinTile() const { return coinTile_; }
     CoinSpinner& coin() const { return *coin_; }
-    QTimer& handOverTimer() { return handOverTimer_; }   // 3000 ms, once: the hand-over
-    QTimer& coinTimer();                      // 100 ms: the coin
+    QTimer& handOverTimer() { return handOverTimer_; }  // 3000 ms, once: the hand-over
+    QTimer& coinTimer();                                // 100 ms: the coin
 
 protected:
     void closeEvent(QCloseEvent* event) override;
