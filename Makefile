@@ -5,9 +5,8 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
-# Options of scripts/lint.sh; the layout check waits until the tree has been
-# laid out by .clang-format once.
-LINT_FLAGS ?= --no-format
+# Options of scripts/lint.sh (--no-format leaves out the layout check).
+LINT_FLAGS ?=
 
 .PHONY: run test build deps deps-test configure clean test-asan fuzz fuzz-rates package \
 	ci-build lint format
