@@ -2,6 +2,7 @@
 
 #include <QSocketNotifier>
 
+#include <array>
 #include <atomic>
 #include <cerrno>
 
@@ -38,8 +39,8 @@ bool setFlags(int fd, int descriptorFlags, int statusFlags) {
 }  // namespace
 
 TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {
-    int pair[2];
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, pair) != 0) return;
+    std::array<int, 2> pair;
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, pair.data()) != 0) return;
     readEnd_ = pair[0];
     writeEnd_ = pair[1];
     if (!setFlags(readEnd_, FD_CLOEXEC, O_NONBLOCK)
@@ -81,10 +82,10 @@ void TerminationSignals::deactivate() {
 }
 
 void TerminationSignals::readRequests() {
-    unsigned char numbers[64];
+    std::array<unsigned char, 64> numbers;
     int first = 0;
     for (;;) {
-        const ssize_t got = ::read(readEnd_, numbers, sizeof numbers);
+        const ssize_t got = ::read(readEnd_, numbers.data(), numbers.size());
         if (got > 0) {
             if (first == 0) first = numbers[0];
             continue;

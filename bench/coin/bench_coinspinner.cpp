@@ -162,7 +162,7 @@ void tickShown(benchmark::State& state, Layout layout, qreal ratio) {
 }
 
 // Two offscreen screens side by side, of device pixel ratio 1 and 2.
-constexpr char TwoScreens[] = R"({"screens": [
+constexpr const char* TwoScreens = R"({"screens": [
     {"name": "ratio1", "x": 0, "y": 0, "width": 1024, "height": 768, "dpr": 1.0},
     {"name": "ratio2", "x": 1024, "y": 0, "width": 1024, "height": 768, "dpr": 2.0}]})";
 

@@ -64,7 +64,7 @@ void leaveEditModeOnLargeStore(benchmark::State& state) {
         replaced += inodeOf(path) != before ? 1 : 0;
         state.ResumeTiming();
     }
-    const double leaves = static_cast<double>(state.iterations());
+    const auto leaves = static_cast<double>(state.iterations());
     state.counters["rewrites_per_leave"] =
         static_cast<double>(fixture.store->rewriteCount() - rewritesBefore) / leaves;
     state.counters["batches_per_leave"] =

@@ -12,7 +12,7 @@ QByteArray largeStore(int shape) {
                 text += "Key" + QByteArray::number(key)
                         + "=a value of some forty characters, no more\n";
         } else {
-            text += "Big=" + QByteArray(1024 * 1024, 'x') + '\n';
+            text += "Big=" + QByteArray(qsizetype{1024} * 1024, 'x') + '\n';
         }
     }
     return text;

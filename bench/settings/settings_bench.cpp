@@ -49,7 +49,7 @@ void BM_LeaveEditModeOnLargeStore(benchmark::State& state) {
         replaced += inodeOf(path) != before ? 1 : 0;
         ++round;
     }
-    const double batches = static_cast<double>(state.iterations());
+    const auto batches = static_cast<double>(state.iterations());
     state.counters["rewrites_per_batch"] = static_cast<double>(store.rewriteCount()) / batches;
     state.counters["file_replaced_per_batch"] = static_cast<double>(replaced) / batches;
     state.counters["store_MB"] = static_cast<double>(QFile(path).size()) / (1024.0 * 1024.0);

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -150,14 +151,19 @@ void AboutTest::layout() {
         const char* name;
         QRect geometry;
     };
-    const Place places[] = {
+    const auto places = std::to_array<Place>({
         {"picIcon", QRect(58, 16, 34, 34)},  // 32 × 32 euro and a thin border
-        {"lblTitle", QRect(112, 16, 259, 32)},   {"lblVersion", QRect(57, 54, 85, 15)},
-        {"Line1(1)", QRect(30, 75, 371, 1)},     {"Line1(0)", QRect(31, 76, 370, 2)},
-        {"picDisplay", QRect(177, 81, 254, 58)}, {"Shape1", QRect(6, 90, 169, 31)},
-        {"lblBadge", QRect(12, 96, 157, 20)},    {"cmdOK", QRect(324, 162, 84, 26)},
-        {"Label2", QRect(6, 216, 415, 16)},      {"Shape2", QRect(3, 204, 421, 37)},
-    };
+        {"lblTitle", QRect(112, 16, 259, 32)},
+        {"lblVersion", QRect(57, 54, 85, 15)},
+        {"Line1(1)", QRect(30, 75, 371, 1)},
+        {"Line1(0)", QRect(31, 76, 370, 2)},
+        {"picDisplay", QRect(177, 81, 254, 58)},
+        {"Shape1", QRect(6, 90, 169, 31)},
+        {"lblBadge", QRect(12, 96, 157, 20)},
+        {"cmdOK", QRect(324, 162, 84, 26)},
+        {"Label2", QRect(6, 216, 415, 16)},
+        {"Shape2", QRect(3, 204, 421, 37)},
+    });
     for (const Place& place : places) {
         const auto* widget = about.findChild<QWidget*>(QString::fromLatin1(place.name));
         QVERIFY2(widget, place.name);
@@ -244,15 +250,14 @@ void AboutTest::designTextsStayWhenTheyCannotBeSet_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("version");
-    QTest::newRow("title fails") << true << false << "About MyApp"
-                                 << "Application Title"
-                                 << "Version 2.0";
-    QTest::newRow("version fails") << false << true << "About Movrant"
-                                   << "Movrant"
-                                   << "Version";
-    QTest::newRow("both fail") << true << true << "About MyApp"
-                               << "Application Title"
+    // clang-format off
+    QTest::newRow("title fails")
+        << true << false << "About MyApp" << "Application Title" << "Version 2.0";
+    QTest::newRow("version fails")
+        << false << true << "About Movrant" << "Movrant" << "Version";
+    QTest::newRow("both fail") << true << true << "About MyApp" << "Application Title"
                                << "Version";
+    // clang-format on
 }
 
 void AboutTest::designTextsStayWhenTheyCannotBeSet() {

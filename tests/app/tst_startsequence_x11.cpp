@@ -74,7 +74,7 @@ void StartSequenceX11::wholeRun() {
 
     // Help opens its window on the contents page, owned by the converter.
     main->menu().helpAction->trigger();
-    HelpViewer* viewer = main->findChild<HelpViewer*>();
+    auto* viewer = main->findChild<HelpViewer*>();
     QVERIFY(viewer);
     QVERIFY(QTest::qWaitForWindowExposed(viewer));
     auto* browser = viewer->findChild<QTextBrowser*>(QStringLiteral("helpBrowser"));

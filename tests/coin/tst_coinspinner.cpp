@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -236,16 +237,22 @@ private slots:
         auto spinner = makeCoin();
         QPixmap picture(Coin);
         QPainter painter(&picture);
-        const QColor colours[4] = {Qt::red, Qt::green, Qt::blue, Qt::yellow};
-        for (int i = 0; i < 4; ++i) painter.fillRect(QRect(8 * i, 0, 8, 32), colours[i]);
+        const std::array<QColor, 4> colours{Qt::red, Qt::green, Qt::blue, Qt::yellow};
+        int left = 0;
+        for (const QColor& colour : colours) {
+            painter.fillRect(QRect(left, 0, 8, 32), colour);
+            left += 8;
+        }
         painter.end();
         spinner->setFrontFace(picture);
         tickTimes(*spinner, 7);  // the frame at 60 degrees: x 8, w 16
         for (int row : {0, 31}) {
-            for (int i = 0; i < 4; ++i) {
-                for (int column = 8 + 4 * i; column < 12 + 4 * i; ++column) {
-                    QCOMPARE(QColor(spinner->buffer().pixel(column, row)), colours[i]);
+            int squeezedLeft = 8;
+            for (const QColor& colour : colours) {
+                for (int column = squeezedLeft; column < squeezedLeft + 4; ++column) {
+                    QCOMPARE(QColor(spinner->buffer().pixel(column, row)), colour);
                 }
+                squeezedLeft += 4;
             }
             QCOMPARE(QColor(spinner->buffer().pixel(7, row)), Background);
             QCOMPARE(QColor(spinner->buffer().pixel(24, row)), Background);

@@ -92,65 +92,40 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
         // Result boxes: the German Mark's box after a conversion from it.
-        QTest::newRow("result, 9 pt, fits") << 9.0 << "conversion"
-                                            << "1936.27"
-                                            << "fits";
-        QTest::newRow("result, 9 pt, shrinks") << 9.0 << "conversion"
-                                               << "193627000"
-                                               << "shrinks";
-        QTest::newRow("result, 9 pt, beyond the floor") << 9.0 << "conversion"
-                                                        << "2367630030660"
-                                                        << "floor";
-        QTest::newRow("result, 13.5 pt, fits") << 13.5 << "conversion"
-                                               << "1"
-                                               << "fits";
-        QTest::newRow("result, 13.5 pt, shrinks") << 13.5 << "conversion"
-                                                  << "1936.27"
-                                                  << "shrinks";
-        QTest::newRow("result, 13.5 pt, beyond the floor") << 13.5 << "conversion"
-                                                           << "193627000"
-                                                           << "floor";
+        // clang-format off
+        QTest::newRow("result, 9 pt, fits") << 9.0 << "conversion" << "1936.27" << "fits";
+        QTest::newRow("result, 9 pt, shrinks") << 9.0 << "conversion" << "193627000" << "shrinks";
+        QTest::newRow("result, 9 pt, beyond the floor")
+            << 9.0 << "conversion" << "2367630030660" << "floor";
+        QTest::newRow("result, 13.5 pt, fits") << 13.5 << "conversion" << "1" << "fits";
+        QTest::newRow("result, 13.5 pt, shrinks") << 13.5 << "conversion" << "1936.27" << "shrinks";
+        QTest::newRow("result, 13.5 pt, beyond the floor")
+            << 13.5 << "conversion" << "193627000" << "floor";
         // The Italian Lira of a million euro: 1,936,270,000.00.
-        QTest::newRow("result, 9 pt, lira of a million euro") << 9.0 << "million euro"
-                                                              << "1000000"
-                                                              << "shrinks";
-        QTest::newRow("result, 13.5 pt, lira of a million euro") << 13.5 << "million euro"
-                                                                 << "1000000"
-                                                                 << "floor";
+        QTest::newRow("result, 9 pt, lira of a million euro")
+            << 9.0 << "million euro" << "1000000" << "shrinks";
+        QTest::newRow("result, 13.5 pt, lira of a million euro")
+            << 13.5 << "million euro" << "1000000" << "floor";
         // Rate boxes: the Italian Lira's rate per euro from the store, in edit mode.
-        QTest::newRow("rate, 9 pt, fits") << 9.0 << "load"
-                                          << "1.95583"
-                                          << "fits";
-        QTest::newRow("rate, 9 pt, shrinks") << 9.0 << "load"
-                                             << "1936.270000"
-                                             << "shrinks";
+        QTest::newRow("rate, 9 pt, fits") << 9.0 << "load" << "1.95583" << "fits";
+        QTest::newRow("rate, 9 pt, shrinks") << 9.0 << "load" << "1936.270000" << "shrinks";
         QTest::newRow("rate, 9 pt, beyond the floor") << 9.0 << "load" << digits(23) << "floor";
-        QTest::newRow("rate, 13.5 pt, fits") << 13.5 << "load"
-                                             << "1.5"
-                                             << "fits";
-        QTest::newRow("rate, 13.5 pt, shrinks") << 13.5 << "load"
-                                                << "1.95583"
-                                                << "shrinks";
-        QTest::newRow("rate, 13.5 pt, beyond the floor") << 13.5 << "load"
-                                                         << "1936.270000"
-                                                         << "floor";
+        QTest::newRow("rate, 13.5 pt, fits") << 13.5 << "load" << "1.5" << "fits";
+        QTest::newRow("rate, 13.5 pt, shrinks") << 13.5 << "load" << "1.95583" << "shrinks";
+        QTest::newRow("rate, 13.5 pt, beyond the floor")
+            << 13.5 << "load" << "1936.270000" << "floor";
         // The rate per US dollar, shown by a base switch in edit mode.
         QTest::newRow("rate, 9 pt, base switch, beyond the floor")
             << 9.0 << "base switch" << digits(23) << "floor";
-        QTest::newRow("rate, 13.5 pt, base switch, beyond the floor") << 13.5 << "base switch"
-                                                                      << "1788.702079"
-                                                                      << "floor";
+        QTest::newRow("rate, 13.5 pt, base switch, beyond the floor")
+            << 13.5 << "base switch" << "1788.702079" << "floor";
         // A rate typed in edit mode, then Tab.
-        QTest::newRow("rate, 9 pt, typed, shrinks") << 9.0 << "rate typed"
-                                                    << "1936.270000"
+        QTest::newRow("rate, 9 pt, typed, shrinks") << 9.0 << "rate typed" << "1936.270000"
                                                     << "shrinks";
-        QTest::newRow("rate, 13.5 pt, typed, beyond the floor") << 13.5 << "rate typed"
-                                                                << "1936.270000"
-                                                                << "floor";
+        QTest::newRow("rate, 13.5 pt, typed, beyond the floor")
+            << 13.5 << "rate typed" << "1936.270000" << "floor";
         // The amount box: typed, then a click on the German Mark.
-        QTest::newRow("amount, 9 pt, fits") << 9.0 << "amount typed"
-                                            << "1936.27"
-                                            << "fits";
+        QTest::newRow("amount, 9 pt, fits") << 9.0 << "amount typed" << "1936.27" << "fits";
         QTest::newRow("amount, 9 pt, shrinks") << 9.0 << "amount typed" << digits(34) << "shrinks";
         QTest::newRow("amount, 9 pt, beyond the floor")
             << 9.0 << "amount typed" << digits(50) << "floor";
@@ -159,6 +134,7 @@ private slots:
             << 13.5 << "amount typed" << digits(18) << "shrinks";
         QTest::newRow("amount, 13.5 pt, beyond the floor")
             << 13.5 << "amount typed" << digits(34) << "floor";
+        // clang-format on
     }
     void numberBoxes() {
         QFETCH(qreal, points);

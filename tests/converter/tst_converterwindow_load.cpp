@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <array>
 #include <memory>
 
 #include "core/currencytable.h"
@@ -263,15 +264,22 @@ private slots:
             const char* name;
             QRect rect;
         };
-        const Place places[] = {
-            {"Text1", {216, 9, 207, 25}},       {"Label1", {30, 15, 169, 17}},
-            {"Frame1", {0, 39, 619, 352}},      {"Text4", {9, 3, 484, 37}},
-            {"Image1", {501, 3, 32, 32}},       {"Shape1", {546, 0, 38, 38}},
-            {"picDisplay", {549, 3, 32, 32}},   {"Cmd1(1)", {6, 51, 93, 40}},
-            {"Cmd1(8)", {6, 345, 93, 40}},      {"Cmd1(9)", {210, 51, 93, 40}},
-            {"Cmd1(24)", {414, 345, 93, 40}},   {"Text2(0)", {102, 60, 103, 25}},
-            {"Text3(12)", {306, 228, 103, 25}}, {"Text6(23)", {510, 354, 103, 25}},
-        };
+        const auto places = std::to_array<Place>({
+            {"Text1", {216, 9, 207, 25}},
+            {"Label1", {30, 15, 169, 17}},
+            {"Frame1", {0, 39, 619, 352}},
+            {"Text4", {9, 3, 484, 37}},
+            {"Image1", {501, 3, 32, 32}},
+            {"Shape1", {546, 0, 38, 38}},
+            {"picDisplay", {549, 3, 32, 32}},
+            {"Cmd1(1)", {6, 51, 93, 40}},
+            {"Cmd1(8)", {6, 345, 93, 40}},
+            {"Cmd1(9)", {210, 51, 93, 40}},
+            {"Cmd1(24)", {414, 345, 93, 40}},
+            {"Text2(0)", {102, 60, 103, 25}},
+            {"Text3(12)", {306, 228, 103, 25}},
+            {"Text6(23)", {510, 354, 103, 25}},
+        });
         for (const Place& place : places) {
             auto* widget = window.findChild<QWidget*>(QString::fromLatin1(place.name));
             QVERIFY2(widget, place.name);
@@ -322,7 +330,7 @@ private slots:
             bool enabled;
             bool checked;
         };
-        const Expected entries[] = {
+        const auto entries = std::to_array<Expected>({
             {"mnuImportRates", "&Import Rates File...", {}, true, false},
             {"mnuexit", "E&xit", {}, true, false},
             {"EditMenu", "&Edit Mode", QKeySequence(Qt::CTRL | Qt::Key_E), true, false},
@@ -336,7 +344,7 @@ private slots:
             {"mnuUpdateRates", "&Update Rates from the ECB", QKeySequence(Qt::Key_F5), true, false},
             {"mnuh", "&Movrant Help...", QKeySequence(Qt::Key_F1), true, false},
             {"mnuabout", "&About Movrant...", {}, true, false},
-        };
+        });
         for (const Expected& e : entries) {
             QAction* entry = fx_->action(QString::fromLatin1(e.name));
             QVERIFY2(entry, e.name);

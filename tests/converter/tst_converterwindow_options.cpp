@@ -34,23 +34,16 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("fmt");
         QTest::addColumn<QString>("nextMark");  // German Mark after the next click
-        QTest::newRow("integers") << QString() << "IntegerMenu"
-                                  << "###,##0"
-                                  << "100";
-        QTest::newRow("one decimal") << QString() << "OneMenu"
-                                     << "###,##0.0"
-                                     << "100.0";
-        QTest::newRow("two decimals, already marked") << QString() << "TwoMenu"
-                                                      << "###,##0.00"
+        // clang-format off
+        QTest::newRow("integers") << QString() << "IntegerMenu" << "###,##0" << "100";
+        QTest::newRow("one decimal") << QString() << "OneMenu" << "###,##0.0" << "100.0";
+        QTest::newRow("two decimals, already marked") << QString() << "TwoMenu" << "###,##0.00"
                                                       << "100.00";
         QTest::newRow("two decimals over a stored other text")
-            << QStringLiteral("###,##0.000") << "TwoMenu"
-            << "###,##0.00"
-            << "100.00";
+            << QStringLiteral("###,##0.000") << "TwoMenu" << "###,##0.00" << "100.00";
         QTest::newRow("integers over a stored other text")
-            << QStringLiteral("###,##0.000") << "IntegerMenu"
-            << "###,##0"
-            << "100";
+            << QStringLiteral("###,##0.000") << "IntegerMenu" << "###,##0" << "100";
+        // clang-format on
     }
     void decimalEntries() {
         QFETCH(QString, storedFormat);

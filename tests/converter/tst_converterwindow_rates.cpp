@@ -309,14 +309,13 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("cause");  // empty: the import succeeds
 
+        // clang-format off
         QTest::newRow("a good file") << "daily.xml" << QString();
         QTest::newRow("a good CSV file") << "daily-crlf-bom.csv" << QString();
-        QTest::newRow("one missing a currency") << "missing-usd.xml"
-                                                << "lack a currency: USD";
-        QTest::newRow("a damaged file") << "truncated.xml"
-                                        << "damaged";
-        QTest::newRow("no such file") << "no-such-file.xml"
-                                      << "cannot be read";
+        QTest::newRow("one missing a currency") << "missing-usd.xml" << "lack a currency: USD";
+        QTest::newRow("a damaged file") << "truncated.xml" << "damaged";
+        QTest::newRow("no such file") << "no-such-file.xml" << "cannot be read";
+        // clang-format on
     }
 
     void importARatesFile() {

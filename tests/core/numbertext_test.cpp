@@ -222,8 +222,7 @@ TEST(DisplayFormat, FormatNumberMatchesFormattingItsText) {
     // Doubles next to the halfway points between two 15-digit numbers,
     // where taking the digits apart the quick way could round the wrong way.
     for (int i = 0; i < 20000; ++i) {
-        const double fifteen =
-            static_cast<double>(100000000000000ull + next() % 900000000000000ull);
+        const auto fifteen = static_cast<double>(100000000000000ull + next() % 900000000000000ull);
         const int power = static_cast<int>(next() % 40) - 25;
         const double half = (fifteen + 0.5) * std::pow(10.0, power);
         double x = half;

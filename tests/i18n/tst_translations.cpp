@@ -311,26 +311,18 @@ private slots:
     void localeChoosesTheLanguage_data() {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("language");
-        QTest::newRow("German, Germany") << "de_DE"
-                                         << "de";
-        QTest::newRow("German, Austria") << "de_AT"
-                                         << "de";
-        QTest::newRow("French, Belgium") << "fr_BE"
-                                         << "fr";
-        QTest::newRow("Italian, Italy") << "it_IT"
-                                        << "it";
-        QTest::newRow("Spanish, Spain") << "es_ES"
-                                        << "es";
-        QTest::newRow("Dutch, Belgium") << "nl_BE"
-                                        << "nl";
-        QTest::newRow("Portuguese, Portugal") << "pt_PT"
-                                              << "pt";
-        QTest::newRow("English: none") << "en_IE"
-                                       << "";
-        QTest::newRow("Finnish: English") << "fi_FI"
-                                          << "";
-        QTest::newRow("C locale: English") << "C"
-                                           << "";
+        // clang-format off
+        QTest::newRow("German, Germany") << "de_DE" << "de";
+        QTest::newRow("German, Austria") << "de_AT" << "de";
+        QTest::newRow("French, Belgium") << "fr_BE" << "fr";
+        QTest::newRow("Italian, Italy") << "it_IT" << "it";
+        QTest::newRow("Spanish, Spain") << "es_ES" << "es";
+        QTest::newRow("Dutch, Belgium") << "nl_BE" << "nl";
+        QTest::newRow("Portuguese, Portugal") << "pt_PT" << "pt";
+        QTest::newRow("English: none") << "en_IE" << "";
+        QTest::newRow("Finnish: English") << "fi_FI" << "";
+        QTest::newRow("C locale: English") << "C" << "";
+        // clang-format on
     }
     void localeChoosesTheLanguage() {
         QFETCH(QString, locale);
@@ -349,18 +341,14 @@ private slots:
     void qtOwnTextsFollow_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("cancel");
-        QTest::newRow("de") << "de"
-                            << "Abbrechen";
-        QTest::newRow("fr") << "fr"
-                            << "Annuler";
-        QTest::newRow("it") << "it"
-                            << "Annulla";
-        QTest::newRow("es") << "es"
-                            << "Cancelar";
-        QTest::newRow("nl") << "nl"
-                            << "Annuleren";
-        QTest::newRow("pt, from Qt's pt_BR") << "pt"
-                                             << "Cancelar";
+        // clang-format off
+        QTest::newRow("de") << "de" << "Abbrechen";
+        QTest::newRow("fr") << "fr" << "Annuler";
+        QTest::newRow("it") << "it" << "Annulla";
+        QTest::newRow("es") << "es" << "Cancelar";
+        QTest::newRow("nl") << "nl" << "Annuleren";
+        QTest::newRow("pt, from Qt's pt_BR") << "pt" << "Cancelar";
+        // clang-format on
     }
     void qtOwnTextsFollow() {
         QFETCH(QString, language);

@@ -137,33 +137,28 @@ void InspectionAidsTest::buttonTips_data() {
     QTest::addColumn<QString>("rate");  // empty: the box keeps its text
     QTest::addColumn<QString>("tip");
 
-    QTest::newRow("euro, Austrian Schilling") << false << 1 << "Text3(0)"
-                                              << "13.760300"
-                                              << "One EURO = 13.760300 Austrian Schilling";
-    QTest::newRow("dollar, Austrian Schilling") << true << 1 << "Text6(0)"
-                                                << "12.71159353"
-                                                << "One US Dollar = 12.71159353 Austrian Schilling";
-    QTest::newRow("euro, US Dollar") << false << 23 << "Text3(22)"
-                                     << "1.082500"
-                                     << "One EURO = 1.082500 US Dollar";
-    QTest::newRow("dollar, US Dollar, its fixed 1") << true << 23 << "Text6(22)"
-                                                    << ""
-                                                    << "One US Dollar = 1 US Dollar";
-    QTest::newRow("euro, euro button, fixed 1 and a trailing blank") << false << 24 << "Text3(23)"
-                                                                     << ""
-                                                                     << "One EURO = 1 ";
-    QTest::newRow("dollar, euro button, trailing blank") << true << 24 << "Text6(23)"
-                                                         << "0.923787529"
-                                                         << "One US Dollar = 0.923787529 ";
-    QTest::newRow("all digits, whatever the format") << false << 14 << "Text3(13)"
-                                                     << "1936.270000"
-                                                     << "One EURO = 1936.270000 Italian Lira";
-    QTest::newRow("a text that is no number, unchanged") << false << 5 << "Text3(4)"
-                                                         << " 8,80 x"
-                                                         << "One EURO =  8,80 x China Renminbi";
-    QTest::newRow("an empty rate box") << true << 12 << "Text6(11)"
-                                       << "<empty>"
-                                       << "One US Dollar =  Iceland Krona";
+    // clang-format off
+    QTest::newRow("euro, Austrian Schilling")
+        << false << 1 << "Text3(0)" << "13.760300"
+        << "One EURO = 13.760300 Austrian Schilling";
+    QTest::newRow("dollar, Austrian Schilling")
+        << true << 1 << "Text6(0)" << "12.71159353"
+        << "One US Dollar = 12.71159353 Austrian Schilling";
+    QTest::newRow("euro, US Dollar")
+        << false << 23 << "Text3(22)" << "1.082500" << "One EURO = 1.082500 US Dollar";
+    QTest::newRow("dollar, US Dollar, its fixed 1")
+        << true << 23 << "Text6(22)" << "" << "One US Dollar = 1 US Dollar";
+    QTest::newRow("euro, euro button, fixed 1 and a trailing blank")
+        << false << 24 << "Text3(23)" << "" << "One EURO = 1 ";
+    QTest::newRow("dollar, euro button, trailing blank")
+        << true << 24 << "Text6(23)" << "0.923787529" << "One US Dollar = 0.923787529 ";
+    QTest::newRow("all digits, whatever the format")
+        << false << 14 << "Text3(13)" << "1936.270000" << "One EURO = 1936.270000 Italian Lira";
+    QTest::newRow("a text that is no number, unchanged")
+        << false << 5 << "Text3(4)" << " 8,80 x" << "One EURO =  8,80 x China Renminbi";
+    QTest::newRow("an empty rate box")
+        << true << 12 << "Text6(11)" << "<empty>" << "One US Dollar =  Iceland Krona";
+    // clang-format on
 }
 
 void InspectionAidsTest::buttonTips() {
@@ -422,16 +417,16 @@ void InspectionAidsTest::anyKeyReleaseHides_data() {
     QTest::addColumn<QString>("releaseBox");
     QTest::addColumn<int>("key");
 
-    QTest::newRow("F9 in a result, F9 released there") << "Text2(2)"
-                                                       << "Text2(2)" << int(Qt::Key_F9);
-    QTest::newRow("F9 in a result, A released in the amount") << "Text2(2)"
-                                                              << "Text1" << int(Qt::Key_A);
+    // clang-format off
+    QTest::newRow("F9 in a result, F9 released there")
+        << "Text2(2)" << "Text2(2)" << int(Qt::Key_F9);
+    QTest::newRow("F9 in a result, A released in the amount")
+        << "Text2(2)" << "Text1" << int(Qt::Key_A);
     QTest::newRow("F9 in a result, Escape released in another result")
-        << "Text2(2)"
-        << "Text2(20)" << int(Qt::Key_Escape);
+        << "Text2(2)" << "Text2(20)" << int(Qt::Key_Escape);
     QTest::newRow("F9 in the amount, Shift released in a result")
-        << "Text1"
-        << "Text2(7)" << int(Qt::Key_Shift);
+        << "Text1" << "Text2(7)" << int(Qt::Key_Shift);
+    // clang-format on
 }
 
 void InspectionAidsTest::anyKeyReleaseHides() {

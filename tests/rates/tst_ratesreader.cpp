@@ -53,41 +53,29 @@ void TestRatesReader::acceptedFiles_data() {
 
     // Texts are kept as published: trailing zeros in the daily files, none
     // in the histories.
-    QTest::newRow("daily XML, single quotes") << "daily.xml" << QDate(2026, 12, 11) << "1.0873"
-                                              << "149.30"
-                                              << "7.8123";
+    // clang-format off
+    QTest::newRow("daily XML, single quotes")
+        << "daily.xml" << QDate(2026, 12, 11) << "1.0873" << "149.30" << "7.8123";
     QTest::newRow("daily XML with a byte order mark")
-        << "daily-bom.xml" << QDate(2026, 12, 11) << "1.0873"
-        << "149.30"
-        << "7.8123";
-    QTest::newRow("daily XML with CR LF") << "daily-crlf.xml" << QDate(2026, 12, 11) << "1.0873"
-                                          << "149.30"
-                                          << "7.8123";
+        << "daily-bom.xml" << QDate(2026, 12, 11) << "1.0873" << "149.30" << "7.8123";
+    QTest::newRow("daily XML with CR LF")
+        << "daily-crlf.xml" << QDate(2026, 12, 11) << "1.0873" << "149.30" << "7.8123";
     QTest::newRow("90-day XML takes the newest day")
-        << "hist-90d.xml" << QDate(2026, 12, 11) << "1.0873"
-        << "149.3"
-        << "7.8123";
+        << "hist-90d.xml" << QDate(2026, 12, 11) << "1.0873" << "149.3" << "7.8123";
     QTest::newRow("history XML: newest day lacks ISK and CNY, the next is taken")
-        << "hist-newest-incomplete.xml" << QDate(2026, 12, 10) << "1.0887"
-        << "149.49"
+        << "hist-newest-incomplete.xml" << QDate(2026, 12, 10) << "1.0887" << "149.49"
         << "7.8225";
     // The newest complete day is taken and nothing after it is read, so a
     // history cut short further down still gives its newest day.
     QTest::newRow("history XML cut off after its newest day")
-        << "hist-cut-after-newest.xml" << QDate(2026, 12, 11) << "1.0873"
-        << "149.3"
-        << "7.8123";
-    QTest::newRow("daily CSV, date in words") << "daily.csv" << QDate(2026, 12, 11) << "1.0873"
-                                              << "149.30"
-                                              << "7.8123";
+        << "hist-cut-after-newest.xml" << QDate(2026, 12, 11) << "1.0873" << "149.3" << "7.8123";
+    QTest::newRow("daily CSV, date in words")
+        << "daily.csv" << QDate(2026, 12, 11) << "1.0873" << "149.30" << "7.8123";
     QTest::newRow("daily CSV with a byte order mark and CR LF")
-        << "daily-crlf-bom.csv" << QDate(2026, 12, 11) << "1.0873"
-        << "149.30"
-        << "7.8123";
+        << "daily-crlf-bom.csv" << QDate(2026, 12, 11) << "1.0873" << "149.30" << "7.8123";
     QTest::newRow("history CSV: newest row has ISK N/A, the next is taken")
-        << "hist.csv" << QDate(2026, 12, 10) << "1.0887"
-        << "149.49"
-        << "7.8225";
+        << "hist.csv" << QDate(2026, 12, 10) << "1.0887" << "149.49" << "7.8225";
+    // clang-format on
 }
 
 void TestRatesReader::acceptedFiles() {
@@ -133,39 +121,37 @@ void TestRatesReader::refusedFiles_data() {
     QTest::addColumn<QString>("detailNames");
 
     using R = RatesRefusalReason;
+    // clang-format off
     QTest::newRow("truncated XML") << "truncated.xml" << R::Malformed << QStringList() << ""
                                    << "incomplete";
     QTest::newRow("truncated CSV") << "truncated.csv" << R::Malformed << QStringList() << ""
                                    << "line 2";
-    QTest::newRow("another namespace")
-        << "other-namespace.xml" << R::NotRatesFile << QStringList() << ""
-        << "European Central Bank";
-    QTest::newRow("HTML error page") << "error-page.html" << R::NotRatesFile << QStringList() << ""
-                                     << "European Central Bank";
+    QTest::newRow("another namespace") << "other-namespace.xml" << R::NotRatesFile
+                                       << QStringList() << "" << "European Central Bank";
+    QTest::newRow("HTML error page") << "error-page.html" << R::NotRatesFile << QStringList()
+                                     << "" << "European Central Bank";
     QTest::newRow("empty file") << "empty.xml" << R::NotRatesFile << QStringList() << ""
                                 << "empty";
-    QTest::newRow("envelope without days")
-        << "no-days.xml" << R::NotRatesFile << QStringList() << ""
-        << "no reference day";
-    QTest::newRow("missing USD") << "missing-usd.xml" << R::MissingCurrencies << QStringList{"USD"}
-                                 << ""
-                                 << "USD";
+    QTest::newRow("envelope without days") << "no-days.xml" << R::NotRatesFile
+                                           << QStringList() << "" << "no reference day";
+    QTest::newRow("missing USD") << "missing-usd.xml" << R::MissingCurrencies
+                                 << QStringList{"USD"} << "" << "USD";
     QTest::newRow("history CSV without a complete day: codes of the newest day")
-        << "hist-none-complete.csv" << R::MissingCurrencies << QStringList{"ISK", "BRL", "CNY"}
-        << ""
-        << "ISK, BRL, CNY";
+        << "hist-none-complete.csv" << R::MissingCurrencies
+        << QStringList{"ISK", "BRL", "CNY"} << "" << "ISK, BRL, CNY";
     QTest::newRow("rate 0") << "rate-zero.xml" << R::InvalidRate << QStringList() << "JPY"
                             << "JPY";
     QTest::newRow("rate -1") << "rate-negative.xml" << R::InvalidRate << QStringList() << "GBP"
                              << "\"-1\"";
-    QTest::newRow("rate 1e999") << "rate-overflow.xml" << R::InvalidRate << QStringList() << "SEK"
-                                << "SEK";
+    QTest::newRow("rate 1e999") << "rate-overflow.xml" << R::InvalidRate << QStringList()
+                                << "SEK" << "SEK";
     QTest::newRow("rate abc") << "rate-abc.xml" << R::InvalidRate << QStringList() << "CHF"
                               << "\"abc\"";
-    QTest::newRow("dates out of order") << "out-of-order.xml" << R::Malformed << QStringList() << ""
-                                        << "out of order";
+    QTest::newRow("dates out of order") << "out-of-order.xml" << R::Malformed << QStringList()
+                                        << "" << "out of order";
     QTest::newRow("date in the future") << "future.xml" << R::FutureDate << QStringList() << ""
                                         << "2027-01-04";
+    // clang-format on
 }
 
 void TestRatesReader::refusedFiles() {

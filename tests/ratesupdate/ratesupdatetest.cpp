@@ -109,16 +109,14 @@ void RatesUpdateTest::appliesTheNewestCompleteDay_data() {
 
     // Per dollar: the per-euro rate over the dollar's, ten significant
     // digits, nine decimals below 1.
-    QTest::newRow("daily XML") << "daily.xml" << QDate(2026, 12, 11) << "1.0873"
-                               << "148.4594868"
-                               << "0.784622459";
-    QTest::newRow("daily CSV") << "daily.csv" << QDate(2026, 12, 11) << "1.0873"
-                               << "148.4594868"
-                               << "0.784622459";
+    // clang-format off
+    QTest::newRow("daily XML")
+        << "daily.xml" << QDate(2026, 12, 11) << "1.0873" << "148.4594868" << "0.784622459";
+    QTest::newRow("daily CSV")
+        << "daily.csv" << QDate(2026, 12, 11) << "1.0873" << "148.4594868" << "0.784622459";
     QTest::newRow("history CSV whose newest row lacks a rate")
-        << "hist.csv" << QDate(2026, 12, 10) << "1.0887"
-        << ""
-        << "";
+        << "hist.csv" << QDate(2026, 12, 10) << "1.0887" << "" << "";
+    // clang-format on
 }
 
 void RatesUpdateTest::appliesTheNewestCompleteDay() {
@@ -257,12 +255,11 @@ void RatesUpdateTest::unreadableFilesChangeNothing_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("named");
 
-    QTest::newRow("no such file") << "missing"
-                                  << "cannot be read";
-    QTest::newRow("a folder") << "folder"
-                              << "it is a folder";
-    QTest::newRow("over 8 MB") << "large"
-                               << "larger than 8 MB";
+    // clang-format off
+    QTest::newRow("no such file") << "missing" << "cannot be read";
+    QTest::newRow("a folder") << "folder" << "it is a folder";
+    QTest::newRow("over 8 MB") << "large" << "larger than 8 MB";
+    // clang-format on
 }
 
 void RatesUpdateTest::unreadableFilesChangeNothing() {

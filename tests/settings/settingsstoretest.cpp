@@ -118,7 +118,7 @@ private:
         const QString copy = dir_->filePath(QStringLiteral("copy%1.conf").arg(++copies_));
         if (!QFile::copy(StorePath(), copy)) return QStringLiteral("<no store file>");
         SettingsStore store(copy);
-        const QString text = store.value(section, key, defaultText);
+        QString text = store.value(section, key, defaultText);
         QFile::remove(copy);
         return text;
     }

@@ -21,19 +21,18 @@ private slots:
         QTest::addColumn<QDate>("expectedDate");
 
         const int builtIn = int(RateSource::Kind::BuiltIn);
+        // clang-format off
         QTest::newRow("nothing stored") << QString() << QString() << builtIn << QDate();
         QTest::newRow("builtin") << "builtin" << QString() << builtIn << QDate();
-        QTest::newRow("ecb") << "ecb"
-                             << "2026-12-11" << int(RateSource::Kind::Ecb) << QDate(2026, 12, 11);
-        QTest::newRow("hand") << "hand"
-                              << "2026-12-13" << int(RateSource::Kind::Hand) << QDate(2026, 12, 13);
+        QTest::newRow("ecb") << "ecb" << "2026-12-11" << int(RateSource::Kind::Ecb)
+                             << QDate(2026, 12, 11);
+        QTest::newRow("hand") << "hand" << "2026-12-13" << int(RateSource::Kind::Hand)
+                              << QDate(2026, 12, 13);
         QTest::newRow("ecb without a date") << "ecb" << QString() << builtIn << QDate();
-        QTest::newRow("ecb with a bad date") << "ecb"
-                                             << "2026-13-40" << builtIn << QDate();
-        QTest::newRow("unknown kind") << "bank"
-                                      << "2026-12-11" << builtIn << QDate();
-        QTest::newRow("kind in capitals") << "ECB"
-                                          << "2026-12-11" << builtIn << QDate();
+        QTest::newRow("ecb with a bad date") << "ecb" << "2026-13-40" << builtIn << QDate();
+        QTest::newRow("unknown kind") << "bank" << "2026-12-11" << builtIn << QDate();
+        QTest::newRow("kind in capitals") << "ECB" << "2026-12-11" << builtIn << QDate();
+        // clang-format on
     }
 
     void fromStoredTexts() {
@@ -53,20 +52,18 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::addColumn<bool>("stale");
 
+        // clang-format off
         QTest::newRow("built-in") << "builtin" << QString() << "Built-in rates" << false;
-        QTest::newRow("ecb, today") << "ecb"
-                                    << "2026-12-13"
+        QTest::newRow("ecb, today") << "ecb" << "2026-12-13"
                                     << "ECB reference rates of 13 Dec 2026" << false;
-        QTest::newRow("ecb, 7 days") << "ecb"
-                                     << "2026-12-06"
+        QTest::newRow("ecb, 7 days") << "ecb" << "2026-12-06"
                                      << "ECB reference rates of 6 Dec 2026" << false;
         QTest::newRow("ecb, 8 days")
-            << "ecb"
-            << "2026-12-05"
+            << "ecb" << "2026-12-05"
             << "ECB reference rates of 5 Dec 2026 (8 days old: Tools > Update Rates)" << true;
-        QTest::newRow("hand, long ago") << "hand"
-                                        << "2026-01-02"
+        QTest::newRow("hand, long ago") << "hand" << "2026-01-02"
                                         << "Rates edited by hand on 2 Jan 2026" << false;
+        // clang-format on
     }
 
     void description() {

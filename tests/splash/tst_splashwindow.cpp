@@ -165,12 +165,11 @@ void SplashTest::labelKeepsDesignTextWhenItCannotBeSet_data() {
     QTest::addColumn<bool>("versionFails");
     QTest::addColumn<QString>("product");
     QTest::addColumn<QString>("version");
-    QTest::newRow("title fails") << true << false << "Product"
-                                 << "Version 2.0";
-    QTest::newRow("version fails") << false << true << "Movrant"
-                                   << "Version";
-    QTest::newRow("both fail") << true << true << "Product"
-                               << "Version";
+    // clang-format off
+    QTest::newRow("title fails") << true << false << "Product" << "Version 2.0";
+    QTest::newRow("version fails") << false << true << "Movrant" << "Version";
+    QTest::newRow("both fail") << true << true << "Product" << "Version";
+    // clang-format on
 }
 
 void SplashTest::labelKeepsDesignTextWhenItCannotBeSet() {
