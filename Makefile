@@ -1,19 +1,38 @@
 # Two commands set Movrant up on a fresh Debian 12 machine:
 #   make run    install what is missing, build, start the converter
-#   make test   install what is missing, build, run every test
+#   make test   install what is missing, build with every warning an error
+#               (CMake preset "ci"), run every test and the style checks
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+# Options of scripts/lint.sh (--no-format leaves out the layout check).
+LINT_FLAGS ?=
 
-.PHONY: run test build deps deps-test configure clean test-asan fuzz fuzz-rates package
+.PHONY: run test build deps deps-test configure clean test-asan fuzz fuzz-rates package \
+	ci-build lint format
 
 run: deps build
 	@./scripts/run.sh $(BUILD_DIR)
 
-test: deps-test
-	cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS)
-	cmake --build $(BUILD_DIR) -j $(JOBS)
+test: ci-build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	LINT_JOBS=$(JOBS) ./scripts/lint.sh $(LINT_FLAGS) $(BUILD_DIR)
+
+# The build of "make test" and "make lint": preset "ci" (-Werror with
+# -Wall -Wextra -Wshadow -Wconversion -Wsign-conversion -Wold-style-cast)
+# in $(BUILD_DIR), which also writes the compile_commands.json of clang-tidy.
+ci-build: deps-test
+	cmake --preset ci -B $(BUILD_DIR) $(CMAKE_FLAGS)
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+# The style checks alone, over the same build: the layout of every source by
+# .clang-format and the checks of .clang-tidy (scripts/lint.sh).
+lint: ci-build
+	LINT_JOBS=$(JOBS) ./scripts/lint.sh $(LINT_FLAGS) $(BUILD_DIR)
+
+# Lays out every source by .clang-format, in place.
+format:
+	./scripts/format.sh
 
 deps:
 	@./scripts/install-deps.sh run

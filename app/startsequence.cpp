@@ -29,22 +29,26 @@ void logStatusLines(ConverterWindow* main) {
 }  // namespace
 
 StartSequence::StartSequence()
-    : clickSound_(SoundFileClickSound::defaultPath()),
+    : splash_(new SplashWindow),
+      clickSound_(SoundFileClickSound::defaultPath()),
       help_(HelpCommand::buildHelpFile(), messages_) {
-    splash_.setHandOver([this] { return openConverterWindow(); });
-    QObject::connect(&termination_, &TerminationSignals::requested, &splash_, [this] { end(); });
+    // Unloading closes the splash; closed, it is destroyed.
+    splash_->setAttribute(Qt::WA_DeleteOnClose);
+    splash_->setHandOver([this] { return openConverterWindow(); });
+    QObject::connect(&termination_, &TerminationSignals::requested, &termination_,
+                     [this] { end(); });
 }
 
-StartSequence::~StartSequence() = default;
+StartSequence::~StartSequence() { delete splash_.data(); }  // null once it has gone
 
-void StartSequence::start() { splash_.load(); }
+void StartSequence::start() { splash_->load(); }
 
 void StartSequence::end() {
     ConverterWindow* main = window_.get();
     if (!main) {
-        splash_.unload();   // stops the hand-over too
+        if (splash_) splash_->unload();  // stops the hand-over too
     } else if (main->isVisible() && !main->inEditMode()) {
-        main->close();      // a roll-down in progress stops at once
+        main->close();  // a roll-down in progress stops at once
     }
     exitEventLoop();
 }
@@ -58,13 +62,13 @@ void StartSequence::exitEventLoop() {
         QCoreApplication::exit(0);
         return;
     }
-    QTimer::singleShot(0, &splash_, [this] { exitEventLoop(); });
+    QTimer::singleShot(0, &termination_, [this] { exitEventLoop(); });
 }
 
 bool StartSequence::openConverterWindow() {
-    window_ = std::make_unique<ConverterWindow>(store_, clickSound_, messages_);
+    window_ = std::make_unique<ConverterWindow>(store_, clickSound_, messages_, fetcher_);
     ConverterWindow* main = window_.get();
-    main->setSplashWindow(&splash_);
+    main->setSplashWindow(splash_.data());
     logStatusLines(main);
     QObject::connect(main, &ConverterWindow::helpRequested, main,
                      [this, main] { help_.run(main); });

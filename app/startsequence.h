@@ -1,13 +1,16 @@
 #pragma once
 
+#include <QPointer>
+
 #include <memory>
 
 #include "app/terminationsignals.h"
+#include "rates/ratesfetcher.h"
 #include "settings/settingsstore.h"
-#include "ui/splash/splashwindow.h"
-#include "ui/help/helpcommand.h"
 #include "ui/common/dialogmessageboxes.h"
 #include "ui/converter/soundfileclicksound.h"
+#include "ui/help/helpcommand.h"
+#include "ui/splash/splashwindow.h"
 
 class ConverterWindow;
 
@@ -16,9 +19,11 @@ class ConverterWindow;
 // in the middle of that hand-over, and then the splash goes. The converter's
 // Help menu opens the help window and the About window.
 //
-// Everything here lives for the whole run; the converter window is made at
-// the hand-over. While it lives, the platform's requests to end the program
-// (SIGTERM, SIGINT, SIGHUP) end the run through end().
+// Everything here lives for the whole run, but for the two windows: the
+// converter window is made at the hand-over, and the splash window is
+// destroyed as soon as it is unloaded (after the hand-over, or when the run
+// ends during the splash), so that no hidden window stays behind. While it lives, the platform's
+// requests to end the program (SIGTERM, SIGINT, SIGHUP) end the run through end().
 class StartSequence {
 public:
     StartSequence();
@@ -38,20 +43,22 @@ public:
     // so it stays as it is. The event loop then ends with status 0.
     void end();
 
-    SplashWindow& splash() { return splash_; }
+    // The splash window; null once it is unloaded and gone.
+    SplashWindow* splash() const { return splash_.data(); }
     ConverterWindow* converterWindow() const { return window_.get(); }
 
 private:
     bool openConverterWindow();
-    void exitEventLoop();   // with status 0, once the event loop runs
+    void exitEventLoop();  // with status 0, once the event loop runs
 
     // Made first: the platform's requests end the run from the very start,
     // whatever is made after it (the store included).
     TerminationSignals termination_;
-    SplashWindow splash_;
+    QPointer<SplashWindow> splash_;  // ours until it deletes itself on closing
     SettingsStore store_;
     SoundFileClickSound clickSound_;
     DialogMessageBoxes messages_;
     HelpCommand help_;
+    RatesFetcher fetcher_;  // outlives the converter window
     std::unique_ptr<ConverterWindow> window_;
 };

@@ -2,6 +2,7 @@
 
 #include <QSocketNotifier>
 
+#include <array>
 #include <atomic>
 #include <cerrno>
 
@@ -31,23 +32,24 @@ extern "C" void writeSignalNumber(int signalNumber) {
 bool setFlags(int fd, int descriptorFlags, int statusFlags) {
     const int fdFlags = ::fcntl(fd, F_GETFD);
     const int flFlags = ::fcntl(fd, F_GETFL);
-    return fdFlags >= 0 && flFlags >= 0 && ::fcntl(fd, F_SETFD, fdFlags | descriptorFlags) == 0 &&
-           ::fcntl(fd, F_SETFL, flFlags | statusFlags) == 0;
+    return fdFlags >= 0 && flFlags >= 0 && ::fcntl(fd, F_SETFD, fdFlags | descriptorFlags) == 0
+           && ::fcntl(fd, F_SETFL, flFlags | statusFlags) == 0;
 }
 
 }  // namespace
 
 TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {
-    int pair[2];
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, pair) != 0) return;
+    std::array<int, 2> pair;
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, pair.data()) != 0) return;
     readEnd_ = pair[0];
     writeEnd_ = pair[1];
-    if (!setFlags(readEnd_, FD_CLOEXEC, O_NONBLOCK) || !setFlags(writeEnd_, FD_CLOEXEC, O_NONBLOCK)) {
+    if (!setFlags(readEnd_, FD_CLOEXEC, O_NONBLOCK)
+        || !setFlags(writeEnd_, FD_CLOEXEC, O_NONBLOCK)) {
         deactivate();
         return;
     }
     int none = -1;
-    if (!handlerWriteEnd.compare_exchange_strong(none, writeEnd_)) {   // another instance
+    if (!handlerWriteEnd.compare_exchange_strong(none, writeEnd_)) {  // another instance
         deactivate();
         return;
     }
@@ -67,7 +69,8 @@ TerminationSignals::~TerminationSignals() { deactivate(); }
 
 void TerminationSignals::deactivate() {
     if (active_) {
-        for (std::size_t i = 0; i < Caught.size(); ++i) ::sigaction(Caught[i], &previous_[i], nullptr);
+        for (std::size_t i = 0; i < Caught.size(); ++i)
+            ::sigaction(Caught[i], &previous_[i], nullptr);
         handlerWriteEnd.store(-1);
         active_ = false;
     }
@@ -79,16 +82,16 @@ void TerminationSignals::deactivate() {
 }
 
 void TerminationSignals::readRequests() {
-    unsigned char numbers[64];
+    std::array<unsigned char, 64> numbers;
     int first = 0;
     for (;;) {
-        const ssize_t got = ::read(readEnd_, numbers, sizeof numbers);
+        const ssize_t got = ::read(readEnd_, numbers.data(), numbers.size());
         if (got > 0) {
             if (first == 0) first = numbers[0];
             continue;
         }
         if (got < 0 && errno == EINTR) continue;
-        break;   // drained (EAGAIN), or nothing more to read
+        break;  // drained (EAGAIN), or nothing more to read
     }
     if (first != 0) emit requested(first);
 }

@@ -70,8 +70,7 @@ public:
 
     // The background of a rate box that holds an accepted rate; no value for
     // the fixed per-euro box, which keeps the platform's box background.
-    static std::optional<Rgb> rateBoxColour(RateSetKind set, int slot);
-
+    [[nodiscard]] static std::optional<Rgb> rateBoxColour(RateSetKind set, int slot);
 };
 
 }  // namespace movrant

@@ -27,8 +27,8 @@ constexpr double LargestFifteenDigits = 1.79769313486231e308;
 // the group separators removed, and where its decimal point falls.
 struct Scanned {
     bool negative = false;
-    std::string_view text;      // the text without surrounding blanks
-    std::size_t intBegin = 0;   // integer part within text (may hold ',')
+    std::string_view text;     // the text without surrounding blanks
+    std::size_t intBegin = 0;  // integer part within text (may hold ',')
     std::size_t intEnd = 0;
     std::size_t fracBegin = 0;  // fraction digits within text
     std::size_t fracEnd = 0;
@@ -110,8 +110,8 @@ std::int64_t forEachDigit(const Scanned& s, Sink&& sink) {
 // Reads the value of a scanned text; no value when it is not a finite double.
 std::optional<double> valueOf(const Scanned& s) {
     // The common plain form ("13.760300", "-2.5e3") reads as it stands.
-    if (s.text.front() != '+' && s.text.size() < 64 &&
-        s.text.substr(s.intBegin, s.intEnd - s.intBegin).find(',') == std::string_view::npos) {
+    if (s.text.front() != '+' && s.text.size() < 64
+        && s.text.substr(s.intBegin, s.intEnd - s.intBegin).find(',') == std::string_view::npos) {
         double value = 0;
         const char* const end = s.text.data() + s.text.size();
         const auto [stop, ec] = std::from_chars(s.text.data(), end, value);
@@ -167,8 +167,8 @@ NumberTextFault numberTextFault(std::string_view text) {
     }
     // One comma and no point: the comma read as a point makes a number.
     const std::size_t comma = text.find(',');
-    if (comma == std::string_view::npos || text.find(',', comma + 1) != std::string_view::npos ||
-        text.find('.') != std::string_view::npos) {
+    if (comma == std::string_view::npos || text.find(',', comma + 1) != std::string_view::npos
+        || text.find('.') != std::string_view::npos) {
         return NumberTextFault::NotANumber;
     }
     std::string pointed(text);
@@ -189,8 +189,8 @@ bool numberToText(double x, std::string& out) {
         return true;
     }
     std::array<char, 40> buf;
-    const auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), x,
-                                         std::chars_format::general, 15);
+    const auto [end, ec] =
+        std::to_chars(buf.data(), buf.data() + buf.size(), x, std::chars_format::general, 15);
     if (ec != std::errc()) return false;
     out.assign(buf.data(), end);
     return true;
@@ -201,9 +201,9 @@ DisplayFormat::DisplayFormat(std::string_view fmt) {
     const std::string_view integer = fmt.substr(0, dot);
     const std::string_view fraction =
         dot == std::string_view::npos ? std::string_view{} : fmt.substr(dot + 1);
-    const bool shaped = !integer.empty() && integer.find_first_of("#0") != std::string_view::npos &&
-                        integer.find_first_not_of("#0,") == std::string_view::npos &&
-                        fraction.find_first_not_of('0') == std::string_view::npos;
+    const bool shaped = !integer.empty() && integer.find_first_of("#0") != std::string_view::npos
+                        && integer.find_first_not_of("#0,") == std::string_view::npos
+                        && fraction.find_first_not_of('0') == std::string_view::npos;
     if (shaped) {
         decimals_ = fraction.size();
         grouping_ = integer.find(',') != std::string_view::npos;
@@ -221,14 +221,15 @@ bool DisplayFormat::format(std::string_view text, std::string& out) const {
         capacity <= small.size() ? small.data() : (large.resize(capacity), large.data());
     std::int64_t count = 0;
     std::int64_t leadingZeros = 0;
-    const std::int64_t point = forEachDigit(*s, [&](char d) {
-                                   if (count == 0 && d == '0') {
-                                       ++leadingZeros;
-                                       return;
-                                   }
-                                   digits[count++] = d;
-                               }) -
-                               leadingZeros;
+    const std::int64_t point = forEachDigit(*s,
+                                            [&](char d) {
+                                                if (count == 0 && d == '0') {
+                                                    ++leadingZeros;
+                                                    return;
+                                                }
+                                                digits[count++] = d;
+                                            })
+                               - leadingZeros;
     // Below 1e308 a value is surely finite; only larger ones need reading.
     if (count != 0 && point > 308 && !valueOf(*s)) return false;
     writeDigits(s->negative, digits, count, point, out);

@@ -45,7 +45,7 @@ enum class NumberTextFault {
 // away from zero; a negative that rounds to zero shows no minus.
 // No value for a text that is not numeric.
 [[nodiscard]] std::optional<std::string> formatForDisplay(std::string_view text,
-                                                         std::string_view fmt);
+                                                          std::string_view fmt);
 
 // The same into a caller's buffer, which is reused; false when not numeric.
 [[nodiscard]] bool formatForDisplay(std::string_view text, std::string_view fmt, std::string& out);

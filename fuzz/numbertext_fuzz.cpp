@@ -45,8 +45,7 @@ constexpr std::array<std::string_view, 3> DisplayPatterns{"###,##0", "###,##0.0"
     std::abort();
 }
 
-void expect(bool holds, const char* property, std::string_view text,
-            std::string_view detail = {}) {
+void expect(bool holds, const char* property, std::string_view text, std::string_view detail = {}) {
     if (!holds) broken(property, text, detail);
 }
 
@@ -148,8 +147,7 @@ void checkRoundTrip(double v, std::string_view text) {
 void checkText(std::string_view text, std::optional<std::string_view> ownFmt) {
     const bool numeric = isNumericText(text);
     const std::optional<double> value = textToNumber(text);
-    expect(value.has_value() == numeric, "TextToNumber succeeds exactly when IsNumericText",
-           text);
+    expect(value.has_value() == numeric, "TextToNumber succeeds exactly when IsNumericText", text);
     std::array<std::string_view, 4> patterns{DisplayPatterns[0], DisplayPatterns[1],
                                              DisplayPatterns[2]};
     std::size_t patternCount = DisplayPatterns.size();
@@ -218,8 +216,8 @@ void checkConversion(std::string_view input) {
     }
     if (!isNumericText(amount)) {
         expect(r.results == previous, "a refused amount leaves the results", input);
-        expect(r.amountText.empty() && r.prompt == AmountPrompt && r.promptColour == RefusalRed &&
-                   !r.backFaceSlot,
+        expect(r.amountText.empty() && r.prompt == AmountPrompt && r.promptColour == RefusalRed
+                   && !r.backFaceSlot,
                "a refused amount empties the box and shows the red prompt", input);
         return;
     }
@@ -230,8 +228,8 @@ void checkConversion(std::string_view input) {
            "the chosen box shows the amount formatted", input,
            r.results[static_cast<std::size_t>(slot)]);
     for (const std::string& box : r.results) {
-        expect(box.empty() || isWrittenBy(box, format), "every result is empty or formatted",
-               input, box + " under " + std::string(fmt));
+        expect(box.empty() || isWrittenBy(box, format), "every result is empty or formatted", input,
+               box + " under " + std::string(fmt));
     }
 }
 

@@ -62,8 +62,7 @@ void checkResult(const RatesReadResult& result) {
             expect(!refusal.missingCodes.isEmpty(), "missing currencies are named");
         }
         for (const QString& code : refusal.missingCodes) {
-            expect(isMarketCode(code), "only market currencies are missing",
-                   code.toStdString());
+            expect(isMarketCode(code), "only market currencies are missing", code.toStdString());
         }
         if (refusal.reason == RatesRefusalReason::InvalidRate) {
             expect(isMarketCode(refusal.code), "the invalid rate is a market currency's",
@@ -98,8 +97,8 @@ void checkResult(const RatesReadResult& result) {
 bool sameResult(const RatesReadResult& a, const RatesReadResult& b) {
     if (a.ok() != b.ok()) return false;
     if (a.ok()) return a.day->date == b.day->date && a.day->rates == b.day->rates;
-    return a.refusal.reason == b.refusal.reason && a.refusal.detail == b.refusal.detail &&
-           a.refusal.missingCodes == b.refusal.missingCodes && a.refusal.code == b.refusal.code;
+    return a.refusal.reason == b.refusal.reason && a.refusal.detail == b.refusal.detail
+           && a.refusal.missingCodes == b.refusal.missingCodes && a.refusal.code == b.refusal.code;
 }
 
 // Whether both took the same day or both refused. Where a broken file is

@@ -101,6 +101,14 @@
         <source>&amp;Save Results As...</source>
         <translation>Ergebnisse &amp;speichern unter...</translation>
     </message>
+    <message>
+        <source>&amp;Import Rates File...</source>
+        <translation>Kurs&amp;datei importieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Update Rates from the ECB</source>
+        <translation>Kurse von der &amp;EZB aktualisieren</translation>
+    </message>
 </context>
 <context>
     <name>ConverterWindow</name>
@@ -138,23 +146,23 @@
     </message>
     <message>
         <source>%1 is longer than %2 characters</source>
-        <translation>%1 ist länger als %2 Zeichen</translation>
+        <translation>%1: länger als %2 Zeichen</translation>
     </message>
     <message>
         <source>%1 is not a number</source>
-        <translation>%1 ist keine Zahl</translation>
+        <translation>%1: keine Zahl</translation>
     </message>
     <message>
         <source>%1 has a decimal comma: use &apos;.&apos; for decimals, &apos;,&apos; only between groups of three digits</source>
-        <translation>%1 hat ein Dezimalkomma: &apos;.&apos; für Dezimalstellen, &apos;,&apos; nur zwischen Dreiergruppen von Ziffern</translation>
+        <translation>%1: Dezimalkomma – Dezimalstellen mit „.“, „,“ nur zwischen Dreiergruppen von Ziffern</translation>
     </message>
     <message>
         <source>%1 is not finite</source>
-        <translation>%1 ist nicht endlich</translation>
+        <translation>%1: nicht endlich</translation>
     </message>
     <message>
         <source>%1 is zero</source>
-        <translation>%1 ist null</translation>
+        <translation>%1: null</translation>
     </message>
 </context>
 <context>
@@ -412,6 +420,10 @@
         <translation>&amp;Inhalt</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
         <source>The help file %1 could not be opened.</source>
         <translation>Die Hilfedatei %1 konnte nicht geöffnet werden.</translation>
     </message>
@@ -444,6 +456,25 @@
     <message>
         <source>Built-in rates</source>
         <translation>Eingebaute Kurse</translation>
+    </message>
+</context>
+<context>
+    <name>RatesCommands</name>
+    <message>
+        <source>Updating rates...</source>
+        <translation>Kurse werden aktualisiert...</translation>
+    </message>
+    <message>
+        <source>Import Rates File</source>
+        <translation>Kursdatei importieren</translation>
+    </message>
+    <message>
+        <source>ECB rates files (*.xml *.csv);;All files (*)</source>
+        <translation>EZB-Kursdateien (*.xml *.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The server %1 did not send the whole rates file within %2 seconds.</source>
+        <translation>Der Server %1 hat die Kursdatei nicht innerhalb von %2 Sekunden vollständig gesendet.</translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,14 @@
         <source>&amp;Save Results As...</source>
         <translation>&amp;Guardar resultados como...</translation>
     </message>
+    <message>
+        <source>&amp;Import Rates File...</source>
+        <translation>&amp;Importar archivo de tipos...</translation>
+    </message>
+    <message>
+        <source>&amp;Update Rates from the ECB</source>
+        <translation>Actualizar tipos desde el &amp;BCE</translation>
+    </message>
 </context>
 <context>
     <name>ConverterWindow</name>
@@ -138,23 +146,23 @@
     </message>
     <message>
         <source>%1 is longer than %2 characters</source>
-        <translation>%1 tiene más de %2 caracteres</translation>
+        <translation>%1: más de %2 caracteres</translation>
     </message>
     <message>
         <source>%1 is not a number</source>
-        <translation>%1 no es un número</translation>
+        <translation>%1: no es un número</translation>
     </message>
     <message>
         <source>%1 has a decimal comma: use &apos;.&apos; for decimals, &apos;,&apos; only between groups of three digits</source>
-        <translation>%1 tiene una coma decimal: &apos;.&apos; para los decimales, &apos;,&apos; solo entre grupos de tres cifras</translation>
+        <translation>%1: coma decimal – use «.» para los decimales y «,» solo entre grupos de tres cifras</translation>
     </message>
     <message>
         <source>%1 is not finite</source>
-        <translation>%1 no es finito</translation>
+        <translation>%1: no es finito</translation>
     </message>
     <message>
         <source>%1 is zero</source>
-        <translation>%1 es cero</translation>
+        <translation>%1: es cero</translation>
     </message>
 </context>
 <context>
@@ -412,6 +420,10 @@
         <translation>&amp;Contenido</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
         <source>The help file %1 could not be opened.</source>
         <translation>No se pudo abrir el archivo de ayuda %1.</translation>
     </message>
@@ -444,6 +456,25 @@
     <message>
         <source>Built-in rates</source>
         <translation>Tipos integrados</translation>
+    </message>
+</context>
+<context>
+    <name>RatesCommands</name>
+    <message>
+        <source>Updating rates...</source>
+        <translation>Actualizando tipos...</translation>
+    </message>
+    <message>
+        <source>Import Rates File</source>
+        <translation>Importar archivo de tipos</translation>
+    </message>
+    <message>
+        <source>ECB rates files (*.xml *.csv);;All files (*)</source>
+        <translation>Archivos de tipos del BCE (*.xml *.csv);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>The server %1 did not send the whole rates file within %2 seconds.</source>
+        <translation>El servidor %1 no envió el archivo de tipos completo en %2 segundos.</translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,14 @@
         <source>&amp;Save Results As...</source>
         <translation>&amp;Enregistrer les résultats sous...</translation>
     </message>
+    <message>
+        <source>&amp;Import Rates File...</source>
+        <translation>&amp;Importer un fichier de cours...</translation>
+    </message>
+    <message>
+        <source>&amp;Update Rates from the ECB</source>
+        <translation>Mettre à jour les cours depuis la &amp;BCE</translation>
+    </message>
 </context>
 <context>
     <name>ConverterWindow</name>
@@ -138,23 +146,23 @@
     </message>
     <message>
         <source>%1 is longer than %2 characters</source>
-        <translation>%1 dépasse %2 caractères</translation>
+        <translation>%1&#xa0;: plus de %2 caractères</translation>
     </message>
     <message>
         <source>%1 is not a number</source>
-        <translation>%1 n&apos;est pas un nombre</translation>
+        <translation>%1&#xa0;: pas un nombre</translation>
     </message>
     <message>
         <source>%1 has a decimal comma: use &apos;.&apos; for decimals, &apos;,&apos; only between groups of three digits</source>
-        <translation>%1 contient une virgule décimale : &apos;.&apos; pour les décimales, &apos;,&apos; seulement entre groupes de trois chiffres</translation>
+        <translation>%1&#xa0;: virgule décimale – le «&#xa0;.&#xa0;» sépare les décimales, la «&#xa0;,&#xa0;» seulement les groupes de trois chiffres</translation>
     </message>
     <message>
         <source>%1 is not finite</source>
-        <translation>%1 n&apos;est pas fini</translation>
+        <translation>%1&#xa0;: pas un nombre fini</translation>
     </message>
     <message>
         <source>%1 is zero</source>
-        <translation>%1 est nul</translation>
+        <translation>%1&#xa0;: zéro</translation>
     </message>
 </context>
 <context>
@@ -412,6 +420,10 @@
         <translation>S&amp;ommaire</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
         <source>The help file %1 could not be opened.</source>
         <translation>Le fichier d&apos;aide %1 n&apos;a pas pu être ouvert.</translation>
     </message>
@@ -444,6 +456,25 @@
     <message>
         <source>Built-in rates</source>
         <translation>Taux intégrés</translation>
+    </message>
+</context>
+<context>
+    <name>RatesCommands</name>
+    <message>
+        <source>Updating rates...</source>
+        <translation>Mise à jour des cours...</translation>
+    </message>
+    <message>
+        <source>Import Rates File</source>
+        <translation>Importer un fichier de cours</translation>
+    </message>
+    <message>
+        <source>ECB rates files (*.xml *.csv);;All files (*)</source>
+        <translation>Fichiers de cours de la BCE (*.xml *.csv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The server %1 did not send the whole rates file within %2 seconds.</source>
+        <translation>Le serveur %1 n’a pas envoyé tout le fichier de cours en %2 secondes.</translation>
     </message>
 </context>
 <context>

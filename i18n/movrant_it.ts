@@ -101,6 +101,14 @@
         <source>&amp;Save Results As...</source>
         <translation>&amp;Salva i risultati con nome...</translation>
     </message>
+    <message>
+        <source>&amp;Import Rates File...</source>
+        <translation>&amp;Importa file dei cambi...</translation>
+    </message>
+    <message>
+        <source>&amp;Update Rates from the ECB</source>
+        <translation>Aggiorna i cambi dalla &amp;BCE</translation>
+    </message>
 </context>
 <context>
     <name>ConverterWindow</name>
@@ -138,23 +146,23 @@
     </message>
     <message>
         <source>%1 is longer than %2 characters</source>
-        <translation>%1 supera i %2 caratteri</translation>
+        <translation>%1: più di %2 caratteri</translation>
     </message>
     <message>
         <source>%1 is not a number</source>
-        <translation>%1 non è un numero</translation>
+        <translation>%1: non è un numero</translation>
     </message>
     <message>
         <source>%1 has a decimal comma: use &apos;.&apos; for decimals, &apos;,&apos; only between groups of three digits</source>
-        <translation>%1 ha una virgola decimale: &apos;.&apos; per i decimali, &apos;,&apos; solo tra gruppi di tre cifre</translation>
+        <translation>%1: virgola decimale – usare «.» per i decimali, «,» solo tra gruppi di tre cifre</translation>
     </message>
     <message>
         <source>%1 is not finite</source>
-        <translation>%1 non è finito</translation>
+        <translation>%1: non è finito</translation>
     </message>
     <message>
         <source>%1 is zero</source>
-        <translation>%1 è zero</translation>
+        <translation>%1: è zero</translation>
     </message>
 </context>
 <context>
@@ -412,6 +420,10 @@
         <translation>&amp;Sommario</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
         <source>The help file %1 could not be opened.</source>
         <translation>Impossibile aprire il file della guida %1.</translation>
     </message>
@@ -444,6 +456,25 @@
     <message>
         <source>Built-in rates</source>
         <translation>Tassi predefiniti</translation>
+    </message>
+</context>
+<context>
+    <name>RatesCommands</name>
+    <message>
+        <source>Updating rates...</source>
+        <translation>Aggiornamento dei cambi...</translation>
+    </message>
+    <message>
+        <source>Import Rates File</source>
+        <translation>Importa file dei cambi</translation>
+    </message>
+    <message>
+        <source>ECB rates files (*.xml *.csv);;All files (*)</source>
+        <translation>File dei cambi BCE (*.xml *.csv);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>The server %1 did not send the whole rates file within %2 seconds.</source>
+        <translation>Il server %1 non ha inviato l’intero file dei cambi entro %2 secondi.</translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,14 @@
         <source>&amp;Save Results As...</source>
         <translation>Resultaten &amp;opslaan als...</translation>
     </message>
+    <message>
+        <source>&amp;Import Rates File...</source>
+        <translation>&amp;Koersbestand importeren...</translation>
+    </message>
+    <message>
+        <source>&amp;Update Rates from the ECB</source>
+        <translation>Koersen bijwerken van de &amp;ECB</translation>
+    </message>
 </context>
 <context>
     <name>ConverterWindow</name>
@@ -138,23 +146,23 @@
     </message>
     <message>
         <source>%1 is longer than %2 characters</source>
-        <translation>%1 is langer dan %2 tekens</translation>
+        <translation>%1: langer dan %2 tekens</translation>
     </message>
     <message>
         <source>%1 is not a number</source>
-        <translation>%1 is geen getal</translation>
+        <translation>%1: geen getal</translation>
     </message>
     <message>
         <source>%1 has a decimal comma: use &apos;.&apos; for decimals, &apos;,&apos; only between groups of three digits</source>
-        <translation>%1 heeft een decimale komma: &apos;.&apos; voor decimalen, &apos;,&apos; alleen tussen groepen van drie cijfers</translation>
+        <translation>%1: decimale komma – gebruik ‘.’ voor decimalen, ‘,’ alleen tussen groepen van drie cijfers</translation>
     </message>
     <message>
         <source>%1 is not finite</source>
-        <translation>%1 is niet eindig</translation>
+        <translation>%1: niet eindig</translation>
     </message>
     <message>
         <source>%1 is zero</source>
-        <translation>%1 is nul</translation>
+        <translation>%1: nul</translation>
     </message>
 </context>
 <context>
@@ -412,6 +420,10 @@
         <translation>&amp;Inhoud</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
         <source>The help file %1 could not be opened.</source>
         <translation>Het helpbestand %1 kon niet worden geopend.</translation>
     </message>
@@ -444,6 +456,25 @@
     <message>
         <source>Built-in rates</source>
         <translation>Ingebouwde koersen</translation>
+    </message>
+</context>
+<context>
+    <name>RatesCommands</name>
+    <message>
+        <source>Updating rates...</source>
+        <translation>Koersen worden bijgewerkt...</translation>
+    </message>
+    <message>
+        <source>Import Rates File</source>
+        <translation>Koersbestand importeren</translation>
+    </message>
+    <message>
+        <source>ECB rates files (*.xml *.csv);;All files (*)</source>
+        <translation>ECB-koersbestanden (*.xml *.csv);;Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>The server %1 did not send the whole rates file within %2 seconds.</source>
+        <translation>De server %1 heeft het koersbestand niet binnen %2 seconden volledig verzonden.</translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,14 @@
         <source>&amp;Save Results As...</source>
         <translation>&amp;Guardar resultados como...</translation>
     </message>
+    <message>
+        <source>&amp;Import Rates File...</source>
+        <translation>&amp;Importar ficheiro de câmbios...</translation>
+    </message>
+    <message>
+        <source>&amp;Update Rates from the ECB</source>
+        <translation>Atualizar câmbios a partir do &amp;BCE</translation>
+    </message>
 </context>
 <context>
     <name>ConverterWindow</name>
@@ -138,23 +146,23 @@
     </message>
     <message>
         <source>%1 is longer than %2 characters</source>
-        <translation>%1 tem mais de %2 caracteres</translation>
+        <translation>%1: mais de %2 caracteres</translation>
     </message>
     <message>
         <source>%1 is not a number</source>
-        <translation>%1 não é um número</translation>
+        <translation>%1: não é um número</translation>
     </message>
     <message>
         <source>%1 has a decimal comma: use &apos;.&apos; for decimals, &apos;,&apos; only between groups of three digits</source>
-        <translation>%1 tem uma vírgula decimal: &apos;.&apos; para as decimais, &apos;,&apos; só entre grupos de três algarismos</translation>
+        <translation>%1: vírgula decimal – use «.» para as casas decimais e «,» só entre grupos de três algarismos</translation>
     </message>
     <message>
         <source>%1 is not finite</source>
-        <translation>%1 não é finito</translation>
+        <translation>%1: não é finito</translation>
     </message>
     <message>
         <source>%1 is zero</source>
-        <translation>%1 é zero</translation>
+        <translation>%1: é zero</translation>
     </message>
 </context>
 <context>
@@ -412,6 +420,10 @@
         <translation>&amp;Conteúdo</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
         <source>The help file %1 could not be opened.</source>
         <translation>Não foi possível abrir o ficheiro de ajuda %1.</translation>
     </message>
@@ -444,6 +456,25 @@
     <message>
         <source>Built-in rates</source>
         <translation>Taxas incorporadas</translation>
+    </message>
+</context>
+<context>
+    <name>RatesCommands</name>
+    <message>
+        <source>Updating rates...</source>
+        <translation>A atualizar câmbios...</translation>
+    </message>
+    <message>
+        <source>Import Rates File</source>
+        <translation>Importar ficheiro de câmbios</translation>
+    </message>
+    <message>
+        <source>ECB rates files (*.xml *.csv);;All files (*)</source>
+        <translation>Ficheiros de câmbios do BCE (*.xml *.csv);;Todos os ficheiros (*)</translation>
+    </message>
+    <message>
+        <source>The server %1 did not send the whole rates file within %2 seconds.</source>
+        <translation>O servidor %1 não enviou o ficheiro de câmbios completo em %2 segundos.</translation>
     </message>
 </context>
 <context>

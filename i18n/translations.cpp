@@ -21,9 +21,9 @@ Translations::Translations(const QLocale& locale) {
     // Qt's texts in the language the program speaks now, not the next one
     // on the user's list. Qt ships its Portuguese as pt_BR only.
     const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    qtInstalled_ = qt_.load(QtFile + u'_' + language_, qtFolder) ||
-                   (language_ == QLatin1String("pt") &&
-                    qt_.load(QtFile + QStringLiteral("_pt_BR"), qtFolder));
+    qtInstalled_ = qt_.load(QtFile + u'_' + language_, qtFolder)
+                   || (language_ == QLatin1String("pt")
+                       && qt_.load(QtFile + QStringLiteral("_pt_BR"), qtFolder));
     if (qtInstalled_) QCoreApplication::installTranslator(&qt_);
 }
 

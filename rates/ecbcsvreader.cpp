@@ -14,8 +14,8 @@ QByteArrayView trimmed(QByteArrayView field) {
     while (!field.isEmpty() && (field.front() == ' ' || field.front() == '\t')) {
         field = field.sliced(1);
     }
-    while (!field.isEmpty() && (field.back() == ' ' || field.back() == '\t' ||
-                                field.back() == '\r')) {
+    while (!field.isEmpty()
+           && (field.back() == ' ' || field.back() == '\t' || field.back() == '\r')) {
         field.chop(1);
     }
     return field;

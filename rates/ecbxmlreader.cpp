@@ -30,9 +30,9 @@ public:
     QXmlStreamReader::TokenType readNext() {
         for (;;) {
             const QXmlStreamReader::TokenType token = xml_.readNext();
-            if (token != QXmlStreamReader::Invalid ||
-                xml_.error() != QXmlStreamReader::PrematureEndOfDocumentError ||
-                fed_ == data_.size()) {
+            if (token != QXmlStreamReader::Invalid
+                || xml_.error() != QXmlStreamReader::PrematureEndOfDocumentError
+                || fed_ == data_.size()) {
                 return token;
             }
             const qsizetype size = std::min(blockSize_, data_.size() - fed_);
@@ -60,10 +60,9 @@ void readCubes(QXmlStreamReader& xml, BlockFeeder& feeder, ReferenceDayPicker& p
         const QXmlStreamReader::TokenType token = feeder.readNext();
         if (token == QXmlStreamReader::Invalid) break;
         if (token == QXmlStreamReader::EndDocument) break;
-        const bool isCube = (token == QXmlStreamReader::StartElement ||
-                             token == QXmlStreamReader::EndElement) &&
-                            xml.name() == u"Cube" &&
-                            xml.namespaceUri() == EcbXmlReader::EurofxrefNamespace;
+        const bool isCube =
+            (token == QXmlStreamReader::StartElement || token == QXmlStreamReader::EndElement)
+            && xml.name() == u"Cube" && xml.namespaceUri() == EcbXmlReader::EurofxrefNamespace;
         if (!isCube) continue;
         if (token == QXmlStreamReader::StartElement) {
             sawCube = true;
@@ -80,7 +79,8 @@ void readCubes(QXmlStreamReader& xml, BlockFeeder& feeder, ReferenceDayPicker& p
                                                    "RatesReader", "a currency without a rate")));
                     return;
                 }
-                (void)picker.addRate(attributes.value(QLatin1String("currency")), attributes.value(QLatin1String("rate")));
+                (void)picker.addRate(attributes.value(QLatin1String("currency")),
+                                     attributes.value(QLatin1String("rate")));
             } else if (picker.inDay()) {
                 picker.refuse(RatesRefusalReason::Malformed,
                               damaged(xml, QCoreApplication::translate(
@@ -121,13 +121,13 @@ RatesReadResult EcbXmlReader::read(QByteArrayView data, QDate today, qsizetype b
     // The root element tells a rates file from an error page or anything else.
     for (;;) {
         const QXmlStreamReader::TokenType token = feeder.readNext();
-        if (token == QXmlStreamReader::StartElement || token == QXmlStreamReader::Invalid ||
-            token == QXmlStreamReader::EndDocument) {
+        if (token == QXmlStreamReader::StartElement || token == QXmlStreamReader::Invalid
+            || token == QXmlStreamReader::EndDocument) {
             break;
         }
     }
-    if (!xml.isStartElement() || xml.name() != u"Envelope" ||
-        xml.namespaceUri() != GesmesNamespace) {
+    if (!xml.isStartElement() || xml.name() != u"Envelope"
+        || xml.namespaceUri() != GesmesNamespace) {
         picker.refuse(RatesRefusalReason::NotRatesFile,
                       QCoreApplication::translate(
                           "RatesReader", "The file is not a rates file of the European Central "

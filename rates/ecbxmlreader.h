@@ -26,7 +26,7 @@ public:
     // The XML reader is given the bytes a block at a time, so that reading
     // can stop early without decoding the rest. The day taken never depends
     // on the block size; for a broken file, the fault reported first may.
-    static constexpr qsizetype DefaultBlockSize = 16 * 1024;
+    static constexpr qsizetype DefaultBlockSize = qsizetype{16} * 1024;
 
     [[nodiscard]] static RatesReadResult read(QByteArrayView data, QDate today,
                                               qsizetype blockSize = DefaultBlockSize);

@@ -15,36 +15,25 @@ constexpr auto ecbDailyRatesUrl = "https://www.ecb.europa.eu/stats/eurofxref/eur
 // A rates file never needs more; more means a loop.
 constexpr int maxRedirects = 5;
 
-bool isHttps(const QUrl& url)
-{
+bool isHttps(const QUrl& url) {
     return url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
 }
 
 }  // namespace
 
 RatesFetcher::RatesFetcher(QObject* parent)
-    : QObject(parent)
-    , network_(new QNetworkAccessManager(this))
-{
-}
+    : QObject(parent), network_(new QNetworkAccessManager(this)) {}
 
-RatesFetcher::~RatesFetcher()
-{
-    dropReply();
-}
+RatesFetcher::~RatesFetcher() { dropReply(); }
 
-QUrl RatesFetcher::sourceUrl()
-{
+QUrl RatesFetcher::sourceUrl() {
     const QString fromEnvironment = qEnvironmentVariable("MOVRANT_RATES_URL").trimmed();
-    if (!fromEnvironment.isEmpty())
-        return QUrl(fromEnvironment);
+    if (!fromEnvironment.isEmpty()) return QUrl(fromEnvironment);
     return QUrl(QString::fromLatin1(ecbDailyRatesUrl));
 }
 
-bool RatesFetcher::fetch(const QUrl& url)
-{
-    if (reply_)
-        return false;
+bool RatesFetcher::fetch(const QUrl& url) {
+    if (reply_) return false;
 
     url_ = url;
     body_.clear();
@@ -68,29 +57,18 @@ bool RatesFetcher::fetch(const QUrl& url)
     return true;
 }
 
-void RatesFetcher::cancel()
-{
+void RatesFetcher::cancel() {
     dropReply();
     body_.clear();
 }
 
-bool RatesFetcher::isBusy() const
-{
-    return reply_ != nullptr;
-}
+bool RatesFetcher::isBusy() const { return reply_ != nullptr; }
 
-void RatesFetcher::setTimeout(int milliseconds)
-{
-    timeoutMs_ = qMax(0, milliseconds);
-}
+void RatesFetcher::setTimeout(int milliseconds) { timeoutMs_ = qMax(0, milliseconds); }
 
-int RatesFetcher::timeout() const
-{
-    return timeoutMs_;
-}
+int RatesFetcher::timeout() const { return timeoutMs_; }
 
-void RatesFetcher::onRedirected(const QUrl& target)
-{
+void RatesFetcher::onRedirected(const QUrl& target) {
     if (!isHttps(target)) {
         refuseRedirect(target);
         return;
@@ -100,20 +78,17 @@ void RatesFetcher::onRedirected(const QUrl& target)
     emit reply_->redirectAllowed();
 }
 
-void RatesFetcher::refuseRedirect(const QUrl& target)
-{
+void RatesFetcher::refuseRedirect(const QUrl& target) {
     fail(Failure::InsecureRedirect,
          tr("The server %1 redirected the download to %2, which is not a secure "
             "(https) address.")
              .arg(url_.host(), target.toDisplayString()));
 }
 
-void RatesFetcher::onMetaDataChanged()
-{
+void RatesFetcher::onMetaDataChanged() {
     // A redirect's own body is never delivered, so its length does not count.
     const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (status >= 300 && status <= 399)
-        return;
+    if (status >= 300 && status <= 399) return;
 
     bool known = false;
     const qlonglong length =
@@ -126,8 +101,7 @@ void RatesFetcher::onMetaDataChanged()
     }
 }
 
-void RatesFetcher::onReadyRead()
-{
+void RatesFetcher::onReadyRead() {
     if (reply_->bytesAvailable() > maxBodySize - body_.size()) {
         fail(Failure::TooLarge, tr("The server %1 sent more than 8 MB; rates files over 8 MB are "
                                    "refused.")
@@ -137,8 +111,7 @@ void RatesFetcher::onReadyRead()
     body_ += reply_->readAll();
 }
 
-void RatesFetcher::onFinished()
-{
+void RatesFetcher::onFinished() {
     const QNetworkReply::NetworkError error = reply_->error();
     const QVariant status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const int code = status.toInt();
@@ -158,17 +131,17 @@ void RatesFetcher::onFinished()
     // The status counts only when the answer came: after a followed redirect
     // that then failed, it is still the redirect's.
     const bool answered = error == QNetworkReply::NoError
-        || (error >= QNetworkReply::ContentAccessDenied
-            && error <= QNetworkReply::UnknownContentError)
-        || (error >= QNetworkReply::InternalServerError
-            && error <= QNetworkReply::UnknownServerError)
-        || (error == QNetworkReply::ProtocolUnknownError && redirect);
+                          || (error >= QNetworkReply::ContentAccessDenied
+                              && error <= QNetworkReply::UnknownContentError)
+                          || (error >= QNetworkReply::InternalServerError
+                              && error <= QNetworkReply::UnknownServerError)
+                          || (error == QNetworkReply::ProtocolUnknownError && redirect);
     if (answered && status.isValid() && (code < 200 || code > 299)) {
         const QString reason =
             reply_->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-        const QString answer = reason.isEmpty()
-            ? QStringLiteral("HTTP %1").arg(code)
-            : QStringLiteral("HTTP %1 %2").arg(QString::number(code), reason);
+        const QString answer =
+            reason.isEmpty() ? QStringLiteral("HTTP %1").arg(code)
+                             : QStringLiteral("HTTP %1 %2").arg(QString::number(code), reason);
         fail(Failure::HttpStatus, tr("The server %1 answered %2.").arg(url_.host(), answer));
         return;
     }
@@ -177,34 +150,29 @@ void RatesFetcher::onFinished()
         return;
     }
 
-    onReadyRead();  // whatever came with the end of the answer
-    if (!reply_)
-        return;  // that was too much
+    onReadyRead();        // whatever came with the end of the answer
+    if (!reply_) return;  // that was too much
 
     QByteArray body = std::exchange(body_, QByteArray());
     dropReply();
     emit finished(body);
 }
 
-void RatesFetcher::dropReply()
-{
-    if (!reply_)
-        return;
+void RatesFetcher::dropReply() {
+    if (!reply_) return;
     QNetworkReply* reply = std::exchange(reply_, nullptr);
     reply->disconnect(this);
     reply->abort();
     reply->deleteLater();
 }
 
-void RatesFetcher::fail(Failure kind, const QString& detail)
-{
+void RatesFetcher::fail(Failure kind, const QString& detail) {
     dropReply();
     body_.clear();
     emit failed(kind, detail);
 }
 
-void RatesFetcher::failFromReplyError()
-{
+void RatesFetcher::failFromReplyError() {
     const QString host = url_.host();
     switch (reply_->error()) {
     case QNetworkReply::HostNotFoundError:

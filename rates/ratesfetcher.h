@@ -40,7 +40,7 @@ public:
     };
     Q_ENUM(Failure)
 
-    static constexpr qint64 maxBodySize = 8 * 1024 * 1024;
+    static constexpr qint64 maxBodySize = qint64{8} * 1024 * 1024;
     static constexpr int defaultTimeoutMs = 20'000;
 
     explicit RatesFetcher(QObject* parent = nullptr);

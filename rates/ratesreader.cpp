@@ -9,8 +9,9 @@ namespace movrant {
 
 RatesReader::Format RatesReader::detectFormat(QByteArrayView data) {
     if (data.startsWith("\xEF\xBB\xBF")) data = data.sliced(3);
-    while (!data.isEmpty() && (data.front() == ' ' || data.front() == '\t' ||
-                               data.front() == '\r' || data.front() == '\n')) {
+    while (!data.isEmpty()
+           && (data.front() == ' ' || data.front() == '\t' || data.front() == '\r'
+               || data.front() == '\n')) {
         data = data.sliced(1);
     }
     if (data.startsWith("<")) return Format::Xml;

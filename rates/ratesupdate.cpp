@@ -11,16 +11,14 @@ namespace movrant {
 
 namespace {
 
-RatesUpdateOutcome failed(RatesUpdateOutcome::Failure failure, const QString& cause)
-{
+RatesUpdateOutcome failed(RatesUpdateOutcome::Failure failure, const QString& cause) {
     RatesUpdateOutcome outcome;
     outcome.failure = failure;
     outcome.cause = cause;
     return outcome;
 }
 
-RatesUpdateOutcome::Failure failureOf(RatesRefusalReason reason)
-{
+RatesUpdateOutcome::Failure failureOf(RatesRefusalReason reason) {
     using Failure = RatesUpdateOutcome::Failure;
     switch (reason) {
     case RatesRefusalReason::NotRatesFile:
@@ -38,19 +36,14 @@ RatesUpdateOutcome::Failure failureOf(RatesRefusalReason reason)
 }
 
 // A sentence from the store's problem text, which has no full stop of its own.
-QString sentence(const QString& text)
-{
-    return text.endsWith(u'.') ? text : text + u'.';
-}
+QString sentence(const QString& text) { return text.endsWith(u'.') ? text : text + u'.'; }
 
-QString unreadableText(const QString& path, const QString& why)
-{
+QString unreadableText(const QString& path, const QString& why) {
     return QCoreApplication::translate("RatesUpdate", "The file %1 cannot be read: %2.")
         .arg(path, why);
 }
 
-QString tooLargeText(const QString& path)
-{
+QString tooLargeText(const QString& path) {
     return QCoreApplication::translate(
                "RatesUpdate", "The file %1 is larger than 8 MB; rates files are much smaller.")
         .arg(path);
@@ -58,28 +51,21 @@ QString tooLargeText(const QString& path)
 
 }  // namespace
 
-QString RatesUpdateOutcome::message() const
-{
+QString RatesUpdateOutcome::message() const {
     return ok() ? QString() : RatesUpdate::failureMessage(cause);
 }
 
-RatesUpdate::RatesUpdate(SettingsStore& store)
-    : store_(store)
-{
-}
+RatesUpdate::RatesUpdate(SettingsStore& store) : store_(store) {}
 
-QString RatesUpdate::failureMessage(const QString& cause)
-{
+QString RatesUpdate::failureMessage(const QString& cause) {
     return QCoreApplication::translate("RatesUpdate", "The rates were not updated. %1").arg(cause);
 }
 
-RatesUpdateOutcome RatesUpdate::apply(QByteArrayView data, const QDateTime& now)
-{
+RatesUpdateOutcome RatesUpdate::apply(QByteArrayView data, const QDateTime& now) {
     using Failure = RatesUpdateOutcome::Failure;
 
     const RatesReadResult read = RatesReader::read(data, now.date());
-    if (!read.ok())
-        return failed(failureOf(read.refusal.reason), read.refusal.detail);
+    if (!read.ok()) return failed(failureOf(read.refusal.reason), read.refusal.detail);
 
     const ReferenceDay& day = *read.day;
     const RateDerivation::Result derived = RateDerivation::derive(day.rates);
@@ -117,8 +103,7 @@ RatesUpdateOutcome RatesUpdate::apply(QByteArrayView data, const QDateTime& now)
     return outcome;
 }
 
-RatesUpdateOutcome RatesUpdate::applyFile(const QString& path, const QDateTime& now)
-{
+RatesUpdateOutcome RatesUpdate::applyFile(const QString& path, const QDateTime& now) {
     using Failure = RatesUpdateOutcome::Failure;
 
     if (QFileInfo(path).isDir())
@@ -129,13 +114,11 @@ RatesUpdateOutcome RatesUpdate::applyFile(const QString& path, const QDateTime& 
     if (!file.open(QIODevice::ReadOnly))
         return failed(Failure::UnreadableFile, unreadableText(path, file.errorString()));
     // Pipes and devices have no size: the read itself is capped too.
-    if (file.size() > maxFileSize)
-        return failed(Failure::UnreadableFile, tooLargeText(path));
+    if (file.size() > maxFileSize) return failed(Failure::UnreadableFile, tooLargeText(path));
     const QByteArray data = file.read(maxFileSize + 1);
     if (file.error() != QFileDevice::NoError)
         return failed(Failure::UnreadableFile, unreadableText(path, file.errorString()));
-    if (data.size() > maxFileSize)
-        return failed(Failure::UnreadableFile, tooLargeText(path));
+    if (data.size() > maxFileSize) return failed(Failure::UnreadableFile, tooLargeText(path));
     return apply(data, now);
 }
 

@@ -54,7 +54,7 @@ struct RatesUpdateOutcome {
 class RatesUpdate {
 public:
     // Files larger than this are refused without being read.
-    static constexpr qint64 maxFileSize = 8 * 1024 * 1024;
+    static constexpr qint64 maxFileSize = qint64{8} * 1024 * 1024;
 
     explicit RatesUpdate(SettingsStore& store);
 

@@ -11,7 +11,8 @@ packages=(cmake make g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-svg-dev
           qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n)
 if [ "${1:-run}" = test ]; then
     packages+=(xvfb xauth libgtest-dev libbenchmark-dev
-               desktop-file-utils appstream x11-utils xdotool dpkg-dev)
+               desktop-file-utils appstream x11-utils xdotool dpkg-dev
+               clang-format clang-tidy)
 fi
 if [ "${1:-run}" = fuzz ]; then
     packages+=(clang libclang-rt-14-dev)

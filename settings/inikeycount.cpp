@@ -5,31 +5,20 @@
 
 namespace {
 
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\f' || c == '\v';
-}
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\f' || c == '\v'; }
 
-bool isLineEnd(char c)
-{
-    return c == '\n' || c == '\r';
-}
+bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
 
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
 
 // A key or section name with its %XX and %UXXXX escapes decoded; the result
 // is only compared, so it stays in bytes (a %U escape as "\x01" plus hex).
-QByteArray unescapedName(QByteArrayView name)
-{
+QByteArray unescapedName(QByteArrayView name) {
     QByteArray result;
     result.reserve(name.size());
     for (qsizetype i = 0; i < name.size(); ++i) {
@@ -49,31 +38,25 @@ QByteArray unescapedName(QByteArrayView name)
     return result;
 }
 
-QByteArrayView trimmed(QByteArrayView text)
-{
-    while (!text.isEmpty() && isBlank(text.front()))
-        text = text.sliced(1);
-    while (!text.isEmpty() && isBlank(text.back()))
-        text.chop(1);
+QByteArrayView trimmed(QByteArrayView text) {
+    while (!text.isEmpty() && isBlank(text.front())) text = text.sliced(1);
+    while (!text.isEmpty() && isBlank(text.back())) text.chop(1);
     return text;
 }
 
 // Calls onLine(section, line) for each line that names a key (or is no
 // key for Qt at all), with the section it is in.
-template<typename OnLine>
-void forEachKeyLine(QByteArrayView text, bool decodeSections, OnLine onLine)
-{
+template <typename OnLine>
+void forEachKeyLine(QByteArrayView text, bool decodeSections, OnLine onLine) {
     QByteArray section;
     const qsizetype size = text.size();
     qsizetype pos = 0;
     while (pos < size) {
         qsizetype end = pos;
-        while (end < size && !isLineEnd(text[end]))
-            ++end;
+        while (end < size && !isLineEnd(text[end])) ++end;
         const QByteArrayView line = trimmed(text.sliced(pos, end - pos));
         pos = end + 1;
-        if (line.isEmpty() || line.front() == ';')
-            continue;
+        if (line.isEmpty() || line.front() == ';') continue;
         if (line.front() == '[') {
             if (decodeSections) {
                 const qsizetype close = line.indexOf(']');
@@ -89,15 +72,13 @@ void forEachKeyLine(QByteArrayView text, bool decodeSections, OnLine onLine)
 
 }  // namespace
 
-qsizetype iniKeyLineCount(QByteArrayView text)
-{
+qsizetype iniKeyLineCount(QByteArrayView text) {
     qsizetype lines = 0;
     forEachKeyLine(text, false, [&lines](const QByteArray&, QByteArrayView) { ++lines; });
     return lines;
 }
 
-qsizetype iniKeyCount(QByteArrayView text)
-{
+qsizetype iniKeyCount(QByteArrayView text) {
     QSet<QByteArray> keys;
     forEachKeyLine(text, true, [&keys](const QByteArray& section, QByteArrayView line) {
         // A line that is no key for Qt is lost at the next rewrite: it

@@ -8,8 +8,7 @@
 
 #include <sys/stat.h>
 
-PathKind pathKind(const QString& path)
-{
+PathKind pathKind(const QString& path) {
     struct stat status {};
     if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
         switch (errno) {
@@ -24,21 +23,15 @@ PathKind pathKind(const QString& path)
             return PathKind::Other;
         }
     }
-    if (S_ISREG(status.st_mode))
-        return PathKind::RegularFile;
-    if (S_ISDIR(status.st_mode))
-        return PathKind::Directory;
-    if (S_ISFIFO(status.st_mode))
-        return PathKind::Fifo;
-    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode))
-        return PathKind::Device;
-    if (S_ISSOCK(status.st_mode))
-        return PathKind::Socket;
+    if (S_ISREG(status.st_mode)) return PathKind::RegularFile;
+    if (S_ISDIR(status.st_mode)) return PathKind::Directory;
+    if (S_ISFIFO(status.st_mode)) return PathKind::Fifo;
+    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) return PathKind::Device;
+    if (S_ISSOCK(status.st_mode)) return PathKind::Socket;
     return PathKind::Other;
 }
 
-QString pathKindPhrase(PathKind kind)
-{
+QString pathKindPhrase(PathKind kind) {
     switch (kind) {
     case PathKind::Missing:
     case PathKind::RegularFile:
@@ -61,14 +54,12 @@ QString pathKindPhrase(PathKind kind)
     return QCoreApplication::translate("SettingsStore", "not a file");
 }
 
-QString symbolicLinkEnd(const QString& path)
-{
+QString symbolicLinkEnd(const QString& path) {
     // The kernel gives up after 40 links; so does this.
     QString current = path;
     for (int links = 0; links <= 40; ++links) {
         const QFileInfo info(current);
-        if (!info.isSymLink())
-            return current;
+        if (!info.isSymLink()) return current;
         current = info.symLinkTarget();
     }
     return {};

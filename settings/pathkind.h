@@ -4,11 +4,11 @@
 
 // What a path names on disk, symbolic links followed to their end.
 enum class PathKind {
-    Missing,      // nothing there yet (also a link to nothing, or a path through a file)
+    Missing,  // nothing there yet (also a link to nothing, or a path through a file)
     RegularFile,
     Directory,
     Fifo,
-    Device,       // character or block device
+    Device,  // character or block device
     Socket,
     LinkLoop,     // symbolic links that never end in anything
     Unreachable,  // a folder on the way may not be searched

@@ -5,12 +5,10 @@
 #include <QCoreApplication>
 
 RateSource RateSource::fromStoredTexts(const QString& kindText, const QString& dateText,
-                                       const QString& updatedText)
-{
+                                       const QString& updatedText) {
     RateSource source;
     const QDate date = QDate::fromString(dateText, Qt::ISODate);
-    if (!date.isValid())
-        return source;
+    if (!date.isValid()) return source;
     if (kindText == SettingsKeys::ecbSource)
         source.kind = Kind::Ecb;
     else if (kindText == SettingsKeys::handSource)
@@ -22,8 +20,7 @@ RateSource RateSource::fromStoredTexts(const QString& kindText, const QString& d
     return source;
 }
 
-RateSource RateSource::read(SettingsStore& store)
-{
+RateSource RateSource::read(SettingsStore& store) {
     using namespace SettingsKeys;
     const QString kind = store.value(rateSourceSection, rateSourceKey, builtInSource);
     const QString date = store.value(rateSourceSection, rateDateKey, QString());
@@ -31,16 +28,14 @@ RateSource RateSource::read(SettingsStore& store)
     return fromStoredTexts(kind, date, updated);
 }
 
-QList<SettingsStore::Entry> RateSource::entries() const
-{
+QList<SettingsStore::Entry> RateSource::entries() const {
     using namespace SettingsKeys;
     return {{rateSourceSection, rateSourceKey, kindText()},
             {rateSourceSection, rateDateKey, dateText()},
             {rateSourceSection, rateUpdatedKey, updatedText()}};
 }
 
-QString RateSource::kindText() const
-{
+QString RateSource::kindText() const {
     switch (kind) {
     case Kind::Ecb:
         return SettingsKeys::ecbSource;
@@ -52,38 +47,32 @@ QString RateSource::kindText() const
     return SettingsKeys::builtInSource;
 }
 
-QString RateSource::dateText() const
-{
+QString RateSource::dateText() const {
     return date.isValid() ? date.toString(Qt::ISODate) : QString();
 }
 
-QString RateSource::updatedText() const
-{
+QString RateSource::updatedText() const {
     return updated.isValid() ? updated.toString(Qt::ISODateWithMs) : QString();
 }
 
-qint64 RateSource::ageInDays(const QDate& today) const
-{
-    if (kind != Kind::Ecb || !date.isValid() || !today.isValid())
-        return 0;
+qint64 RateSource::ageInDays(const QDate& today) const {
+    if (kind != Kind::Ecb || !date.isValid() || !today.isValid()) return 0;
     return date.daysTo(today);
 }
 
-bool RateSource::isStale(const QDate& today) const
-{
-    return ageInDays(today) > staleAfterDays;
-}
+bool RateSource::isStale(const QDate& today) const { return ageInDays(today) > staleAfterDays; }
 
-QString RateSource::description(const QDate& today, const QLocale& locale) const
-{
+QString RateSource::description(const QDate& today, const QLocale& locale) const {
     const QString day = locale.toString(date, QStringLiteral("d MMM yyyy"));
     switch (kind) {
     case Kind::BuiltIn:
         break;
     case Kind::Ecb: {
-        QString line = QCoreApplication::translate("RateSource", "ECB reference rates of %1").arg(day);
+        QString line =
+            QCoreApplication::translate("RateSource", "ECB reference rates of %1").arg(day);
         if (isStale(today))
-            line += u' '
+            line +=
+                u' '
                 + QCoreApplication::translate("RateSource", "(%1 days old: Tools > Update Rates)")
                       .arg(ageInDays(today));
         return line;
@@ -96,14 +85,12 @@ QString RateSource::description(const QDate& today, const QLocale& locale) const
 
 QList<SettingsStore::Entry> rateUpdateEntries(const movrant::RateSet& perEuro,
                                               const movrant::RateSet& perDollar,
-                                              const RateSource& source)
-{
+                                              const RateSource& source) {
     QList<SettingsStore::Entry> entries;
     for (const auto set : {movrant::RateSetKind::PerEuro, movrant::RateSetKind::PerDollar}) {
         const movrant::RateSet& rates = set == movrant::RateSetKind::PerEuro ? perEuro : perDollar;
         for (int slot = 0; slot < movrant::SlotCount; ++slot) {
-            if (movrant::CurrencyTable::isFixedRate(set, slot))
-                continue;
+            if (movrant::CurrencyTable::isFixedRate(set, slot)) continue;
             entries.append({SettingsKeys::ratesSection, SettingsKeys::rateKey(set, slot),
                             QString::fromStdString(rates[static_cast<std::size_t>(slot)])});
         }

@@ -2,8 +2,8 @@
 
 #include <QDate>
 #include <QDateTime>
-#include <QLocale>
 #include <QList>
+#include <QLocale>
 #include <QString>
 
 #include "core/currencytable.h"
@@ -25,7 +25,8 @@ struct RateSource {
     // Reads the stored texts ("builtin", "ecb", "hand"; ISO date; ISO
     // timestamp). Anything unknown or a missing or invalid date reads as the
     // built-in rates.
-    [[nodiscard]] static RateSource fromStoredTexts(const QString& kindText, const QString& dateText,
+    [[nodiscard]] static RateSource fromStoredTexts(const QString& kindText,
+                                                    const QString& dateText,
                                                     const QString& updatedText);
     // The source recorded in the store: its "Rates" section.
     [[nodiscard]] static RateSource read(SettingsStore& store);

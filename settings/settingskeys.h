@@ -36,8 +36,7 @@ inline constexpr QLatin1StringView handSource("hand");
 
 // The key of one rate in ratesSection: "Text3(5)" per euro, "Text6(5)" per
 // US dollar, with the slot number in brackets.
-inline QString rateKey(movrant::RateSetKind set, int slot)
-{
+inline QString rateKey(movrant::RateSetKind set, int slot) {
     const QLatin1StringView prefix(set == movrant::RateSetKind::PerEuro ? "Text3(" : "Text6(");
     return prefix + QString::number(slot) + u')';
 }

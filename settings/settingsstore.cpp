@@ -31,7 +31,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-
 namespace {
 
 // The user's own store, where Qt's native per-user settings of organisation
@@ -56,8 +55,7 @@ constexpr int kLockWaitMs = 2000;
 // Qt's reader also drops what it takes as syntax in any unquoted value:
 // blanks at either end, double quotes, a ";" and what follows it, and it
 // expands backslash escapes; the raw line cannot be recovered through it.
-std::optional<QString> textFromValue(const QVariant& value)
-{
+std::optional<QString> textFromValue(const QVariant& value) {
     switch (value.typeId()) {
     case QMetaType::QString:
         return value.toString();
@@ -69,67 +67,56 @@ std::optional<QString> textFromValue(const QVariant& value)
             if (item.typeId() == QMetaType::QVariantList || item.typeId() == QMetaType::QStringList)
                 return std::nullopt;
             const std::optional<QString> text = textFromValue(item);
-            if (!text)
-                return std::nullopt;
+            if (!text) return std::nullopt;
             items.append(*text);
         }
         return items.join(u',');
     }
     default:
-        if (!value.isValid() || !value.canConvert<QString>())
-            return std::nullopt;
+        if (!value.isValid() || !value.canConvert<QString>()) return std::nullopt;
         return value.toString();
     }
 }
 
 // The sentences of the status line.
-QString cannotReadText(const QString& path, const QString& phrase)
-{
+QString cannotReadText(const QString& path, const QString& phrase) {
     return QCoreApplication::translate("SettingsStore", "Settings can't be read: %1 is %2")
         .arg(path, phrase);
 }
-QString cannotSaveText(const QString& path, const QString& phrase)
-{
+QString cannotSaveText(const QString& path, const QString& phrase) {
     return QCoreApplication::translate("SettingsStore", "Settings can't be saved: %1 is %2")
         .arg(path, phrase);
 }
-QString lockedText(const QString& path)
-{
+QString lockedText(const QString& path) {
     return QCoreApplication::translate("SettingsStore",
                                        "Settings can't be saved: %1 is locked by another program")
         .arg(path);
 }
-QString folderNotWritableText(const QString& folder)
-{
+QString folderNotWritableText(const QString& folder) {
     return QCoreApplication::translate("SettingsStore",
                                        "Settings can't be saved: folder %1 is not writable")
         .arg(folder);
 }
-QString diskFullText(const QString& path)
-{
+QString diskFullText(const QString& path) {
     return QCoreApplication::translate("SettingsStore", "Settings can't be saved: disk full at %1")
         .arg(path);
 }
-QString writeFailedText(const QString& path)
-{
+QString writeFailedText(const QString& path) {
     return QCoreApplication::translate("SettingsStore",
                                        "Settings can't be saved: writing %1 failed")
         .arg(path);
 }
-QString damagedCopiedText(const QString& copyPath)
-{
+QString damagedCopiedText(const QString& copyPath) {
     return QCoreApplication::translate("SettingsStore", "Damaged settings file copied to %1")
         .arg(copyPath);
 }
 
-bool folderWritable(const QString& folder)
-{
+bool folderWritable(const QString& folder) {
     return ::access(QFile::encodeName(folder).constData(), W_OK) == 0;
 }
 
 // Whether a write of about `bytes` more bytes failed for want of room.
-bool diskFull(const QString& folder, qint64 bytes)
-{
+bool diskFull(const QString& folder, qint64 bytes) {
     const qint64 available = QStorageInfo(folder).bytesAvailable();
     return available >= 0 && available < bytes + 65536;
 }
@@ -144,14 +131,12 @@ struct FileContent {
 
 // Reads a regular file without blocking: the open does not wait for a FIFO's
 // writer, and whatever was opened is read only when it is a regular file.
-FileContent readRegularFile(const QString& path)
-{
+FileContent readRegularFile(const QString& path) {
     FileContent content;
-    const int fd = ::open(QFile::encodeName(path).constData(),
-                          O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR)
-            return content;
+        if (errno == ENOENT || errno == ENOTDIR) return content;
         content.exists = true;
         content.phrase =
             pathKindPhrase(errno == ELOOP ? PathKind::LinkLoop : PathKind::Unreachable);
@@ -162,8 +147,7 @@ FileContent readRegularFile(const QString& path)
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);
         content.phrase = pathKindPhrase(pathKind(path));
-        if (content.phrase.isEmpty())
-            content.phrase = pathKindPhrase(PathKind::Other);
+        if (content.phrase.isEmpty()) content.phrase = pathKindPhrase(PathKind::Other);
         return content;
     }
     content.permissions = status.st_mode & 07777;
@@ -183,26 +167,21 @@ FileContent readRegularFile(const QString& path)
 // unless kept.
 class NewFileBeside {
 public:
-    explicit NewFileBeside(const QString& target)
-    {
+    explicit NewFileBeside(const QString& target) {
         for (int attempt = 0; attempt < 16; ++attempt) {
-            const QString name = target + QStringLiteral(".new-%1")
-                                              .arg(QRandomGenerator::global()->generate64(), 16, 16,
-                                                   QChar(u'0'));
+            const QString name = target
+                                 + QStringLiteral(".new-%1").arg(
+                                     QRandomGenerator::global()->generate64(), 16, 16, QChar(u'0'));
             file_.setFileName(name);
-            if (file_.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-                return;
-            if (QFileInfo::exists(name) || QFileInfo(name).isSymLink())
-                continue;
+            if (file_.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return;
+            if (QFileInfo::exists(name) || QFileInfo(name).isSymLink()) continue;
             break;
         }
         file_.setFileName(QString());
     }
-    ~NewFileBeside()
-    {
+    ~NewFileBeside() {
         file_.close();
-        if (!kept_ && !file_.fileName().isEmpty())
-            QFile::remove(file_.fileName());
+        if (!kept_ && !file_.fileName().isEmpty()) QFile::remove(file_.fileName());
     }
     NewFileBeside(const NewFileBeside&) = delete;
     NewFileBeside& operator=(const NewFileBeside&) = delete;
@@ -220,13 +199,11 @@ private:
 // Takes the lock within kLockWaitMs, trying often: QLockFile's own waits
 // double from 100 ms, far too long between two saves a millisecond apart.
 // A lock of a process that is gone is taken over at once.
-bool takeLock(QLockFile& lock)
-{
+bool takeLock(QLockFile& lock) {
     QDeadlineTimer deadline(kLockWaitMs);
     unsigned long pauseMs = 1;
     while (!lock.tryLock(0)) {
-        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
-            return false;
+        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired()) return false;
         QThread::msleep(pauseMs);
         pauseMs = std::min<unsigned long>(pauseMs * 2, 4);
     }
@@ -234,11 +211,9 @@ bool takeLock(QLockFile& lock)
 }
 
 // The identity of the file at path, to see whether it was replaced.
-std::optional<ino_t> inodeOf(const QString& path)
-{
+std::optional<ino_t> inodeOf(const QString& path) {
     struct stat status {};
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
-        return std::nullopt;
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0) return std::nullopt;
     return status.st_ino;
 }
 
@@ -246,20 +221,16 @@ std::optional<ino_t> inodeOf(const QString& path)
 
 SettingsStore::SettingsStore()
     : SettingsStore(QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
-                        .filePath(kUserStore))
-{
-}
+                        .filePath(kUserStore)) {}
 
 SettingsStore::SettingsStore(const QString& iniFilePath)
-    : path_(iniFilePath), lockPath_(iniFilePath + QStringLiteral(".lock"))
-{
+    : path_(iniFilePath), lockPath_(iniFilePath + QStringLiteral(".lock")) {
     open();
 }
 
 SettingsStore::~SettingsStore() = default;
 
-std::optional<QString> SettingsStore::unusablePathCause(Use use) const
-{
+std::optional<QString> SettingsStore::unusablePathCause(Use use) const {
     for (const QString& path : {path_, lockPath_, lockPath_ + QStringLiteral(".rmlock")}) {
         const QString phrase = pathKindPhrase(pathKind(path));
         if (!phrase.isEmpty())
@@ -268,8 +239,7 @@ std::optional<QString> SettingsStore::unusablePathCause(Use use) const
     return std::nullopt;
 }
 
-void SettingsStore::open()
-{
+void SettingsStore::open() {
     if (const std::optional<QString> cause = unusablePathCause(Use::Read)) {
         unusable_ = *cause;
         report(*cause);
@@ -281,15 +251,14 @@ void SettingsStore::open()
         report(unusable_);
         return;
     }
-    if (!content.exists)
-        return;
+    if (!content.exists) return;
     // Qt reads INI text from files only, and a QSettings on the store's own
     // path would keep a cached copy that a later read may take for fresh
     // (Qt re-reads only when the size or the time changed): it reads a
     // private copy instead.
     QTemporaryFile copy(QDir::temp().filePath(QStringLiteral("movrant-store-XXXXXX.conf")));
-    const bool copied = copy.open() && copy.write(content.bytes) == content.bytes.size()
-                        && copy.flush();
+    const bool copied =
+        copy.open() && copy.write(content.bytes) == content.bytes.size() && copy.flush();
     copy.close();
     reader_ = std::make_unique<QSettings>(copied ? copy.fileName() : path_, QSettings::IniFormat);
     reader_->setFallbacksEnabled(false);
@@ -297,36 +266,27 @@ void SettingsStore::open()
     (void)reader_->contains(QStringLiteral("Startup/USDollarBase"));
 }
 
-QString SettingsStore::value(const QString& section, const QString& key, const QString& defaultText)
-{
+QString SettingsStore::value(const QString& section, const QString& key,
+                             const QString& defaultText) {
     const QString name = section + u'/' + key;
-    if (const auto saved = saved_.constFind(name); saved != saved_.cend())
-        return *saved;
-    if (!reader_)
-        return defaultText;
+    if (const auto saved = saved_.constFind(name); saved != saved_.cend()) return *saved;
+    if (!reader_) return defaultText;
     return textFromValue(reader_->value(name)).value_or(defaultText);
 }
 
-bool SettingsStore::save(const QString& section, const QString& key, const QString& text)
-{
+bool SettingsStore::save(const QString& section, const QString& key, const QString& text) {
     return write({Entry{section, key, text}});
 }
 
-bool SettingsStore::saveBatch(const QList<Entry>& entries)
-{
-    return write(entries);
-}
+bool SettingsStore::saveBatch(const QList<Entry>& entries) { return write(entries); }
 
-bool SettingsStore::write(const QList<Entry>& entries)
-{
-    if (!unusable_.isEmpty())
-        return fail(unusable_);
+bool SettingsStore::write(const QList<Entry>& entries) {
+    if (!unusable_.isEmpty()) return fail(unusable_);
     if (const std::optional<QString> cause = unusablePathCause(Use::Save)) {
         unusable_ = *cause;
         return fail(*cause);
     }
-    if (entries.isEmpty())
-        return true;
+    if (entries.isEmpty()) return true;
 
     // A store that is a symbolic link to a file keeps its link: the file it
     // leads to is replaced. The checks above found a regular file or nothing.
@@ -334,8 +294,7 @@ bool SettingsStore::write(const QList<Entry>& entries)
     const QString folder = QFileInfo(target).absolutePath();
     const QString lockFolder = QFileInfo(lockPath_).absolutePath();
     for (const QString& needed : {lockFolder, folder}) {
-        if (!QDir().mkpath(needed))
-            return fail(folderNotWritableText(needed));
+        if (!QDir().mkpath(needed)) return fail(folderNotWritableText(needed));
     }
 
     // Qt's own QSettings::sync takes this lock too, waiting for ever; here a
@@ -343,18 +302,15 @@ bool SettingsStore::write(const QList<Entry>& entries)
     // taken over) gives the save up.
     QLockFile lock(lockPath_);
     if (!takeLock(lock)) {
-        if (lock.error() == QLockFile::LockFailedError)
-            return fail(lockedText(path_));
-        if (!folderWritable(lockFolder))
-            return fail(folderNotWritableText(lockFolder));
+        if (lock.error() == QLockFile::LockFailedError) return fail(lockedText(path_));
+        if (!folderWritable(lockFolder)) return fail(folderNotWritableText(lockFolder));
         return fail(diskFull(lockFolder, 0) ? diskFullText(path_) : writeFailedText(lockPath_));
     }
 
     // Under the lock: the file as it is now, whatever another instance wrote
     // a moment ago.
     const FileContent current = readRegularFile(target);
-    if (!current.phrase.isEmpty())
-        return fail(cannotSaveText(target, current.phrase));
+    if (!current.phrase.isEmpty()) return fail(cannotSaveText(target, current.phrase));
 
     // The new file starts as a copy of the current one, beside it so that
     // the rename is atomic, with its permissions.
@@ -362,8 +318,7 @@ bool SettingsStore::write(const QList<Entry>& entries)
     if (!next.isOpen())
         return fail(folderWritable(folder) ? writeFailedText(target)
                                            : folderNotWritableText(folder));
-    if (current.exists)
-        (void)::fchmod(next.file().handle(), current.permissions);
+    if (current.exists) (void)::fchmod(next.file().handle(), current.permissions);
     if (next.file().write(current.bytes) != current.bytes.size() || !next.file().flush()) {
         const bool full = next.file().error() == QFileDevice::ResourceError
                           || diskFull(folder, current.bytes.size());
@@ -383,16 +338,14 @@ bool SettingsStore::write(const QList<Entry>& entries)
             && (writer.status() == QSettings::FormatError
                 || (iniKeyLineCount(current.bytes) > keysRead
                     && iniKeyCount(current.bytes) > keysRead))) {
-            if (!copyDamaged(current.bytes))
-                return false;
+            if (!copyDamaged(current.bytes)) return false;
             damagedCopy = true;
         }
         const std::optional<ino_t> before = inodeOf(next.name());
         QSet<QString> newKeys;
         for (const Entry& entry : entries) {
             const QString name = entry.section + u'/' + entry.key;
-            if (!writer.contains(name))
-                newKeys.insert(name);
+            if (!writer.contains(name)) newKeys.insert(name);
             writer.setValue(name, entry.text);
         }
         // Qt writes a file of its own and renames it over the new file; the
@@ -411,7 +364,7 @@ bool SettingsStore::write(const QList<Entry>& entries)
         }
         if (!written) {
             return fail(diskFull(folder, current.bytes.size()) ? diskFullText(target)
-                                                                : writeFailedText(target));
+                                                               : writeFailedText(target));
         }
     }
     if (::rename(QFile::encodeName(next.name()).constData(), QFile::encodeName(target).constData())
@@ -420,24 +373,19 @@ bool SettingsStore::write(const QList<Entry>& entries)
     }
     next.keep();
     ++rewrites_;
-    for (const Entry& entry : entries)
-        saved_.insert(entry.section + u'/' + entry.key, entry.text);
-    if (!damagedCopy)
-        problem_.clear();
+    for (const Entry& entry : entries) saved_.insert(entry.section + u'/' + entry.key, entry.text);
+    if (!damagedCopy) problem_.clear();
     return true;
 }
 
-bool SettingsStore::copyDamaged(const QByteArray& bytes)
-{
+bool SettingsStore::copyDamaged(const QByteArray& bytes) {
     const QString copyPath = path_ + QStringLiteral(".damaged");
     const QString phrase = pathKindPhrase(pathKind(copyPath));
-    if (!phrase.isEmpty())
-        return fail(cannotSaveText(copyPath, phrase));
+    if (!phrase.isEmpty()) return fail(cannotSaveText(copyPath, phrase));
     QSaveFile copy(copyPath);
     if (!copy.open(QIODevice::WriteOnly) || copy.write(bytes) != bytes.size() || !copy.commit()) {
         const QString folder = QFileInfo(copyPath).absolutePath();
-        if (!folderWritable(folder))
-            return fail(folderNotWritableText(folder));
+        if (!folderWritable(folder)) return fail(folderNotWritableText(folder));
         return fail(copy.error() == QFileDevice::ResourceError || diskFull(folder, bytes.size())
                         ? diskFullText(copyPath)
                         : writeFailedText(copyPath));
@@ -446,17 +394,14 @@ bool SettingsStore::copyDamaged(const QByteArray& bytes)
     return true;
 }
 
-bool SettingsStore::fail(const QString& cause)
-{
+bool SettingsStore::fail(const QString& cause) {
     report(cause);
     return false;
 }
 
-void SettingsStore::report(const QString& cause)
-{
+void SettingsStore::report(const QString& cause) {
     problem_ = cause;
-    if (reported_.contains(cause) || pending_.contains(cause))
-        return;
+    if (reported_.contains(cause) || pending_.contains(cause)) return;
     if (!reporter_) {
         pending_.append(cause);
         return;
@@ -465,11 +410,9 @@ void SettingsStore::report(const QString& cause)
     reporter_(cause);
 }
 
-void SettingsStore::setProblemReporter(ProblemReporter reporter)
-{
+void SettingsStore::setProblemReporter(ProblemReporter reporter) {
     reporter_ = std::move(reporter);
-    if (!reporter_)
-        return;
+    if (!reporter_) return;
     const QStringList causes = std::exchange(pending_, {});
     for (const QString& cause : causes) {
         reported_.insert(cause);
@@ -477,20 +420,13 @@ void SettingsStore::setProblemReporter(ProblemReporter reporter)
     }
 }
 
-QString SettingsStore::fileName() const
-{
-    return path_;
-}
+QString SettingsStore::fileName() const { return path_; }
 
-std::optional<bool> truthValueFromText(const QString& text)
-{
-    if (text.compare(SettingsKeys::trueText, Qt::CaseInsensitive) == 0)
-        return true;
-    if (text.compare(SettingsKeys::falseText, Qt::CaseInsensitive) == 0)
-        return false;
+std::optional<bool> truthValueFromText(const QString& text) {
+    if (text.compare(SettingsKeys::trueText, Qt::CaseInsensitive) == 0) return true;
+    if (text.compare(SettingsKeys::falseText, Qt::CaseInsensitive) == 0) return false;
     // A number in the converter's own grammar.
     const std::optional<double> number = movrant::textToNumber(text.toStdString());
-    if (!number)
-        return std::nullopt;
+    if (!number) return std::nullopt;
     return *number != 0.0;
 }

@@ -92,7 +92,7 @@ private:
     QString unusable_;                   // the cause, when the store is unusable for the run
     QString problem_;
     QSet<QString> reported_;
-    QStringList pending_;                // causes found before there was a reporter
+    QStringList pending_;  // causes found before there was a reporter
     ProblemReporter reporter_;
     bool damagedCopied_ = false;
     int rewrites_ = 0;

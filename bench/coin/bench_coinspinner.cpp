@@ -63,7 +63,9 @@ void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
     newCalls.fetch_add(1, std::memory_order_relaxed);
     return std::malloc(size == 0 ? 1 : size);
 }
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
+    return operator new(size, tag);
+}
 void operator delete(void* pointer) noexcept { std::free(pointer); }
 void operator delete[](void* pointer) noexcept { std::free(pointer); }
 void operator delete(void* pointer, std::size_t) noexcept { std::free(pointer); }
@@ -101,8 +103,8 @@ void runTicks(benchmark::State& state, CoinSpinner& spinner) {
     for (auto _ : state) {
         spinner.tick();
     }
-    state.counters["new_per_tick"] = benchmark::Counter(
-        double(newCalls.load() - newsBefore), benchmark::Counter::kAvgIterations);
+    state.counters["new_per_tick"] = benchmark::Counter(double(newCalls.load() - newsBefore),
+                                                        benchmark::Counter::kAvgIterations);
     state.counters["malloc_per_tick"] = benchmark::Counter(
         double(mallocCalls.load() - mallocsBefore), benchmark::Counter::kAvgIterations);
 }
@@ -160,7 +162,7 @@ void tickShown(benchmark::State& state, Layout layout, qreal ratio) {
 }
 
 // Two offscreen screens side by side, of device pixel ratio 1 and 2.
-constexpr char TwoScreens[] = R"({"screens": [
+constexpr const char* TwoScreens = R"({"screens": [
     {"name": "ratio1", "x": 0, "y": 0, "width": 1024, "height": 768, "dpr": 1.0},
     {"name": "ratio2", "x": 1024, "y": 0, "width": 1024, "height": 768, "dpr": 2.0}]})";
 

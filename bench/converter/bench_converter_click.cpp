@@ -54,14 +54,14 @@ int main(int argc, char** argv) {
     LoadedWindow loaded;
     ConverterWindow& w = loaded.window();
     for (int button : {10, 24}) {
-        benchmark::RegisterBenchmark(("ClickRealButton/" + std::to_string(button)).c_str(),
-                                     [&w, button](benchmark::State& state) {
-                                         clickRealButton(state, w, button);
-                                     })->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("ClickHandler/" + std::to_string(button)).c_str(),
-                                     [&w, button](benchmark::State& state) {
-                                         clickHandler(state, w, button);
-                                     })->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(
+            ("ClickRealButton/" + std::to_string(button)).c_str(),
+            [&w, button](benchmark::State& state) { clickRealButton(state, w, button); })
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(
+            ("ClickHandler/" + std::to_string(button)).c_str(),
+            [&w, button](benchmark::State& state) { clickHandler(state, w, button); })
+            ->Unit(benchmark::kMicrosecond);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

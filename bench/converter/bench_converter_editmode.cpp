@@ -57,14 +57,14 @@ void leaveEditModeOnLargeStore(benchmark::State& state) {
 
         state.PauseTiming();
         if (window.inEditMode() || !fixture.store->problem().isEmpty()) {
-            state.SkipWithError(qPrintable(QStringLiteral("the leave failed: ") +
-                                           fixture.store->problem()));
+            state.SkipWithError(
+                qPrintable(QStringLiteral("the leave failed: ") + fixture.store->problem()));
             return;
         }
         replaced += inodeOf(path) != before ? 1 : 0;
         state.ResumeTiming();
     }
-    const double leaves = static_cast<double>(state.iterations());
+    const auto leaves = static_cast<double>(state.iterations());
     state.counters["rewrites_per_leave"] =
         static_cast<double>(fixture.store->rewriteCount() - rewritesBefore) / leaves;
     state.counters["batches_per_leave"] =

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "rates/ratesfetcher.h"
 #include "settings/settingsstore.h"
 #include "ui/coin/coinspinner.h"
 #include "ui/common/dialogmessageboxes.h"
@@ -23,8 +24,8 @@ namespace {
 double cpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+           + static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 void runLoopFor(int milliseconds) {
@@ -45,7 +46,8 @@ int main(int argc, char** argv) {
     SettingsStore store(dir.filePath(QStringLiteral("Movrant.ini")));
     SoundFileClickSound clickSound(SoundFileClickSound::defaultPath());
     DialogMessageBoxes messages;
-    ConverterWindow window(store, clickSound, messages);
+    RatesFetcher fetcher;
+    ConverterWindow window(store, clickSound, messages, fetcher);
     window.load();
 
     runLoopFor(2000);  // settle
@@ -59,8 +61,9 @@ int main(int argc, char** argv) {
     const double elapsed = static_cast<double>(wall.elapsed()) / 1000.0;
 
     const double share = 100.0 * cpu / elapsed;
-    std::printf("platform %s: idle window with turning coin: %.3f s CPU in %.1f s = %.2f %% of a core "
-                "(goal <= 1.0 %%), %d coin frames\n",
-                qPrintable(QApplication::platformName()), cpu, elapsed, share, ticks);
+    std::printf(
+        "platform %s: idle window with turning coin: %.3f s CPU in %.1f s = %.2f %% of a core "
+        "(goal <= 1.0 %%), %d coin frames\n",
+        qPrintable(QApplication::platformName()), cpu, elapsed, share, ticks);
     return share <= 1.0 ? 0 : 1;
 }

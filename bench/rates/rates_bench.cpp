@@ -22,9 +22,9 @@ constexpr std::array<std::string_view, 30> Codes{
     "CHF", "ISK", "NOK", "TRY", "AUD", "BRL", "CAD", "CNY", "HKD", "IDR",
     "ILS", "INR", "KRW", "MXN", "MYR", "NZD", "PHP", "SGD", "THB", "ZAR"};
 constexpr std::array<double, 30> Rates{
-    1.0873, 161.42, 1.9558, 25.147, 7.4589, 0.85312, 398.65, 4.2763, 4.9751, 11.2675,
-    0.9741, 149.3,  11.6245, 37.8102, 1.6487, 5.981, 1.4776, 7.8123, 8.4619, 17281.54,
-    3.9856, 91.872, 1517.63, 21.4567, 4.812, 1.8234, 62.871, 1.4601, 37.205, 19.1726};
+    1.0873, 161.42, 1.9558,  25.147,  7.4589, 0.85312, 398.65, 4.2763, 4.9751, 11.2675,
+    0.9741, 149.3,  11.6245, 37.8102, 1.6487, 5.981,   1.4776, 7.8123, 8.4619, 17281.54,
+    3.9856, 91.872, 1517.63, 21.4567, 4.812,  1.8234,  62.871, 1.4601, 37.205, 19.1726};
 
 const QDate Today(2026, 12, 13);
 constexpr int HistoryDays = 6800;
@@ -62,13 +62,12 @@ QByteArray historyXml(int days, int completeFrom) {
 }
 
 QByteArray dailyXml() {
-    QByteArray xml =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<gesmes:Envelope "
-        "xmlns:gesmes=\"http://www.gesmes.org/xml/2002-08-01\" "
-        "xmlns=\"http://www.ecb.int/vocabulary/2002-08-01/eurofxref\">\n"
-        "\t<gesmes:subject>Reference rates</gesmes:subject>\n\t<gesmes:Sender>\n"
-        "\t\t<gesmes:name>European Central Bank</gesmes:name>\n\t</gesmes:Sender>\n"
-        "\t<Cube>\n\t\t<Cube time='2026-12-11'>\n";
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<gesmes:Envelope "
+                     "xmlns:gesmes=\"http://www.gesmes.org/xml/2002-08-01\" "
+                     "xmlns=\"http://www.ecb.int/vocabulary/2002-08-01/eurofxref\">\n"
+                     "\t<gesmes:subject>Reference rates</gesmes:subject>\n\t<gesmes:Sender>\n"
+                     "\t\t<gesmes:name>European Central Bank</gesmes:name>\n\t</gesmes:Sender>\n"
+                     "\t<Cube>\n\t\t<Cube time='2026-12-11'>\n";
     for (std::size_t c = 0; c < Codes.size(); ++c) {
         xml += "\t\t\t<Cube currency='";
         xml += QByteArrayView(Codes[c].data(), static_cast<qsizetype>(Codes[c].size()));

@@ -1,7 +1,6 @@
 #include "bench/settings/largestore.h"
 
-QByteArray largeStore(int shape)
-{
+QByteArray largeStore(int shape) {
     QByteArray text("[DP]\nDP=\"###,##0.00\"\n\n[Startup]\nUSDollarBase=False\n\n[Values]\n");
     for (int slot = 0; slot <= 22; ++slot)
         text += "Text3%28" + QByteArray::number(slot) + "%29=1.5\n";
@@ -13,7 +12,7 @@ QByteArray largeStore(int shape)
                 text += "Key" + QByteArray::number(key)
                         + "=a value of some forty characters, no more\n";
         } else {
-            text += "Big=" + QByteArray(1024 * 1024, 'x') + '\n';
+            text += "Big=" + QByteArray(qsizetype{1024} * 1024, 'x') + '\n';
         }
     }
     return text;

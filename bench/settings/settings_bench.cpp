@@ -17,14 +17,12 @@
 
 namespace {
 
-ino_t inodeOf(const QString& path)
-{
+ino_t inodeOf(const QString& path) {
     struct stat status {};
     return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
 }
 
-void BM_LeaveEditModeOnLargeStore(benchmark::State& state)
-{
+void BM_LeaveEditModeOnLargeStore(benchmark::State& state) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Movrant.conf"));
     {
@@ -51,7 +49,7 @@ void BM_LeaveEditModeOnLargeStore(benchmark::State& state)
         replaced += inodeOf(path) != before ? 1 : 0;
         ++round;
     }
-    const double batches = static_cast<double>(state.iterations());
+    const auto batches = static_cast<double>(state.iterations());
     state.counters["rewrites_per_batch"] = static_cast<double>(store.rewriteCount()) / batches;
     state.counters["file_replaced_per_batch"] = static_cast<double>(replaced) / batches;
     state.counters["store_MB"] = static_cast<double>(QFile(path).size()) / (1024.0 * 1024.0);

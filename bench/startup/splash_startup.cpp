@@ -24,10 +24,10 @@
 #include <memory>
 
 #include "settings/settingsstore.h"
-#include "ui/splash/splashwindow.h"
-#include "ui/help/helpcommand.h"
 #include "ui/common/dialogmessageboxes.h"
 #include "ui/converter/soundfileclicksound.h"
+#include "ui/help/helpcommand.h"
+#include "ui/splash/splashwindow.h"
 
 namespace {
 
@@ -46,7 +46,9 @@ class Phases {
 public:
     explicit Phases(bool on) : on_(on) { clock_.start(); }
     void mark(const char* step) const {
-        if (on_) std::fprintf(stderr, "%8.2f ms  %s\n", static_cast<double>(clock_.nsecsElapsed()) / 1e6, step);
+        if (on_)
+            std::fprintf(stderr, "%8.2f ms  %s\n", static_cast<double>(clock_.nsecsElapsed()) / 1e6,
+                         step);
     }
 
 private:
@@ -110,7 +112,7 @@ int main(int argc, char* argv[]) {
         window = std::move(owned);
     }
     phases.mark("window built");
-    window->winId();   // the native window, so its first expose can be watched
+    window->winId();  // the native window, so its first expose can be watched
     FirstExpose watcher(window->windowHandle(), phases);
     phases.mark("native window");
     if (splash) {

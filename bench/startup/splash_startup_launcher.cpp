@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -32,8 +33,8 @@ struct StartupRun {
 
 StartupRun startOnce(const std::vector<char*>& argv) {
     StartupRun run;
-    int out[2];
-    if (pipe(out) != 0) return run;
+    std::array<int, 2> out;
+    if (pipe(out.data()) != 0) return run;
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child < 0) return run;
@@ -82,7 +83,7 @@ int main(int argc, char* argv[]) {
     }
     child.push_back(nullptr);
 
-    startOnce(child);   // warm the file cache; not counted
+    startOnce(child);  // warm the file cache; not counted
     std::vector<double> ms;
     std::vector<double> rss;
     for (int i = 0; i < runs; ++i) {

@@ -26,16 +26,17 @@ double clickSample(double t, std::uint32_t& noiseState) {
     noiseState ^= noiseState >> 17;
     noiseState ^= noiseState << 5;
     const double noise = static_cast<double>(noiseState) / 4294967295.0 * 2.0 - 1.0;
-    const double attack = std::min(1.0, t / 0.0004);        // no step at the start
+    const double attack = std::min(1.0, t / 0.0004);  // no step at the start
     const double burst = noise * std::exp(-t / 0.0015);
-    const double body = 0.65 * std::sin(2 * Pi * 2900 * t) * std::exp(-t / 0.0045) +
-                        0.35 * std::sin(2 * Pi * 1150 * t) * std::exp(-t / 0.0090);
+    const double body = 0.65 * std::sin(2 * Pi * 2900 * t) * std::exp(-t / 0.0045)
+                        + 0.35 * std::sin(2 * Pi * 1150 * t) * std::exp(-t / 0.0090);
     const double fadeOut = std::min(1.0, (LengthSeconds - t) / 0.005);  // ends at silence
     return attack * fadeOut * (0.45 * burst + 0.75 * body);
 }
 
 void putLe(std::vector<unsigned char>& out, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<unsigned char>((value >> (8 * i)) & 0xFF));
+    for (int i = 0; i < bytes; ++i)
+        out.push_back(static_cast<unsigned char>((value >> (8 * i)) & 0xFF));
 }
 
 void putTag(std::vector<unsigned char>& out, const char* tag) {
@@ -51,13 +52,13 @@ std::vector<unsigned char> makeWave() {
     putLe(out, 36 + dataBytes, 4);
     putTag(out, "WAVE");
     putTag(out, "fmt ");
-    putLe(out, 16, 4);                 // size of the format chunk
-    putLe(out, 1, 2);                  // PCM
-    putLe(out, 1, 2);                  // mono
+    putLe(out, 16, 4);  // size of the format chunk
+    putLe(out, 1, 2);   // PCM
+    putLe(out, 1, 2);   // mono
     putLe(out, SampleRate, 4);
-    putLe(out, SampleRate * 2, 4);    // bytes per second
-    putLe(out, 2, 2);                  // bytes per frame
-    putLe(out, 16, 2);                 // bits per sample
+    putLe(out, SampleRate * 2, 4);  // bytes per second
+    putLe(out, 2, 2);               // bytes per frame
+    putLe(out, 16, 2);              // bits per sample
     putTag(out, "data");
     putLe(out, dataBytes, 4);
 
@@ -80,7 +81,8 @@ int main(int argc, char** argv) {
     }
     const std::vector<unsigned char> wave = makeWave();
     std::ofstream file(argv[1], std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(wave.data()), static_cast<std::streamsize>(wave.size()));
+    file.write(reinterpret_cast<const char*>(wave.data()),
+               static_cast<std::streamsize>(wave.size()));
     file.close();
     if (!file) {
         std::fprintf(stderr, "makeclick: cannot write %s\n", argv[1]);

@@ -53,7 +53,7 @@ private slots:
 
     void bannerHasMoreDetailThanABlownUpOne() {
         AboutWindow about;
-        about.banner().tick();   // 0 degrees: the banner at full width
+        about.banner().tick();  // 0 degrees: the banner at full width
         const QImage frame = about.banner().displayImage().convertToFormat(QImage::Format_RGB32);
         const QSize device = BannerDisplay * ratio_;
         QCOMPARE(frame.size(), device);
@@ -61,19 +61,19 @@ private slots:
 
         // The frame is the banner drawn from its vectors at the device pixels,
         // cut to the display ...
-        const QImage sharp = FrameMeasures::over(Pictures::banner(ratio_), Qt::white,
-                                                 Pictures::BannerSize * ratio_);
+        const QImage sharp =
+            FrameMeasures::over(Pictures::banner(ratio_), Qt::white, Pictures::BannerSize * ratio_);
         QCOMPARE(FrameMeasures::differingShare(frame, sharp.copy(shown), 0), 0.0);
         // ... not the 1× frame blown up: it differs from that, and its edges
         // lie much closer to where the banner's edges are.
-        const QImage small = FrameMeasures::over(Pictures::banner(), Qt::white,
-                                                 Pictures::BannerSize)
-                                 .copy(QRect(QPoint(0, 0), BannerDisplay));
+        const QImage small =
+            FrameMeasures::over(Pictures::banner(), Qt::white, Pictures::BannerSize)
+                .copy(QRect(QPoint(0, 0), BannerDisplay));
         const QImage blownUp = FrameMeasures::blownUp(small, device);
-        const QImage truth = FrameMeasures::truePicture(
-                                 [](qreal ratio) { return Pictures::banner(ratio); }, ratio_,
-                                 Qt::white, Pictures::BannerSize * ratio_)
-                                 .copy(shown);
+        const QImage truth =
+            FrameMeasures::truePicture([](qreal ratio) { return Pictures::banner(ratio); }, ratio_,
+                                       Qt::white, Pictures::BannerSize * ratio_)
+                .copy(shown);
         QCOMPARE(FrameMeasures::sharperThanBlownUp(frame, blownUp, truth), QString());
     }
 

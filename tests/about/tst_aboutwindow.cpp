@@ -11,14 +11,15 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
-#include "ui/common/appinfo.h"
-#include "ui/coin/coinspinner.h"
 #include "ui/about/aboutwindow.h"
+#include "ui/coin/coinspinner.h"
+#include "ui/common/appinfo.h"
 #include "ui/common/shapewidget.h"
 
 namespace {
@@ -47,10 +48,10 @@ struct Look {
 };
 
 char* toString(const Look& look) {
-    return QTest::toString(QStringLiteral("badge %1, frame %2, band %3")
-                               .arg(QColor(look.badge).name(), QColor(look.frame).name(),
-                                    look.bandShown ? QStringLiteral("shown")
-                                                   : QStringLiteral("hidden")));
+    return QTest::toString(
+        QStringLiteral("badge %1, frame %2, band %3")
+            .arg(QColor(look.badge).name(), QColor(look.frame).name(),
+                 look.bandShown ? QStringLiteral("shown") : QStringLiteral("hidden")));
 }
 
 Look lookOf(const AboutWindow& about) {
@@ -61,10 +62,10 @@ Look lookOf(const AboutWindow& about) {
 Look designLook(const AboutWindow& about) {
     return {ButtonText(&about).rgb(), WindowText(&about).rgb(), true};
 }
-Look redBadgeLook(const AboutWindow& about) {   // 500 ms, 1500 ms, ...
+Look redBadgeLook(const AboutWindow& about) {  // 500 ms, 1500 ms, ...
     return {qRgb(255, 0, 0), ButtonText(&about).rgb(), false};
 }
-Look redFrameLook(const AboutWindow& about) {   // 1000 ms, 2000 ms, ...
+Look redFrameLook(const AboutWindow& about) {  // 1000 ms, 2000 ms, ...
     return {ButtonText(&about).rgb(), qRgb(255, 0, 0), true};
 }
 
@@ -108,7 +109,6 @@ protected:
 
 }  // namespace
 
-
 class AboutTest : public QObject {
     Q_OBJECT
 private slots:
@@ -143,7 +143,7 @@ void AboutTest::cleanup() {
 void AboutTest::layout() {
     AboutWindow about;
     QCOMPARE(about.objectName(), QStringLiteral("frmAbout"));
-    QCOMPARE(about.size(), QSize(427, 266));   // 6405 × 3990 twips
+    QCOMPARE(about.size(), QSize(427, 266));  // 6405 × 3990 twips
     QCOMPARE(about.palette().color(QPalette::Window), QColor(Qt::white));
     QVERIFY(about.autoFillBackground());
 
@@ -151,8 +151,8 @@ void AboutTest::layout() {
         const char* name;
         QRect geometry;
     };
-    const Place places[] = {
-        {"picIcon", QRect(58, 16, 34, 34)},     // 32 × 32 euro and a thin border
+    const auto places = std::to_array<Place>({
+        {"picIcon", QRect(58, 16, 34, 34)},  // 32 × 32 euro and a thin border
         {"lblTitle", QRect(112, 16, 259, 32)},
         {"lblVersion", QRect(57, 54, 85, 15)},
         {"Line1(1)", QRect(30, 75, 371, 1)},
@@ -163,7 +163,7 @@ void AboutTest::layout() {
         {"cmdOK", QRect(324, 162, 84, 26)},
         {"Label2", QRect(6, 216, 415, 16)},
         {"Shape2", QRect(3, 204, 421, 37)},
-    };
+    });
     for (const Place& place : places) {
         const auto* widget = about.findChild<QWidget*>(QString::fromLatin1(place.name));
         QVERIFY2(widget, place.name);
@@ -172,12 +172,15 @@ void AboutTest::layout() {
 
     QCOMPARE(about.icon()->pixmap().size(), QSize(32, 32));
     QCOMPARE(about.icon()->frameWidth(), 1);
-    QCOMPARE(textColour(about.title()), about.palette().color(QPalette::Active, QPalette::Highlight));
+    QCOMPARE(textColour(about.title()),
+             about.palette().color(QPalette::Active, QPalette::Highlight));
     QCOMPARE(about.title()->font().pointSizeF(), 18.0);
-    QCOMPARE(about.findChild<QFrame*>(QStringLiteral("Line1(1)"))->palette().color(QPalette::Window),
-             QColor(128, 128, 128));
-    QCOMPARE(about.findChild<QFrame*>(QStringLiteral("Line1(0)"))->palette().color(QPalette::Window),
-             QColor(Qt::white));
+    QCOMPARE(
+        about.findChild<QFrame*>(QStringLiteral("Line1(1)"))->palette().color(QPalette::Window),
+        QColor(128, 128, 128));
+    QCOMPARE(
+        about.findChild<QFrame*>(QStringLiteral("Line1(0)"))->palette().color(QPalette::Window),
+        QColor(Qt::white));
 
     // The banner: 275 × 71 faces cut to a 279 × 58 buffer.
     QCOMPARE(about.banner().frontImage().size(), QSize(275, 71));
@@ -192,8 +195,8 @@ void AboutTest::layout() {
     QVERIFY(about.badge()->alignment().testFlag(Qt::AlignRight));
     QVERIFY(!about.badge()->autoFillBackground());
     QVERIFY(!about.badge()->text().isEmpty());
-    QVERIFY2(about.badge()->fontMetrics().horizontalAdvance(about.badge()->text()) <=
-                 about.badge()->width(),
+    QVERIFY2(about.badge()->fontMetrics().horizontalAdvance(about.badge()->text())
+                 <= about.badge()->width(),
              "the badge's text fits inside its frame");
 
     QCOMPARE(about.band()->shapeKind(), ShapeWidget::Kind::Rectangle);
@@ -203,8 +206,8 @@ void AboutTest::layout() {
     QVERIFY(!about.note()->wordWrap());
     QVERIFY(about.note()->alignment().testFlag(Qt::AlignHCenter));
     QVERIFY(!about.note()->text().isEmpty());
-    QVERIFY2(about.note()->fontMetrics().horizontalAdvance(about.note()->text()) <=
-                 about.note()->width(),
+    QVERIFY2(about.note()->fontMetrics().horizontalAdvance(about.note()->text())
+                 <= about.note()->width(),
              "the note fits its one line");
     // The band lies behind the note, the frame behind the badge.
     const QObjectList& children = about.children();
@@ -247,12 +250,14 @@ void AboutTest::designTextsStayWhenTheyCannotBeSet_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("version");
+    // clang-format off
     QTest::newRow("title fails")
         << true << false << "About MyApp" << "Application Title" << "Version 2.0";
     QTest::newRow("version fails")
         << false << true << "About Movrant" << "Movrant" << "Version";
     QTest::newRow("both fail") << true << true << "About MyApp" << "Application Title"
                                << "Version";
+    // clang-format on
 }
 
 void AboutTest::designTextsStayWhenTheyCannotBeSet() {
@@ -262,7 +267,7 @@ void AboutTest::designTextsStayWhenTheyCannotBeSet() {
     QFETCH(QString, title);
     QFETCH(QString, version);
     AboutWindow about(AppInfo(titleFails ? fails() : gives(QStringLiteral("Movrant")),
-                           versionFails ? fails() : gives(AppInfo::versionText(2, 0))));
+                              versionFails ? fails() : gives(AppInfo::versionText(2, 0))));
     about.load();
     QCOMPARE(about.windowTitle(), caption);
     QCOMPARE(about.title()->text(), title);
@@ -289,11 +294,11 @@ void AboutTest::blinkAlternatesTheTwoLooks() {
     AboutWindow about;
     about.load();
     QCOMPARE(lookOf(about), designLook(about));
-    about.blink();   // 500 ms
+    about.blink();  // 500 ms
     QCOMPARE(lookOf(about), redBadgeLook(about));
-    about.blink();   // 1000 ms
+    about.blink();  // 1000 ms
     QCOMPARE(lookOf(about), redFrameLook(about));
-    about.blink();   // 1500 ms
+    about.blink();  // 1500 ms
     QCOMPARE(lookOf(about), redBadgeLook(about));
     about.blink();
     QCOMPARE(lookOf(about), redFrameLook(about));
@@ -398,7 +403,8 @@ void AboutTest::mainWindowCoinTurnsBehindIt() {
         atOpening = mainWindow.coin.angle();
         auto* poll = new QTimer(about);
         connect(poll, &QTimer::timeout, about, [&, about] {
-            if (mainWindow.coin.angle() != atOpening && QApplication::activeModalWidget() == about) {
+            if (mainWindow.coin.angle() != atOpening
+                && QApplication::activeModalWidget() == about) {
                 turned = true;
                 about->close();
             }
@@ -431,7 +437,7 @@ void AboutTest::mainWindowDestroyedWhileOpen() {
         opened = about;
         mainWindow->about = about;
         QTimer::singleShot(0, about, [&, about] {
-            mainWindow.reset();   // gone while the About window runs
+            mainWindow.reset();  // gone while the About window runs
             about->close();
         });
     });

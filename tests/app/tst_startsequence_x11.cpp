@@ -5,17 +5,18 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QtTest>
 
 #include "app/startsequence.h"
-#include "ui/coin/coinspinner.h"
 #include "ui/about/aboutwindow.h"
-#include "ui/help/helpviewer.h"
-#include "ui/converter/converterwindow.h"
+#include "ui/coin/coinspinner.h"
 #include "ui/converter/convertermenu.h"
+#include "ui/converter/converterwindow.h"
+#include "ui/help/helpviewer.h"
 
 class StartSequenceX11 : public QObject {
     Q_OBJECT
@@ -29,10 +30,11 @@ void StartSequenceX11::wholeRun() {
     clock.start();
     StartSequence start;
     start.start();
-    SplashWindow& splash = start.splash();
-    QVERIFY(QTest::qWaitForWindowExposed(&splash));
-    QCOMPARE(splash.productName()->text(), QStringLiteral("Movrant"));
-    QCOMPARE(splash.version()->text(), QStringLiteral("Version 2.0"));
+    const QPointer<SplashWindow> splash = start.splash();
+    QVERIFY(splash);
+    QVERIFY(QTest::qWaitForWindowExposed(splash));
+    QCOMPARE(splash->productName()->text(), QStringLiteral("Movrant"));
+    QCOMPARE(splash->version()->text(), QStringLiteral("Version 2.0"));
     QVERIFY(!start.converterWindow());
 
     // The converter appears after about three seconds, while the splash is
@@ -40,7 +42,7 @@ void StartSequenceX11::wholeRun() {
     QTRY_VERIFY_WITH_TIMEOUT(start.converterWindow() && start.converterWindow()->isVisible(), 8000);
     QVERIFY2(clock.elapsed() >= 2900, qPrintable(QString::number(clock.elapsed())));
     ConverterWindow* main = start.converterWindow();
-    QTRY_VERIFY_WITH_TIMEOUT(!splash.isVisible(), 8000);
+    QTRY_VERIFY_WITH_TIMEOUT(!splash, 8000);  // unloaded and destroyed
     QTRY_COMPARE(main->height(), main->fullHeight());
     main->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(main));
@@ -72,7 +74,7 @@ void StartSequenceX11::wholeRun() {
 
     // Help opens its window on the contents page, owned by the converter.
     main->menu().helpAction->trigger();
-    HelpViewer* viewer = main->findChild<HelpViewer*>();
+    auto* viewer = main->findChild<HelpViewer*>();
     QVERIFY(viewer);
     QVERIFY(QTest::qWaitForWindowExposed(viewer));
     auto* browser = viewer->findChild<QTextBrowser*>(QStringLiteral("helpBrowser"));

@@ -51,7 +51,9 @@ QString frameMismatch(const QImage& image, int x, int w, const QColor& face) {
             const QRgb actual = image.pixel(column, row);
             if (actual != expected) {
                 return QStringLiteral("pixel (%1, %2) is %3, expected %4")
-                    .arg(column).arg(row).arg(QColor(actual).name(), QColor(expected).name());
+                    .arg(column)
+                    .arg(row)
+                    .arg(QColor(actual).name(), QColor(expected).name());
             }
         }
     }
@@ -78,7 +80,7 @@ private slots:
     void imagesHoldDevicePixels() {
         CoinSpinner spinner(host_.get(), Coin, Coin, Coin, Background);
         spinner.setFrontFace(euroFace());
-        const QSize device = Coin * ratio_;   // 64 × 64 at 2, 48 × 48 at 1.5
+        const QSize device = Coin * ratio_;  // 64 × 64 at 2, 48 × 48 at 1.5
         QCOMPARE(spinner.devicePixelRatio(), ratio_);
         for (const QImage* image : {&spinner.buffer(), &spinner.displayImage(),
                                     &spinner.frontImage(), &spinner.backImage()}) {
@@ -101,7 +103,7 @@ private slots:
         QFETCH(CoinSpinner::FacePicture, picture);
         CoinSpinner spinner(host_.get(), Coin, Coin, Coin, Background);
         spinner.setFrontFace(picture);
-        spinner.tick();   // 0 degrees: the front face at full width
+        spinner.tick();  // 0 degrees: the front face at full width
         const QImage frame = spinner.buffer().convertToFormat(QImage::Format_RGB32);
         const QSize device = Coin * ratio_;
         QCOMPARE(frame.size(), device);
@@ -140,9 +142,9 @@ private slots:
         const int last = frame.width() - 1;
         const int sharp = FrameMeasures::mixedPixels(frame, 0, 0, last, Front, Back);
         const int blurred = FrameMeasures::mixedPixels(blownUp, 0, 0, last, Front, Back);
-        QVERIFY2(sharp <= 1 && sharp < blurred,
-                 qPrintable(
-                     QStringLiteral("%1 mixed columns, %2 blown up").arg(sharp).arg(blurred)));
+        QVERIFY2(
+            sharp <= 1 && sharp < blurred,
+            qPrintable(QStringLiteral("%1 mixed columns, %2 blown up").arg(sharp).arg(blurred)));
     }
 
     void squeezeIsInDevicePixels_data() {
@@ -154,9 +156,9 @@ private slots:
         QTest::addColumn<int>("x");
         QTest::addColumn<int>("w");
         QTest::newRow("2, 0") << 2.0 << 0 << true << 0 << 64;
-        QTest::newRow("2, 30") << 2.0 << 30 << true << 4 << 55;    // 1× blown up: 4, 56
+        QTest::newRow("2, 30") << 2.0 << 30 << true << 4 << 55;  // 1× blown up: 4, 56
         QTest::newRow("2, 60") << 2.0 << 60 << true << 16 << 32;
-        QTest::newRow("2, 80") << 2.0 << 80 << true << 26 << 11;   // 1× blown up: 26, 12
+        QTest::newRow("2, 80") << 2.0 << 80 << true << 26 << 11;  // 1× blown up: 26, 12
         QTest::newRow("2, 100 back") << 2.0 << 100 << false << 26 << 11;
         QTest::newRow("2, 180 back") << 2.0 << 180 << false << 0 << 64;
         QTest::newRow("1.5, 0") << 1.5 << 0 << true << 0 << 48;
@@ -184,7 +186,7 @@ private slots:
 
     void fixedPixmapIsScaledToTheDevicePixels() {
         CoinSpinner spinner(host_.get(), Coin, Coin, Coin, Background);
-        QPixmap red(Coin);   // a plain 1× pixmap
+        QPixmap red(Coin);  // a plain 1× pixmap
         red.fill(Front);
         spinner.setFrontFace(red);
         QCOMPARE(spinner.frontImage().size(), Coin * ratio_);

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -41,7 +42,8 @@ QString frameMismatch(const QImage& image, int x, int w, int faceRows, const QCo
             const QRgb actual = image.pixel(column, row);
             if (actual != expected) {
                 return QStringLiteral("pixel (%1, %2) is %3, expected %4")
-                    .arg(column).arg(row)
+                    .arg(column)
+                    .arg(row)
                     .arg(QColor(actual).name(), QColor(expected).name());
             }
         }
@@ -235,16 +237,22 @@ private slots:
         auto spinner = makeCoin();
         QPixmap picture(Coin);
         QPainter painter(&picture);
-        const QColor colours[4] = {Qt::red, Qt::green, Qt::blue, Qt::yellow};
-        for (int i = 0; i < 4; ++i) painter.fillRect(QRect(8 * i, 0, 8, 32), colours[i]);
+        const std::array<QColor, 4> colours{Qt::red, Qt::green, Qt::blue, Qt::yellow};
+        int left = 0;
+        for (const QColor& colour : colours) {
+            painter.fillRect(QRect(left, 0, 8, 32), colour);
+            left += 8;
+        }
         painter.end();
         spinner->setFrontFace(picture);
         tickTimes(*spinner, 7);  // the frame at 60 degrees: x 8, w 16
         for (int row : {0, 31}) {
-            for (int i = 0; i < 4; ++i) {
-                for (int column = 8 + 4 * i; column < 12 + 4 * i; ++column) {
-                    QCOMPARE(QColor(spinner->buffer().pixel(column, row)), colours[i]);
+            int squeezedLeft = 8;
+            for (const QColor& colour : colours) {
+                for (int column = squeezedLeft; column < squeezedLeft + 4; ++column) {
+                    QCOMPARE(QColor(spinner->buffer().pixel(column, row)), colour);
                 }
+                squeezedLeft += 4;
             }
             QCOMPARE(QColor(spinner->buffer().pixel(7, row)), Background);
             QCOMPARE(QColor(spinner->buffer().pixel(24, row)), Background);
@@ -277,7 +285,8 @@ private slots:
         spinner.setFrontFace(QPixmap::fromImage(face));
         spinner.setBackFace(QPixmap::fromImage(face.mirrored(true, false)));
         tickTimes(spinner, 19);  // the frame at 180 degrees
-        QCOMPARE(spinner.buffer().copy(0, 0, 275, 58), face.mirrored(true, false).copy(0, 0, 275, 58));
+        QCOMPARE(spinner.buffer().copy(0, 0, 275, 58),
+                 face.mirrored(true, false).copy(0, 0, 275, 58));
     }
 
     void tickMakesNoNewImage() {
@@ -289,7 +298,9 @@ private slots:
             const uchar* bits;
             qint64 serial;
         };
-        auto seen = [](const QImage& image) { return Seen{image.constBits(), image.cacheKey() >> 32}; };
+        auto seen = [](const QImage& image) {
+            return Seen{image.constBits(), image.cacheKey() >> 32};
+        };
         const std::vector<Seen> before = {seen(spinner->buffer()), seen(spinner->displayImage()),
                                           seen(spinner->frontImage()), seen(spinner->backImage())};
         tickTimes(*spinner, 40);
@@ -313,7 +324,8 @@ private slots:
             spinner->tick();
             QVERIFY2(counter.paints > before, "the tick returned before the display was painted");
         }
-        const QImage shown = spinner->display()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown =
+            spinner->display()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(frameMismatch(shown, 8, 16, 32, Front), QString());
     }
 

@@ -46,7 +46,8 @@ private slots:
         QTest::addColumn<int>("slot");
         QTest::addColumn<QString>("id");
         for (const movrant::CurrencySlot& s : movrant::CurrencyTable::allSlots()) {
-            const QString id = QString::fromLatin1(s.pictureId.data(), qsizetype(s.pictureId.size()));
+            const QString id =
+                QString::fromLatin1(s.pictureId.data(), qsizetype(s.pictureId.size()));
             QTest::newRow(qPrintable(id)) << s.slot << id;
         }
     }
@@ -97,7 +98,8 @@ private slots:
         QVERIFY(banner != mirrored);
         for (int row = 0; row < banner.height(); row += 7) {
             for (int column = 0; column < banner.width(); ++column) {
-                QCOMPARE(mirrored.pixel(column, row), banner.pixel(banner.width() - 1 - column, row));
+                QCOMPARE(mirrored.pixel(column, row),
+                         banner.pixel(banner.width() - 1 - column, row));
             }
         }
     }
@@ -114,7 +116,9 @@ private slots:
         const QList<QSize> sizes = icon.availableSizes();
         for (const int side : {16, 32, 48, 256}) QVERIFY(sizes.contains(QSize(side, side)));
         QCOMPARE(icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32),
-                 Pictures::currencyPicture(movrant::EuroSlot).toImage().convertToFormat(QImage::Format_ARGB32));
+                 Pictures::currencyPicture(movrant::EuroSlot)
+                     .toImage()
+                     .convertToFormat(QImage::Format_ARGB32));
     }
 
     void slotsOutsideTheTableHaveNoPicture_data() {

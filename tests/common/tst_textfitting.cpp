@@ -26,7 +26,7 @@ QFont pointFont(qreal points) {
 
 // The character shown first in a painted line edit.
 int firstShownPosition(QLineEdit* box) {
-    box->grab();   // a paint settles the line edit's scrolling
+    box->grab();  // a paint settles the line edit's scrolling
     const QRect text = TextFitting::lineEditTextRect(box);
     return box->cursorPositionAt(QPoint(text.left(), text.center().y()));
 }
@@ -76,8 +76,9 @@ private slots:
 
         const bool fitsAtDesign = TextFitting::fitsWidth(design, text, width);
         const bool fitsAtFloor =
-            floor <= 0 || TextFitting::fitsWidth(TextFitting::fitFontToWidth(design, text, 1, floor),
-                                                 text, width);
+            floor <= 0
+            || TextFitting::fitsWidth(TextFitting::fitFontToWidth(design, text, 1, floor), text,
+                                      width);
         if (fitsAtDesign) {
             QCOMPARE(fitted, design);
         } else if (fitsAtFloor) {
@@ -127,11 +128,12 @@ private slots:
         host_->show();
         QVERIFY(QTest::qWaitForWindowExposed(host_.get()));
         label->grab();
-        QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(text) <= label->contentsRect().width(),
-                 qPrintable(QStringLiteral("%1 px at %2 pt in %3 px")
-                                .arg(QFontMetrics(label->font()).horizontalAdvance(text))
-                                .arg(label->font().pointSizeF())
-                                .arg(label->contentsRect().width())));
+        QVERIFY2(
+            QFontMetrics(label->font()).horizontalAdvance(text) <= label->contentsRect().width(),
+            qPrintable(QStringLiteral("%1 px at %2 pt in %3 px")
+                           .arg(QFontMetrics(label->font()).horizontalAdvance(text))
+                           .arg(label->font().pointSizeF())
+                           .arg(label->contentsRect().width())));
         QVERIFY(label->font().pointSizeF() < points);
         QCOMPARE(label->geometry(), QRect(30, 15, 169, 17));
 
@@ -153,7 +155,7 @@ private slots:
     void numberBox_data() {
         QTest::addColumn<qreal>("points");
         QTest::addColumn<int>("digits");
-        QTest::addColumn<QString>("expected");   // fits, shrinks, floor
+        QTest::addColumn<QString>("expected");  // fits, shrinks, floor
         // A result box's width: 1545 twips.
         QTest::newRow("9 pt, fits") << 9.0 << 6 << QStringLiteral("fits");
         QTest::newRow("9 pt, shrinks") << 9.0 << 15 << QStringLiteral("shrinks");
@@ -177,17 +179,23 @@ private slots:
         for (int i = 0; i < digits; ++i) text += QChar(u'1' + i % 9);
         box->setText(text);
         const qreal size = box->font().pointSizeF();
-        QVERIFY2(size >= points * TextFitting::NumberBoxFloor - 1e-9, qPrintable(QString::number(size)));
+        QVERIFY2(size >= points * TextFitting::NumberBoxFloor - 1e-9,
+                 qPrintable(QString::number(size)));
         QCOMPARE(firstShownPosition(box), 0);
         if (expected == QLatin1String("fits")) {
             QCOMPARE(box->font(), fitter->designFont());
         } else if (expected == QLatin1String("shrinks")) {
             QVERIFY(size < points);
-            QVERIFY2(fitter->textFits(), qPrintable(QStringLiteral("%1 pt: %2 px in %3 px").arg(size).arg(TextFitting::requiredWidth(box->font(), text, TextFitting::Measure::LineEdit)).arg(TextFitting::lineEditTextWidth(box))));
+            QVERIFY2(fitter->textFits(),
+                     qPrintable(QStringLiteral("%1 pt: %2 px in %3 px")
+                                    .arg(size)
+                                    .arg(TextFitting::requiredWidth(box->font(), text,
+                                                                    TextFitting::Measure::LineEdit))
+                                    .arg(TextFitting::lineEditTextWidth(box))));
         } else {
             QCOMPARE(size, points * TextFitting::NumberBoxFloor);
             QVERIFY(!fitter->textFits());
-            QCOMPARE(box->text(), text);   // the whole number is still there
+            QCOMPARE(box->text(), text);  // the whole number is still there
         }
         QCOMPARE(box->geometry(), QRect(10, 10, 103, 25));
 
@@ -209,7 +217,7 @@ private slots:
         const QString typed = QStringLiteral("123456789012345678901234567890");
         QTest::keyClicks(box, typed);
         QCOMPARE(box->text(), typed);
-        QCOMPARE(box->cursorPosition(), int(typed.size()));   // typing goes on at the end
+        QCOMPARE(box->cursorPosition(), int(typed.size()));  // typing goes on at the end
         QVERIFY(box->font().pointSizeF() < QApplication::font().pointSizeF());
         other->setFocus();
         QTRY_VERIFY(!box->hasFocus());

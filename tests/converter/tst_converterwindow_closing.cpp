@@ -79,7 +79,8 @@ private slots:
         QVERIFY(window.inEditMode());
         QVERIFY(!splash.isVisible());
         QCOMPARE(fx_->messages.shown.size(), 1);
-        QCOMPARE(fx_->messages.shown[0].text, QStringLiteral("Sorry, Can't Exit while in Edit Mode"));
+        QCOMPARE(fx_->messages.shown[0].text,
+                 QStringLiteral("Sorry, Can't Exit while in Edit Mode"));
         QCOMPARE(fx_->messages.shown[0].icon, QMessageBox::Information);
         QCOMPARE(fx_->box(QStringLiteral("Text3(2)"))->text(), QStringLiteral("1.9"));
         QVERIFY(fx_->box(QStringLiteral("Text3(2)"))->isVisible());

@@ -11,10 +11,10 @@
 
 #include <memory>
 
-#include "ui/coin/coinspinner.h"
-#include "ui/common/pictures.h"
 #include "tests/support/windowfixture.h"
 #include "tests/support/windowtest.h"
+#include "ui/coin/coinspinner.h"
+#include "ui/common/pictures.h"
 
 namespace {
 
@@ -22,8 +22,8 @@ constexpr int Euro = 23, UsDollar = 22, GermanMark = 9, FrenchFranc = 8, Italian
 
 // "0.000…01e…", ten thousand written with that many zeros after the point.
 QString tenThousandWithZeros(int zeros) {
-    return QStringLiteral("0.") + QString(zeros, u'0') + QStringLiteral("1e") +
-           QString::number(zeros + 5);
+    return QStringLiteral("0.") + QString(zeros, u'0') + QStringLiteral("1e")
+           + QString::number(zeros + 5);
 }
 
 // Puts the text into the box as a paste from the clipboard does.
@@ -72,9 +72,8 @@ private slots:
         ConverterWindow& window = fx_->loadWindow();
         fx_->convert(amount, button);
 
-        const QStringList results{fx_->result(Euro), fx_->result(UsDollar),
-                                  fx_->result(GermanMark), fx_->result(FrenchFranc),
-                                  fx_->result(ItalianLira)};
+        const QStringList results{fx_->result(Euro), fx_->result(UsDollar), fx_->result(GermanMark),
+                                  fx_->result(FrenchFranc), fx_->result(ItalianLira)};
         QCOMPARE(results, expected);
         for (int slot = 0; slot < movrant::SlotCount; ++slot) QVERIFY(!fx_->result(slot).isEmpty());
         QCOMPARE(fx_->box(QStringLiteral("Text1"))->text(), amount);
@@ -168,6 +167,67 @@ private slots:
         QCOMPARE(fx_->result(Euro), QStringLiteral("51.13"));
     }
 
+    void enterInTheAmountBoxConverts_data() {
+        QTest::addColumn<int>("clickedBefore");  // a button clicked with "1" first; 0 none
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("from");        // the button Enter acts as; 0 none
+        QTest::addColumn<QString>("amount");  // the amount box afterwards
+        QTest::addColumn<QString>("prompt");
+        QTest::newRow("100 DEM") << 0 << QStringLiteral("100 DEM") << 10 << QStringLiteral("100")
+                                 << QStringLiteral("German Mark");
+        QTest::newRow("2.5 usd, after a click on FRF")
+            << 9 << QStringLiteral("2.5 usd") << 23 << QStringLiteral("2.5")
+            << QStringLiteral("US Dollar");
+        QTest::newRow("blanks around, Eur") << 0 << QStringLiteral(" 7 Eur ") << 24
+                                            << QStringLiteral("7") << QStringLiteral("Euro");
+        QTest::newRow("100 after a click on FRF")
+            << 9 << QStringLiteral("100") << 9 << QStringLiteral("100")
+            << QStringLiteral("French Franc");
+        QTest::newRow("100 with no currency chosen")
+            << 0 << QStringLiteral("100") << 0 << QStringLiteral("100") << QString();
+        QTest::newRow("100 XYZ after a click on FRF")
+            << 9 << QStringLiteral("100 XYZ") << 9 << QString()
+            << QStringLiteral("Please enter amount here >>>>");
+        QTest::newRow("100 XYZ with no currency chosen")
+            << 0 << QStringLiteral("100 XYZ") << 0 << QStringLiteral("100 XYZ") << QString();
+    }
+    void enterInTheAmountBoxConverts() {
+        QFETCH(int, clickedBefore);
+        QFETCH(QString, typed);
+        QFETCH(int, from);
+        QFETCH(QString, amount);
+        QFETCH(QString, prompt);
+        ConverterWindow& window = fx_->loadWindow();
+        if (clickedBefore != 0) fx_->convert(QStringLiteral("1"), clickedBefore);
+        const int playsBefore = fx_->sound.plays;
+        const QImage backBefore = window.coin().backImage();
+        QLineEdit* amountBox = fx_->box(QStringLiteral("Text1"));
+        amountBox->setText(typed);
+        amountBox->setFocus();
+
+        QTest::keyClick(amountBox, Qt::Key_Return);
+
+        QCOMPARE(amountBox->text(), amount);
+        auto* label = window.findChild<QLabel*>(QStringLiteral("Label1"));
+        QCOMPARE(label->text(), prompt);
+        QCOMPARE(fx_->sound.plays, playsBefore + (from != 0 ? 1 : 0));
+        if (from == 0 || amount.isEmpty()) {
+            QVERIFY(fx_->sameImage(window.coin().backImage(), backBefore));
+            return;
+        }
+        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        // The same as a click on that button with that amount.
+        QStringList byEnter;
+        for (int slot = 0; slot < movrant::SlotCount; ++slot) byEnter.append(fx_->result(slot));
+        QVERIFY(fx_->sameImage(window.coin().backImage(),
+                               fx_->face(Pictures::currencyPicture(from - 1))));
+        for (int slot = 0; slot < movrant::SlotCount; ++slot) fx_->resultBox(slot)->clear();
+        fx_->convert(amount, from);
+        QStringList byClick;
+        for (int slot = 0; slot < movrant::SlotCount; ++slot) byClick.append(fx_->result(slot));
+        QCOMPARE(byEnter, byClick);
+    }
+
     void theSoundPlaysBeforeEachConversion() {
         ConverterWindow& window = fx_->loadWindow();
         auto* label = window.findChild<QLabel*>(QStringLiteral("Label1"));
@@ -185,8 +245,8 @@ private slots:
         QCOMPARE(fx_->sound.plays, 3);
         QCOMPARE(promptsAtPlay, (QStringList{QString(), QStringLiteral("German Mark"),
                                              QStringLiteral("Please enter amount here >>>>")}));
-        QCOMPARE(markAtPlay, (QStringList{QString(), QStringLiteral("100.00"),
-                                          QStringLiteral("100.00")}));
+        QCOMPARE(markAtPlay,
+                 (QStringList{QString(), QStringLiteral("100.00"), QStringLiteral("100.00")}));
     }
 
     void aButtonWithAForeignTagOnlyPlaysTheSound() {

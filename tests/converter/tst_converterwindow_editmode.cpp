@@ -2,12 +2,12 @@
 // the set in force, and the base switched while it is on.
 #include <QAction>
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QDateTime>
-#include <QLocale>
-#include <QMap>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMap>
 #include <QPalette>
 #include <QTest>
 
@@ -97,7 +97,8 @@ private slots:
         QTest::newRow("dollar base, slot 5 abc") << true << 5 << QStringLiteral("abc") << 5;
         QTest::newRow("euro base, slot 0 empty") << false << 0 << QString() << 0;
         QTest::newRow("dollar base, slot 23 blank") << true << 23 << QStringLiteral(" ") << 22;
-        QTest::newRow("euro base, slot 22 two points") << false << 22 << QStringLiteral("1.0.8") << 22;
+        QTest::newRow("euro base, slot 22 two points")
+            << false << 22 << QStringLiteral("1.0.8") << 22;
     }
     void leavingTestsAndStoresTheRatesInSlotOrder() {
         QFETCH(bool, dollarBase);
@@ -159,12 +160,13 @@ private slots:
 
     void theSweepKeepsItsRatesInOneBatch_data() {
         QTest::addColumn<bool>("dollarBase");
-        QTest::addColumn<QStringList>("edits");  // "slot=text" in this order; "slot=" the text on entry
-        QTest::addColumn<int>("stored");         // editable slots kept
-        QTest::addColumn<bool>("byHand");        // the source becomes "hand", today
+        QTest::addColumn<QStringList>(
+            "edits");                      // "slot=text" in this order; "slot=" the text on entry
+        QTest::addColumn<int>("stored");   // editable slots kept
+        QTest::addColumn<bool>("byHand");  // the source becomes "hand", today
         QTest::newRow("nothing edited") << false << QStringList() << 23 << false;
-        QTest::newRow("one rate edited") << false << QStringList{QStringLiteral("9=2")} << 23
-                                         << true;
+        QTest::newRow("one rate edited")
+            << false << QStringList{QStringLiteral("9=2")} << 23 << true;
         QTest::newRow("dollar base, last rate edited")
             << true << QStringList{QStringLiteral("23=0.9")} << 23 << true;
         QTest::newRow("edited before a bad rate")
@@ -172,10 +174,9 @@ private slots:
         QTest::newRow("edited only past a bad rate")
             << false << QStringList{QStringLiteral("5=abc"), QStringLiteral("9=2")} << 5 << false;
         QTest::newRow("edited and typed back")
-            << false << QStringList{QStringLiteral("9=7"), QStringLiteral("9=")} << 23
-            << false;
-        QTest::newRow("bad first rate") << true << QStringList{QStringLiteral("0=1,5")} << 0
-                                        << false;
+            << false << QStringList{QStringLiteral("9=7"), QStringLiteral("9=")} << 23 << false;
+        QTest::newRow("bad first rate")
+            << true << QStringList{QStringLiteral("0=1,5")} << 0 << false;
     }
     void theSweepKeepsItsRatesInOneBatch() {
         QFETCH(bool, dollarBase);
@@ -237,8 +238,10 @@ private slots:
         QCOMPARE(source.keys(), (QStringList{QStringLiteral("Date"), QStringLiteral("Source"),
                                              QStringLiteral("Updated")}));
         QCOMPARE(source[QStringLiteral("Source")], QStringLiteral("hand"));
-        const QDateTime updated = QDateTime::fromString(source[QStringLiteral("Updated")], Qt::ISODate);
-        QVERIFY2(updated >= before.addMSecs(-1) && updated <= after, qPrintable(updated.toString()));
+        const QDateTime updated =
+            QDateTime::fromString(source[QStringLiteral("Updated")], Qt::ISODate);
+        QVERIFY2(updated >= before.addMSecs(-1) && updated <= after,
+                 qPrintable(updated.toString()));
         const QDate day = QDate::fromString(source[QStringLiteral("Date")], Qt::ISODate);
         QCOMPARE(day, updated.date());
         // On disk as recorded.
@@ -249,9 +252,8 @@ private slots:
         QCOMPARE(window.statusLine()->rateSource().kind, RateSource::Kind::Hand);
         QCOMPARE(window.statusLine()->rateSource().date, day);
         if (!window.inEditMode()) {
-            QCOMPARE(window.statusLine()->text(),
-                     QStringLiteral("Rates edited by hand on ") +
-                         day.toString(QStringLiteral("d MMM yyyy")));
+            QCOMPARE(window.statusLine()->text(), QStringLiteral("Rates edited by hand on ")
+                                                      + day.toString(QStringLiteral("d MMM yyyy")));
             QVERIFY(!window.statusLine()->isAlert());
         }
     }
@@ -269,7 +271,8 @@ private slots:
     void aRateTooLongForItsBoxIsNeverStoredCut() {
         QFETCH(QString, stored);
         QFETCH(QString, pasted);
-        if (!stored.isEmpty()) fx_->store->seed(QStringLiteral("Values"), boxName(false, 5), stored);
+        if (!stored.isEmpty())
+            fx_->store->seed(QStringLiteral("Values"), boxName(false, 5), stored);
         ConverterWindow& window = fx_->loadWindow();
         fx_->action(QStringLiteral("EditMenu"))->trigger();
         QLineEdit* box = fx_->box(boxName(false, 5));
@@ -325,10 +328,9 @@ private slots:
         QTest::addColumn<QStringList>("edits");  // "box=text"
         QTest::addColumn<bool>("sweepFirst");    // a refused sweep before the cancel
         QTest::newRow("nothing edited") << QStringList() << false;
-        QTest::newRow("edits in both sets")
-            << QStringList{QStringLiteral("Text3(5)=2"), QStringLiteral("Text6(0)=abc"),
-                           QStringLiteral("Text3(0)=")}
-            << false;
+        QTest::newRow("edits in both sets") << QStringList{
+            QStringLiteral("Text3(5)=2"), QStringLiteral("Text6(0)=abc"),
+            QStringLiteral("Text3(0)=")} << false;
         QTest::newRow("after a refused sweep")
             << QStringList{QStringLiteral("Text3(3)=2"), QStringLiteral("Text3(5)=abc")} << true;
     }
@@ -345,7 +347,8 @@ private slots:
         QMap<QString, QString> onEntry;
         for (int slot = 0; slot < movrant::SlotCount; ++slot) {
             for (bool perDollar : {false, true})
-                onEntry.insert(boxName(perDollar, slot), fx_->box(boxName(perDollar, slot))->text());
+                onEntry.insert(boxName(perDollar, slot),
+                               fx_->box(boxName(perDollar, slot))->text());
         }
         for (const QString& edit : edits)
             fx_->box(edit.section(u'=', 0, 0))->setText(edit.section(u'=', 1));
@@ -384,20 +387,21 @@ private slots:
         QTest::newRow("empty") << false << QString() << mark + "is not a number" << true;
         QTest::newRow("decimal comma")
             << false << QStringLiteral("1,95583")
-            << mark + "has a decimal comma: use '.' for decimals, ',' only between groups of "
-                      "three digits"
+            << mark
+                   + "has a decimal comma: use '.' for decimals, ',' only between groups of "
+                     "three digits"
             << false;
         QTest::newRow("zero") << false << QStringLiteral("0") << mark + "is zero" << true;
-        QTest::newRow("minus zero") << false << QStringLiteral("-0.0e5") << mark + "is zero"
-                                    << false;
+        QTest::newRow("minus zero")
+            << false << QStringLiteral("-0.0e5") << mark + "is zero" << false;
         QTest::newRow("dollar base, zero")
-            << true << QStringLiteral("0") << QStringLiteral("German Mark rate per US dollar is zero")
-            << false;
-        QTest::newRow("not finite") << false << QStringLiteral("1e999") << mark + "is not finite"
-                                    << false;
-        QTest::newRow("too long")
-            << false << QStringLiteral("1.") + QString(99999, u'5')  // 100,001
-            << mark + "is longer than 100,000 characters" << true;
+            << true << QStringLiteral("0")
+            << QStringLiteral("German Mark rate per US dollar is zero") << false;
+        QTest::newRow("not finite")
+            << false << QStringLiteral("1e999") << mark + "is not finite" << false;
+        QTest::newRow("too long") << false
+                                  << QStringLiteral("1.") + QString(99999, u'5')  // 100,001
+                                  << mark + "is longer than 100,000 characters" << true;
     }
     void aRefusedRateIsNamedWithItsReason() {
         QFETCH(bool, dollarBase);
@@ -433,9 +437,10 @@ private slots:
         }
         QVERIFY(!window.inEditMode());
         QVERIFY(!window.statusLine()->isAlert());
-        QVERIFY2(window.statusLine()->text().endsWith(QStringLiteral("rates")) ||
-                     window.statusLine()->text().startsWith(QStringLiteral("Rates edited by hand")),
-                 qPrintable(window.statusLine()->text()));
+        QVERIFY2(
+            window.statusLine()->text().endsWith(QStringLiteral("rates"))
+                || window.statusLine()->text().startsWith(QStringLiteral("Rates edited by hand")),
+            qPrintable(window.statusLine()->text()));
     }
 
     void acceptedBoxesKeepTheirDesignColours() {

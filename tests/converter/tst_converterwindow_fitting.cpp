@@ -40,7 +40,7 @@ private:
 
 // The position of the first character drawn in a painted line edit.
 int firstShownPosition(QLineEdit* box) {
-    box->grab();   // a paint settles the line edit's scrolling
+    box->grab();  // a paint settles the line edit's scrolling
     const QRect text = TextFitting::lineEditTextRect(box);
     return box->cursorPositionAt(QPoint(text.left(), text.center().y()));
 }
@@ -79,9 +79,9 @@ private:
         } else if (expected == QLatin1String("shrinks")) {
             QVERIFY2(size < points && fitter->textFits(), qPrintable(why));
         } else {
-            QVERIFY2(qFuzzyCompare(size, points * TextFitting::NumberBoxFloor) &&
-                         !fitter->textFits(),
-                     qPrintable(why));
+            QVERIFY2(
+                qFuzzyCompare(size, points * TextFitting::NumberBoxFloor) && !fitter->textFits(),
+                qPrintable(why));
         }
     }
 
@@ -92,6 +92,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
         // Result boxes: the German Mark's box after a conversion from it.
+        // clang-format off
         QTest::newRow("result, 9 pt, fits") << 9.0 << "conversion" << "1936.27" << "fits";
         QTest::newRow("result, 9 pt, shrinks") << 9.0 << "conversion" << "193627000" << "shrinks";
         QTest::newRow("result, 9 pt, beyond the floor")
@@ -133,6 +134,7 @@ private slots:
             << 13.5 << "amount typed" << digits(18) << "shrinks";
         QTest::newRow("amount, 13.5 pt, beyond the floor")
             << 13.5 << "amount typed" << digits(34) << "floor";
+        // clang-format on
     }
     void numberBoxes() {
         QFETCH(qreal, points);
@@ -143,7 +145,8 @@ private slots:
         const QString perEuro = SettingsKeys::rateKey(movrant::RateSetKind::PerEuro, ItalianLira);
         const QString perDollar =
             SettingsKeys::rateKey(movrant::RateSetKind::PerDollar, ItalianLira);
-        if (way == QLatin1String("load")) fx_->store->seed(SettingsKeys::ratesSection, perEuro, text);
+        if (way == QLatin1String("load"))
+            fx_->store->seed(SettingsKeys::ratesSection, perEuro, text);
         if (way == QLatin1String("base switch")) {
             fx_->store->seed(SettingsKeys::ratesSection, perDollar, text);
         }
@@ -208,7 +211,8 @@ private slots:
         QTest::addColumn<QString>("prompt");
         for (const qreal points : {9.0, 13.5}) {
             QTest::addRow("%s pt, refused amount", qPrintable(QString::number(points)))
-                << points << QStringLiteral("abc") << QStringLiteral("Please enter amount here >>>>");
+                << points << QStringLiteral("abc")
+                << QStringLiteral("Please enter amount here >>>>");
             QTest::addRow("%s pt, check the rate", qPrintable(QString::number(points)))
                 << points << QStringLiteral("1")
                 << QStringLiteral("Check the rate of Luxembrg. Franc");

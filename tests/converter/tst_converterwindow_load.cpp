@@ -7,22 +7,23 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStatusBar>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
+#include <array>
 #include <memory>
 
 #include "core/currencytable.h"
 #include "core/numbertext.h"
 #include "settings/settingskeys.h"
-#include "ui/coin/coinspinner.h"
-#include "ui/common/pictures.h"
 #include "tests/support/windoweventlog.h"
 #include "tests/support/windowfixture.h"
 #include "tests/support/windowtest.h"
+#include "ui/coin/coinspinner.h"
+#include "ui/common/pictures.h"
 
 using movrant::CurrencyTable;
 using movrant::RateSetKind;
@@ -60,9 +61,8 @@ private slots:
             QCOMPARE(fx_->result(slot), QString());
             for (RateSetKind set : {RateSetKind::PerEuro, RateSetKind::PerDollar}) {
                 const QString name = SettingsKeys::rateKey(set, slot);
-                QCOMPARE(fx_->box(name)->text(),
-                         QString::fromStdString(
-                             CurrencyTable::defaultRates(set)[static_cast<std::size_t>(slot)]));
+                QCOMPARE(fx_->box(name)->text(), QString::fromStdString(CurrencyTable::defaultRates(
+                                                     set)[static_cast<std::size_t>(slot)]));
                 QVERIFY(fx_->box(name)->isHidden());
             }
         }
@@ -75,8 +75,10 @@ private slots:
         fx_->loadWindow();
 
         QStringList expected{QStringLiteral("Startup/USDollarBase"), QStringLiteral("DP/DP")};
-        for (int slot = 0; slot <= 22; ++slot) expected.append(QStringLiteral("Values/Text3(%1)").arg(slot));
-        for (int slot = 0; slot <= 21; ++slot) expected.append(QStringLiteral("Values/Text6(%1)").arg(slot));
+        for (int slot = 0; slot <= 22; ++slot)
+            expected.append(QStringLiteral("Values/Text3(%1)").arg(slot));
+        for (int slot = 0; slot <= 21; ++slot)
+            expected.append(QStringLiteral("Values/Text6(%1)").arg(slot));
         expected.append(QStringLiteral("Values/Text6(23)"));
         // Then where the rates come from, for the status line.
         expected << QStringLiteral("Rates/Source") << QStringLiteral("Rates/Date")
@@ -114,8 +116,8 @@ private slots:
         ConverterWindow& window = fx_->loadWindow();
 
         QCOMPARE(fx_->action(QStringLiteral("MnuSwit"))->isChecked(), dollarBase);
-        QCOMPARE(window.base(), dollarBase ? movrant::BaseMode::DollarBase
-                                           : movrant::BaseMode::EuroBase);
+        QCOMPARE(window.base(),
+                 dollarBase ? movrant::BaseMode::DollarBase : movrant::BaseMode::EuroBase);
         const int frontSlot = dollarBase ? movrant::DollarSlot : movrant::EuroSlot;
         QVERIFY(fx_->sameImage(window.coin().frontImage(),
                                fx_->face(Pictures::currencyPicture(frontSlot))));
@@ -129,8 +131,10 @@ private slots:
         QTest::newRow("integers") << QStringLiteral("###,##0") << QStringLiteral("IntegerMenu");
         QTest::newRow("one decimal") << QStringLiteral("###,##0.0") << QStringLiteral("OneMenu");
         QTest::newRow("two decimals") << QStringLiteral("###,##0.00") << QStringLiteral("TwoMenu");
-        QTest::newRow("trailing blank") << QStringLiteral("###,##0.00 ") << QStringLiteral("TwoMenu");
-        QTest::newRow("three decimals") << QStringLiteral("###,##0.000") << QStringLiteral("TwoMenu");
+        QTest::newRow("trailing blank")
+            << QStringLiteral("###,##0.00 ") << QStringLiteral("TwoMenu");
+        QTest::newRow("three decimals")
+            << QStringLiteral("###,##0.000") << QStringLiteral("TwoMenu");
     }
     void storedFormat() {
         QFETCH(QString, stored);
@@ -152,9 +156,12 @@ private slots:
     }
 
     void storedRatesLoadUnchangedWithoutACheck() {
-        fx_->store->seed(QStringLiteral("Values"), QStringLiteral("Text3(5)"), QStringLiteral("abc"));
-        fx_->store->seed(QStringLiteral("Values"), QStringLiteral("Text6(4)"), QStringLiteral("8.1300"));
-        fx_->store->seed(QStringLiteral("Values"), QStringLiteral("Text6(23)"), QStringLiteral(" 0.9 "));
+        fx_->store->seed(QStringLiteral("Values"), QStringLiteral("Text3(5)"),
+                         QStringLiteral("abc"));
+        fx_->store->seed(QStringLiteral("Values"), QStringLiteral("Text6(4)"),
+                         QStringLiteral("8.1300"));
+        fx_->store->seed(QStringLiteral("Values"), QStringLiteral("Text6(23)"),
+                         QStringLiteral(" 0.9 "));
         fx_->loadWindow();
 
         QCOMPARE(fx_->box(QStringLiteral("Text3(5)"))->text(), QStringLiteral("abc"));
@@ -165,8 +172,10 @@ private slots:
     }
 
     void fixedRatesAreNeverRead() {
-        fx_->store->seed(QStringLiteral("Values"), QStringLiteral("Text3(23)"), QStringLiteral("5"));
-        fx_->store->seed(QStringLiteral("Values"), QStringLiteral("Text6(22)"), QStringLiteral("7"));
+        fx_->store->seed(QStringLiteral("Values"), QStringLiteral("Text3(23)"),
+                         QStringLiteral("5"));
+        fx_->store->seed(QStringLiteral("Values"), QStringLiteral("Text6(22)"),
+                         QStringLiteral("7"));
         fx_->loadWindow();
 
         const QStringList order = readOrder(fx_->store->gets);
@@ -228,7 +237,8 @@ private slots:
     }
 
     void aClickDuringTheRollDownConvertsWithTheStoredSettings() {
-        fx_->store->seed(QStringLiteral("Startup"), QStringLiteral("USDollarBase"), QStringLiteral("True"));
+        fx_->store->seed(QStringLiteral("Startup"), QStringLiteral("USDollarBase"),
+                         QStringLiteral("True"));
         fx_->store->seed(QStringLiteral("DP"), QStringLiteral("DP"), QStringLiteral("###,##0.0"));
         fx_->store->seed(QStringLiteral("Values"), QStringLiteral("Text6(9)"), QStringLiteral("2"));
         ConverterWindow& window = fx_->window();
@@ -254,15 +264,22 @@ private slots:
             const char* name;
             QRect rect;
         };
-        const Place places[] = {
-            {"Text1", {216, 9, 207, 25}},     {"Label1", {30, 15, 169, 17}},
-            {"Frame1", {0, 39, 619, 352}},    {"Text4", {9, 3, 484, 37}},
-            {"Image1", {501, 3, 32, 32}},     {"Shape1", {546, 0, 38, 38}},
-            {"picDisplay", {549, 3, 32, 32}}, {"Cmd1(1)", {6, 51, 93, 40}},
-            {"Cmd1(8)", {6, 345, 93, 40}},    {"Cmd1(9)", {210, 51, 93, 40}},
-            {"Cmd1(24)", {414, 345, 93, 40}}, {"Text2(0)", {102, 60, 103, 25}},
-            {"Text3(12)", {306, 228, 103, 25}}, {"Text6(23)", {510, 354, 103, 25}},
-        };
+        const auto places = std::to_array<Place>({
+            {"Text1", {216, 9, 207, 25}},
+            {"Label1", {30, 15, 169, 17}},
+            {"Frame1", {0, 39, 619, 352}},
+            {"Text4", {9, 3, 484, 37}},
+            {"Image1", {501, 3, 32, 32}},
+            {"Shape1", {546, 0, 38, 38}},
+            {"picDisplay", {549, 3, 32, 32}},
+            {"Cmd1(1)", {6, 51, 93, 40}},
+            {"Cmd1(8)", {6, 345, 93, 40}},
+            {"Cmd1(9)", {210, 51, 93, 40}},
+            {"Cmd1(24)", {414, 345, 93, 40}},
+            {"Text2(0)", {102, 60, 103, 25}},
+            {"Text3(12)", {306, 228, 103, 25}},
+            {"Text6(23)", {510, 354, 103, 25}},
+        });
         for (const Place& place : places) {
             auto* widget = window.findChild<QWidget*>(QString::fromLatin1(place.name));
             QVERIFY2(widget, place.name);
@@ -313,7 +330,8 @@ private slots:
             bool enabled;
             bool checked;
         };
-        const Expected entries[] = {
+        const auto entries = std::to_array<Expected>({
+            {"mnuImportRates", "&Import Rates File...", {}, true, false},
             {"mnuexit", "E&xit", {}, true, false},
             {"EditMenu", "&Edit Mode", QKeySequence(Qt::CTRL | Qt::Key_E), true, false},
             {"NormalMenu", "&Normal Mode", QKeySequence(Qt::CTRL | Qt::Key_N), false, false},
@@ -321,10 +339,12 @@ private slots:
             {"IntegerMenu", "&Integers Only", QKeySequence(Qt::CTRL | Qt::Key_I), true, false},
             {"OneMenu", "&1 Decimal", QKeySequence(Qt::Key_F11), true, false},
             {"TwoMenu", "&2 Decimals", QKeySequence(Qt::Key_F12), true, true},
-            {"MnuSwit", "Switch to &US Dollar Base", QKeySequence(Qt::CTRL | Qt::Key_U), true, false},
+            {"MnuSwit", "Switch to &US Dollar Base", QKeySequence(Qt::CTRL | Qt::Key_U), true,
+             false},
+            {"mnuUpdateRates", "&Update Rates from the ECB", QKeySequence(Qt::Key_F5), true, false},
             {"mnuh", "&Movrant Help...", QKeySequence(Qt::Key_F1), true, false},
             {"mnuabout", "&About Movrant...", {}, true, false},
-        };
+        });
         for (const Expected& e : entries) {
             QAction* entry = fx_->action(QString::fromLatin1(e.name));
             QVERIFY2(entry, e.name);
@@ -341,12 +361,17 @@ private slots:
         QCOMPARE(bar[1]->text(), QStringLiteral("&Tools"));
         QCOMPARE(bar[2]->menu()->objectName(), QStringLiteral("mnuhelp"));
         QCOMPARE(bar[2]->text(), QStringLiteral("&Help"));
+        QStringList file;
+        for (QAction* entry : bar[0]->menu()->actions()) {
+            file.append(entry->isSeparator() ? QStringLiteral("-") : entry->objectName());
+        }
+        QCOMPARE(file, (QStringList{"mnuImportRates", "-", "mnuexit"}));
         QStringList tools;
         for (QAction* entry : bar[1]->menu()->actions()) {
             tools.append(entry->isSeparator() ? QStringLiteral("-") : entry->objectName());
         }
-        QCOMPARE(tools, (QStringList{"EditMenu", "NormalMenu", "CancelEditMenu", "-",
-                                     "IntegerMenu", "OneMenu", "TwoMenu", "-", "MnuSwit"}));
+        QCOMPARE(tools, (QStringList{"EditMenu", "NormalMenu", "CancelEditMenu", "-", "IntegerMenu",
+                                     "OneMenu", "TwoMenu", "-", "MnuSwit", "-", "mnuUpdateRates"}));
     }
 
     void theAmountBoxHasTheFocusWhenTheWindowOpens() {

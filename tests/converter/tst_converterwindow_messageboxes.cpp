@@ -18,10 +18,11 @@ private slots:
     void showsAModalBoxTitledMovrant_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("icon");
-        QTest::newRow("refused rate") << QStringLiteral("Please enter a number")
-                                      << int(QMessageBox::NoIcon);
-        QTest::newRow("close in edit mode") << QStringLiteral("Sorry, Can't Exit while in Edit Mode")
-                                            << int(QMessageBox::Information);
+        QTest::newRow("refused rate")
+            << QStringLiteral("Please enter a number") << int(QMessageBox::NoIcon);
+        QTest::newRow("close in edit mode")
+            << QStringLiteral("Sorry, Can't Exit while in Edit Mode")
+            << int(QMessageBox::Information);
     }
     void showsAModalBoxTitledMovrant() {
         QFETCH(QString, text);

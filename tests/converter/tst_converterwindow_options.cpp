@@ -6,10 +6,10 @@
 
 #include <memory>
 
-#include "ui/coin/coinspinner.h"
-#include "ui/common/pictures.h"
 #include "tests/support/windowfixture.h"
 #include "tests/support/windowtest.h"
+#include "ui/coin/coinspinner.h"
+#include "ui/common/pictures.h"
 
 namespace {
 
@@ -34,6 +34,7 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("fmt");
         QTest::addColumn<QString>("nextMark");  // German Mark after the next click
+        // clang-format off
         QTest::newRow("integers") << QString() << "IntegerMenu" << "###,##0" << "100";
         QTest::newRow("one decimal") << QString() << "OneMenu" << "###,##0.0" << "100.0";
         QTest::newRow("two decimals, already marked") << QString() << "TwoMenu" << "###,##0.00"
@@ -42,6 +43,7 @@ private slots:
             << QStringLiteral("###,##0.000") << "TwoMenu" << "###,##0.00" << "100.00";
         QTest::newRow("integers over a stored other text")
             << QStringLiteral("###,##0.000") << "IntegerMenu" << "###,##0" << "100";
+        // clang-format on
     }
     void decimalEntries() {
         QFETCH(QString, storedFormat);
@@ -74,8 +76,7 @@ private slots:
         fx_->loadWindow();
         fx_->action(QStringLiteral("OneMenu"))->trigger();
         fx_->action(QStringLiteral("OneMenu"))->trigger();
-        QCOMPARE(saves(fx_->store->saves),
-                 (QStringList{"DP/DP=###,##0.0", "DP/DP=###,##0.0"}));
+        QCOMPARE(saves(fx_->store->saves), (QStringList{"DP/DP=###,##0.0", "DP/DP=###,##0.0"}));
         QVERIFY(fx_->action(QStringLiteral("OneMenu"))->isChecked());
     }
 

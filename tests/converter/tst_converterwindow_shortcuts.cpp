@@ -29,28 +29,30 @@ private slots:
         // The state before: normal mode, two decimals, euro base, no help asked.
         QTest::newRow("Ctrl+E enters edit mode")
             << false << "Text1" << int(Qt::Key_E) << ctrl << "edit ###,##0.00 euro help0 saves0";
-        QTest::newRow("Ctrl+N leaves edit mode")
-            << true << "Text3(0)" << int(Qt::Key_N) << ctrl << "normal ###,##0.00 euro help0 saves23";
+        QTest::newRow("Ctrl+N leaves edit mode") << true << "Text3(0)" << int(Qt::Key_N) << ctrl
+                                                 << "normal ###,##0.00 euro help0 saves23";
         QTest::newRow("Ctrl+I integers")
             << false << "Text1" << int(Qt::Key_I) << ctrl << "normal ###,##0 euro help0 saves1";
         QTest::newRow("F11 one decimal")
             << false << "Text1" << int(Qt::Key_F11) << none << "normal ###,##0.0 euro help0 saves1";
-        QTest::newRow("F12 two decimals")
-            << false << "Text1" << int(Qt::Key_F12) << none << "normal ###,##0.00 euro help0 saves1";
-        QTest::newRow("Ctrl+U switches the base")
-            << false << "Text1" << int(Qt::Key_U) << ctrl << "normal ###,##0.00 dollar help0 saves1";
-        QTest::newRow("Ctrl+U from a result box")
-            << false << "Text2(5)" << int(Qt::Key_U) << ctrl << "normal ###,##0.00 dollar help0 saves1";
+        QTest::newRow("F12 two decimals") << false << "Text1" << int(Qt::Key_F12) << none
+                                          << "normal ###,##0.00 euro help0 saves1";
+        QTest::newRow("Ctrl+U switches the base") << false << "Text1" << int(Qt::Key_U) << ctrl
+                                                  << "normal ###,##0.00 dollar help0 saves1";
+        QTest::newRow("Ctrl+U from a result box") << false << "Text2(5)" << int(Qt::Key_U) << ctrl
+                                                  << "normal ###,##0.00 dollar help0 saves1";
         QTest::newRow("Ctrl+U from a rate box in edit mode")
-            << true << "Text3(7)" << int(Qt::Key_U) << ctrl << "edit ###,##0.00 dollar help0 saves1";
+            << true << "Text3(7)" << int(Qt::Key_U) << ctrl
+            << "edit ###,##0.00 dollar help0 saves1";
         QTest::newRow("F1 asks for help")
             << false << "Text1" << int(Qt::Key_F1) << none << "normal ###,##0.00 euro help1 saves0";
         QTest::newRow("Ctrl+N in normal mode does nothing")
             << false << "Text1" << int(Qt::Key_N) << ctrl << "normal ###,##0.00 euro help0 saves0";
-        QTest::newRow("Esc cancels edit mode")
-            << true << "Text3(0)" << int(Qt::Key_Escape) << none << "normal ###,##0.00 euro help0 saves0";
+        QTest::newRow("Esc cancels edit mode") << true << "Text3(0)" << int(Qt::Key_Escape) << none
+                                               << "normal ###,##0.00 euro help0 saves0";
         QTest::newRow("Esc in normal mode does nothing")
-            << false << "Text1" << int(Qt::Key_Escape) << none << "normal ###,##0.00 euro help0 saves0";
+            << false << "Text1" << int(Qt::Key_Escape) << none
+            << "normal ###,##0.00 euro help0 saves0";
         QTest::newRow("Ctrl+E in edit mode does nothing")
             << true << "Text3(0)" << int(Qt::Key_E) << ctrl << "edit ###,##0.00 euro help0 saves0";
     }
@@ -72,12 +74,12 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key),
                         static_cast<Qt::KeyboardModifiers>(modifiers));
 
-        const QString state = QStringLiteral("%1 %2 %3 help%4 saves%5")
-                                  .arg(window.inEditMode() ? "edit" : "normal", window.displayFormat(),
-                                       window.base() == movrant::BaseMode::DollarBase ? "dollar"
-                                                                                       : "euro")
-                                  .arg(help.count())
-                                  .arg(fx_->store->saves.size());
+        const QString state =
+            QStringLiteral("%1 %2 %3 help%4 saves%5")
+                .arg(window.inEditMode() ? "edit" : "normal", window.displayFormat(),
+                     window.base() == movrant::BaseMode::DollarBase ? "dollar" : "euro")
+                .arg(help.count())
+                .arg(fx_->store->saves.size());
         QCOMPARE(state, expected);
         QVERIFY(fx_->messages.shown.isEmpty());
     }

@@ -103,7 +103,8 @@ private slots:
         fx_->box(QStringLiteral("Text3(4)"))->setText(QStringLiteral("0"));
 
         fx_->action(QStringLiteral("NormalMenu"))->trigger();
-        QCOMPARE(window.statusLine()->text(), QStringLiteral("China Renminbi rate per euro is zero"));
+        QCOMPARE(window.statusLine()->text(),
+                 QStringLiteral("China Renminbi rate per euro is zero"));
 
         fx_->box(QStringLiteral("Text3(4)"))->setText(QStringLiteral("5"));
         fx_->action(QStringLiteral("NormalMenu"))->trigger();

@@ -10,24 +10,21 @@
 class StatusLineTest : public QObject {
     Q_OBJECT
 
-    static RateSource ecbRatesOf(const QDate& day)
-    {
+    static RateSource ecbRatesOf(const QDate& day) {
         RateSource source;
         source.kind = RateSource::Kind::Ecb;
         source.date = day;
         return source;
     }
 
-    static bool shownInRed(const StatusLine& line)
-    {
+    static bool shownInRed(const StatusLine& line) {
         return textColour(&line) == toQColor(movrant::RefusalRed);
     }
 
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom)); }
 
-    void problemComesBeforeActivityAndActivityBeforeTheSource()
-    {
+    void problemComesBeforeActivityAndActivityBeforeTheSource() {
         const QDate today(2026, 12, 13);
         StatusLine line;
         line.setRateSource(ecbRatesOf(QDate(2026, 12, 11)), today);
@@ -53,13 +50,13 @@ private slots:
         QCOMPARE(line.text(), QStringLiteral("ECB reference rates of 11 Dec 2026"));
     }
 
-    void staleEcbRatesAreShownInRedUntilANewerDayArrives()
-    {
+    void staleEcbRatesAreShownInRedUntilANewerDayArrives() {
         const QDate today(2026, 12, 13);
         StatusLine line;
         line.setRateSource(ecbRatesOf(QDate(2026, 12, 1)), today);
         QCOMPARE(line.text(),
-                 QStringLiteral("ECB reference rates of 1 Dec 2026 (12 days old: Tools > Update Rates)"));
+                 QStringLiteral(
+                     "ECB reference rates of 1 Dec 2026 (12 days old: Tools > Update Rates)"));
         QVERIFY(line.isAlert());
         QVERIFY(shownInRed(line));
 
@@ -68,8 +65,7 @@ private slots:
         QVERIFY(!shownInRed(line));
     }
 
-    void startsWithTheBuiltInRates()
-    {
+    void startsWithTheBuiltInRates() {
         StatusLine line;
         QCOMPARE(line.objectName(), QStringLiteral("statusLine"));
         QCOMPARE(line.text(), QStringLiteral("Built-in rates"));

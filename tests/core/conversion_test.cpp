@@ -84,7 +84,8 @@ TEST(ConvertAmount, BaseAmountPassesAsItsFifteenDigitText) {
     };
     for (const auto& c : cases) {
         const ConversionResult r = convert(c.amount, c.slot, c.mode, fmt);
-        EXPECT_EQ(r.results[static_cast<std::size_t>(CurrencyTable::baseSlot(c.mode))], c.base) << c.amount << " " << c.slot;
+        EXPECT_EQ(r.results[static_cast<std::size_t>(CurrencyTable::baseSlot(c.mode))], c.base)
+            << c.amount << " " << c.slot;
     }
 }
 
@@ -113,7 +114,9 @@ TEST(ConvertAmount, SignsZeroAndGroupedAmounts) {
 
     for (const char* fmt : {"###,##0", "###,##0.0", "###,##0.00"}) {
         const ConversionResult zero = convert("0", 3, BaseMode::DollarBase, fmt);
-        const std::string expected = fmt == std::string("###,##0") ? "0" : fmt == std::string("###,##0.0") ? "0.0" : "0.00";
+        const std::string expected = fmt == std::string("###,##0")     ? "0"
+                                     : fmt == std::string("###,##0.0") ? "0.0"
+                                                                       : "0.00";
         for (const std::string& box : zero.results) EXPECT_EQ(box, expected) << fmt;
     }
 
@@ -127,8 +130,9 @@ TEST(ConvertAmount, RefusedAmountKeepsResultsAndBackFace) {
     ResultTexts previous;
     previous.fill("7.00");
     for (const char* amount : {"", "abc", "1,5", "   "}) {
-        const ConversionResult r = convertAmount(amount, GermanMark, BaseMode::EuroBase,
-                                                 defaults(BaseMode::EuroBase), DefaultFmt, previous);
+        const ConversionResult r =
+            convertAmount(amount, GermanMark, BaseMode::EuroBase, defaults(BaseMode::EuroBase),
+                          DefaultFmt, previous);
         EXPECT_EQ(r.amountText, "");
         EXPECT_EQ(r.prompt, "Please enter amount here >>>>");
         EXPECT_EQ(r.promptColour, RefusalRed);
@@ -145,7 +149,8 @@ TEST(ConvertAmount, UncomputableResultsAreEmpty) {
     rates[0] = "abc";
     rates[1] = "0";
     rates[2] = "1e300";
-    const ConversionResult r = convertAmount("1e10", GermanMark, BaseMode::EuroBase, rates, DefaultFmt, previous);
+    const ConversionResult r =
+        convertAmount("1e10", GermanMark, BaseMode::EuroBase, rates, DefaultFmt, previous);
     EXPECT_EQ(r.results[0], "");
     EXPECT_EQ(r.results[1], "");
     EXPECT_EQ(r.results[2], "") << "an infinite product has no text";
@@ -162,7 +167,8 @@ TEST(ConvertAmount, UncomputableBaseAmountAsksToCheckTheRate) {
         for (BaseMode mode : {BaseMode::EuroBase, BaseMode::DollarBase}) {
             RateSet rates = defaults(mode);
             rates[GermanMark] = badRate;
-            const ConversionResult r = convertAmount("1e300", GermanMark, mode, rates, "###,##0.0", previous);
+            const ConversionResult r =
+                convertAmount("1e300", GermanMark, mode, rates, "###,##0.0", previous);
             for (int i = 0; i < SlotCount; ++i) {
                 if (i == GermanMark) continue;
                 EXPECT_EQ(r.results[static_cast<std::size_t>(i)], "") << badRate << " slot " << i;
@@ -176,7 +182,8 @@ TEST(ConvertAmount, UncomputableBaseAmountAsksToCheckTheRate) {
     }
     RateSet rates = defaults(BaseMode::DollarBase);
     rates[EuroSlot] = "0";
-    const ConversionResult euro = convertAmount("5", EuroSlot, BaseMode::DollarBase, rates, DefaultFmt, {});
+    const ConversionResult euro =
+        convertAmount("5", EuroSlot, BaseMode::DollarBase, rates, DefaultFmt, {});
     EXPECT_EQ(euro.results[EuroSlot], "5.00");
     EXPECT_EQ(euro.prompt, "Check the rate of Euro");
 }

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <vector>
 #include <limits>
+#include <vector>
 
 namespace movrant {
 namespace {
@@ -35,12 +35,12 @@ INSTANTIATE_TEST_SUITE_P(
     Forms, NumericGrammar,
     ::testing::Values(
         NumericCase{"100", true, 100}, NumericCase{"13.760300", true, 13.7603},
-        NumericCase{" \t42 \t", true, 42}, NumericCase{"+7", true, 7}, NumericCase{"-7.5", true, -7.5},
-        NumericCase{".5", true, 0.5}, NumericCase{"5.", true, 5}, NumericCase{"1e3", true, 1000},
-        NumericCase{"1E+3", true, 1000}, NumericCase{"2.5e-2", true, 0.025},
-        NumericCase{"1,000", true, 1000}, NumericCase{"12,345,678.5", true, 12345678.5},
-        NumericCase{"-1,234", true, -1234}, NumericCase{"0", true, 0}, NumericCase{"-0", true, 0},
-        NumericCase{"1e-400", true, 0},
+        NumericCase{" \t42 \t", true, 42}, NumericCase{"+7", true, 7},
+        NumericCase{"-7.5", true, -7.5}, NumericCase{".5", true, 0.5}, NumericCase{"5.", true, 5},
+        NumericCase{"1e3", true, 1000}, NumericCase{"1E+3", true, 1000},
+        NumericCase{"2.5e-2", true, 0.025}, NumericCase{"1,000", true, 1000},
+        NumericCase{"12,345,678.5", true, 12345678.5}, NumericCase{"-1,234", true, -1234},
+        NumericCase{"0", true, 0}, NumericCase{"-0", true, 0}, NumericCase{"1e-400", true, 0},
         // A decimal comma typed by habit is refused, never read as a larger number.
         NumericCase{"1,5", false, 0}, NumericCase{"1,00", false, 0}, NumericCase{",5", false, 0},
         NumericCase{"1,,000", false, 0}, NumericCase{"1,000,00", false, 0},
@@ -51,8 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
         NumericCase{"e5", false, 0}, NumericCase{"1e+", false, 0}, NumericCase{"$5", false, 0},
         NumericCase{"(5)", false, 0}, NumericCase{"0x1A", false, 0}, NumericCase{"5-", false, 0},
         NumericCase{"inf", false, 0}, NumericCase{"nan", false, 0}, NumericCase{"1e999", false, 0},
-        NumericCase{"-1e999", false, 0}, NumericCase{"1 000", false, 0}, NumericCase{"abc", false, 0},
-        NumericCase{"--1", false, 0}, NumericCase{"1\n", false, 0}),
+        NumericCase{"-1e999", false, 0}, NumericCase{"1 000", false, 0},
+        NumericCase{"abc", false, 0}, NumericCase{"--1", false, 0}, NumericCase{"1\n", false, 0}),
     [](const ::testing::TestParamInfo<NumericCase>& row) {
         return rowName(row.index, row.param.text) + (row.param.numeric ? "_Numeric" : "_Refused");
     });
@@ -70,26 +70,29 @@ TEST_P(NumberFaults, TellWhyATextIsNotNumeric) {
     EXPECT_EQ(c.fault == NumberTextFault::None, isNumericText(c.text)) << '"' << c.text << '"';
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Reasons, NumberFaults,
-    ::testing::Values(
-        FaultCase{"1.5", NumberTextFault::None}, FaultCase{"1,500", NumberTextFault::None},
-        FaultCase{"0", NumberTextFault::None}, FaultCase{"1e-999", NumberTextFault::None},
-        FaultCase{"1,5", NumberTextFault::DecimalComma},
-        FaultCase{"1,95583", NumberTextFault::DecimalComma},
-        FaultCase{" -0,5e3 ", NumberTextFault::DecimalComma},
-        FaultCase{",5", NumberTextFault::DecimalComma},
-        FaultCase{"1.000,5", NumberTextFault::NotANumber},
-        FaultCase{"1,000,5", NumberTextFault::NotANumber},
-        FaultCase{"1,", NumberTextFault::DecimalComma}, FaultCase{",", NumberTextFault::NotANumber},
-        FaultCase{"a,5", NumberTextFault::NotANumber}, FaultCase{"", NumberTextFault::NotANumber},
-        FaultCase{"abc", NumberTextFault::NotANumber}, FaultCase{"inf", NumberTextFault::NotANumber},
-        FaultCase{"1e999", NumberTextFault::NotFinite},
-        FaultCase{"-1,000e999", NumberTextFault::NotFinite},
-        FaultCase{"1,5e999", NumberTextFault::DecimalComma}),
-    [](const ::testing::TestParamInfo<FaultCase>& row) {
-        return rowName(row.index, row.param.text);
-    });
+INSTANTIATE_TEST_SUITE_P(Reasons, NumberFaults,
+                         ::testing::Values(FaultCase{"1.5", NumberTextFault::None},
+                                           FaultCase{"1,500", NumberTextFault::None},
+                                           FaultCase{"0", NumberTextFault::None},
+                                           FaultCase{"1e-999", NumberTextFault::None},
+                                           FaultCase{"1,5", NumberTextFault::DecimalComma},
+                                           FaultCase{"1,95583", NumberTextFault::DecimalComma},
+                                           FaultCase{" -0,5e3 ", NumberTextFault::DecimalComma},
+                                           FaultCase{",5", NumberTextFault::DecimalComma},
+                                           FaultCase{"1.000,5", NumberTextFault::NotANumber},
+                                           FaultCase{"1,000,5", NumberTextFault::NotANumber},
+                                           FaultCase{"1,", NumberTextFault::DecimalComma},
+                                           FaultCase{",", NumberTextFault::NotANumber},
+                                           FaultCase{"a,5", NumberTextFault::NotANumber},
+                                           FaultCase{"", NumberTextFault::NotANumber},
+                                           FaultCase{"abc", NumberTextFault::NotANumber},
+                                           FaultCase{"inf", NumberTextFault::NotANumber},
+                                           FaultCase{"1e999", NumberTextFault::NotFinite},
+                                           FaultCase{"-1,000e999", NumberTextFault::NotFinite},
+                                           FaultCase{"1,5e999", NumberTextFault::DecimalComma}),
+                         [](const ::testing::TestParamInfo<FaultCase>& row) {
+                             return rowName(row.index, row.param.text);
+                         });
 
 TEST(NumberToText, WritesFifteenSignificantDigits) {
     EXPECT_EQ(numberToText(1.0 / 3), "0.333333333333333");
@@ -151,18 +154,20 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"2.675", "###,##0.00", "2.68"}, FormatCase{"1.005", "###,##0.00", "1.01"},
         FormatCase{"-2.675", "###,##0.00", "-2.68"}, FormatCase{"0.5", "###,##0", "1"},
         FormatCase{"-0.5", "###,##0", "-1"}, FormatCase{"999.995", "###,##0.00", "1,000.00"},
-        FormatCase{"99999.96", "###,##0.0", "100,000.0"}, FormatCase{"-0.001", "###,##0.00", "0.00"},
-        FormatCase{"-0", "###,##0.00", "0.00"}, FormatCase{"1.5e3", "###,##0.00", "1,500.00"},
-        FormatCase{"1.5E-3", "###,##0.00", "0.00"}, FormatCase{"5e-3", "###,##0.00", "0.01"},
-        FormatCase{"1,000", "###,##0.00", "1,000.00"}, FormatCase{" 100 ", "###,##0.00", "100.00"},
+        FormatCase{"99999.96", "###,##0.0", "100,000.0"},
+        FormatCase{"-0.001", "###,##0.00", "0.00"}, FormatCase{"-0", "###,##0.00", "0.00"},
+        FormatCase{"1.5e3", "###,##0.00", "1,500.00"}, FormatCase{"1.5E-3", "###,##0.00", "0.00"},
+        FormatCase{"5e-3", "###,##0.00", "0.01"}, FormatCase{"1,000", "###,##0.00", "1,000.00"},
+        FormatCase{" 100 ", "###,##0.00", "100.00"},
         FormatCase{"1e20", "###,##0", "100,000,000,000,000,000,000"},
         FormatCase{"1e-400", "###,##0.00", "0.00"}, FormatCase{"007.5", "###,##0.00", "7.50"},
-        FormatCase{"123456", "###,##0", "123,456"}, FormatCase{"1234567.891", "###,##0.0", "1,234,567.9"},
+        FormatCase{"123456", "###,##0", "123,456"},
+        FormatCase{"1234567.891", "###,##0.0", "1,234,567.9"},
         // Stored patterns of the same shape, and anything else as two decimals.
         FormatCase{"2.0005", "###,##0.000", "2.001"}, FormatCase{"1234.5", "###0.0", "1234.5"},
         FormatCase{"1234.5", "0", "1235"}, FormatCase{"1234.567", "", "1,234.57"},
-        FormatCase{"1234.567", "###,##0.00 ", "1,234.57"}, FormatCase{"1234.567", "abc", "1,234.57"},
-        FormatCase{"1234.567", "#.#", "1,234.57"}),
+        FormatCase{"1234.567", "###,##0.00 ", "1,234.57"},
+        FormatCase{"1234.567", "abc", "1,234.57"}, FormatCase{"1234.567", "#.#", "1,234.57"}),
     [](const ::testing::TestParamInfo<FormatCase>& row) {
         return rowName(row.index, row.param.text) + "_By_" + patternName(row.param.fmt);
     });
@@ -182,10 +187,22 @@ namespace {
 // Formatting a computed number must give what formatting its 15-digit text
 // gives, whatever shortcut it takes to the digits.
 TEST(DisplayFormat, FormatNumberMatchesFormattingItsText) {
-    std::vector<double> values = {0.0, -0.0, 1.0, 0.5, -2.675, 100000000000000.5, 100000000000001.5,
-                                  999999999999999.4, 999999999999999.6, 9.9999999999999995,
-                                  0.30000000000000004, 1e21, 1e-7, 5e-324,
-                                  1.7976931348623157e308, -1.7976931348623157e308};
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  1.0,
+                                  0.5,
+                                  -2.675,
+                                  100000000000000.5,
+                                  100000000000001.5,
+                                  999999999999999.4,
+                                  999999999999999.6,
+                                  9.9999999999999995,
+                                  0.30000000000000004,
+                                  1e21,
+                                  1e-7,
+                                  5e-324,
+                                  1.7976931348623157e308,
+                                  -1.7976931348623157e308};
     std::uint64_t seed = 88172645463325252ull;
     auto next = [&seed] {
         seed ^= seed << 13;
@@ -195,8 +212,8 @@ TEST(DisplayFormat, FormatNumberMatchesFormattingItsText) {
     };
     for (int i = 0; i < 200000; ++i) {
         // Products of realistic amounts and rates, and arbitrary bit patterns.
-        values.push_back(static_cast<double>(next() % 100000000) / 1000.0 *
-                         (static_cast<double>(next() % 10000000) / 1e5));
+        values.push_back(static_cast<double>(next() % 100000000) / 1000.0
+                         * (static_cast<double>(next() % 10000000) / 1e5));
         double any;
         const std::uint64_t bits = next();
         std::memcpy(&any, &bits, sizeof any);
@@ -205,7 +222,7 @@ TEST(DisplayFormat, FormatNumberMatchesFormattingItsText) {
     // Doubles next to the halfway points between two 15-digit numbers,
     // where taking the digits apart the quick way could round the wrong way.
     for (int i = 0; i < 20000; ++i) {
-        const double fifteen = static_cast<double>(100000000000000ull + next() % 900000000000000ull);
+        const auto fifteen = static_cast<double>(100000000000000ull + next() % 900000000000000ull);
         const int power = static_cast<int>(next() % 40) - 25;
         const double half = (fifteen + 0.5) * std::pow(10.0, power);
         double x = half;

@@ -15,8 +15,8 @@ namespace {
 
 // An invented reference day, per euro, as a file would publish it.
 MarketRates inventedDay() {
-    return {{"USD", "1.0873"}, {"JPY", "161.42"},  {"DKK", "7.4589"},  {"GBP", "0.85312"},
-            {"SEK", "11.2675"}, {"CHF", "0.9741"}, {"ISK", "149.3"},   {"NOK", "11.6245"},
+    return {{"USD", "1.0873"},  {"JPY", "161.42"}, {"DKK", "7.4589"}, {"GBP", "0.85312"},
+            {"SEK", "11.2675"}, {"CHF", "0.9741"}, {"ISK", "149.3"},  {"NOK", "11.6245"},
             {"BRL", "5.981"},   {"CAD", "1.4776"}, {"CNY", "7.8123"}};
 }
 
@@ -89,11 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
         TenDigitCase{"ZeroRefused", 0.0, std::nullopt},
         TenDigitCase{"NegativeRefused", -1.5, std::nullopt},
         TenDigitCase{"InfinityRefused", std::numeric_limits<double>::infinity(), std::nullopt},
-        TenDigitCase{"NotANumberRefused", std::numeric_limits<double>::quiet_NaN(),
-                     std::nullopt}),
-    [](const testing::TestParamInfo<TenDigitCase>& row) {
-        return std::string(row.param.name);
-    });
+        TenDigitCase{"NotANumberRefused", std::numeric_limits<double>::quiet_NaN(), std::nullopt}),
+    [](const testing::TestParamInfo<TenDigitCase>& row) { return std::string(row.param.name); });
 
 // The built-in per-dollar set is the built-in per-euro set divided by the
 // built-in dollar rate: the derivation must write the very same texts.
@@ -149,14 +146,11 @@ INSTANTIATE_TEST_SUITE_P(
         DerivedCase{"ATS", "13.7603", "12.65547687"}, DerivedCase{"BEF", "40.3399", "37.10098409"},
         DerivedCase{"DEM", "1.95583", "1.798795181"}, DerivedCase{"ESP", "166.386", "153.0267635"},
         DerivedCase{"FIM", "5.94573", "5.468343603"}, DerivedCase{"FRF", "6.55957", "6.032898004"},
-        DerivedCase{"IEP", "0.787564", "0.724329992"},
-        DerivedCase{"ITL", "1936.27", "1780.805665"},
+        DerivedCase{"IEP", "0.787564", "0.724329992"}, DerivedCase{"ITL", "1936.27", "1780.805665"},
         DerivedCase{"LUF", "40.3399", "37.10098409"}, DerivedCase{"NLG", "2.20371", "2.02677274"},
         DerivedCase{"PTE", "200.482", "184.3851743"}, DerivedCase{"GRD", "340.750", "313.3909685"},
         DerivedCase{"EUR", "1", "0.919709372"}),
-    [](const testing::TestParamInfo<DerivedCase>& row) {
-        return std::string(row.param.code);
-    });
+    [](const testing::TestParamInfo<DerivedCase>& row) { return std::string(row.param.code); });
 
 TEST(RateDerivation, IrrevocableRatesOnlyForTheTwelveReplacedCurrencies) {
     int replaced = 0;

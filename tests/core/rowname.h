@@ -11,8 +11,7 @@ namespace movrant {
 // every other character spelt out, so that a ctest name says which text the
 // row tries ("R03_Blank_Tab_42_Blank_Tab"). The row number in front keeps
 // names unique and in table order.
-inline std::string rowName(std::size_t index, std::string_view text)
-{
+inline std::string rowName(std::size_t index, std::string_view text) {
     std::string name = "R";
     if (index < 10) name += '0';
     name += std::to_string(index);
@@ -24,18 +23,42 @@ inline std::string rowName(std::size_t index, std::string_view text)
             continue;
         }
         switch (c) {
-        case '.': name += "_Dot_"; break;
-        case ',': name += "_Comma_"; break;
-        case '+': name += "_Plus_"; break;
-        case '-': name += "_Minus_"; break;
-        case ' ': name += "_Blank_"; break;
-        case '\t': name += "_Tab_"; break;
-        case '\n': name += "_Newline_"; break;
-        case '$': name += "_Dollar_"; break;
-        case '(': name += "_Open_"; break;
-        case ')': name += "_Close_"; break;
-        case '#': name += "_Hash_"; break;
-        default: name += "_Other_"; break;
+        case '.':
+            name += "_Dot_";
+            break;
+        case ',':
+            name += "_Comma_";
+            break;
+        case '+':
+            name += "_Plus_";
+            break;
+        case '-':
+            name += "_Minus_";
+            break;
+        case ' ':
+            name += "_Blank_";
+            break;
+        case '\t':
+            name += "_Tab_";
+            break;
+        case '\n':
+            name += "_Newline_";
+            break;
+        case '$':
+            name += "_Dollar_";
+            break;
+        case '(':
+            name += "_Open_";
+            break;
+        case ')':
+            name += "_Close_";
+            break;
+        case '#':
+            name += "_Hash_";
+            break;
+        default:
+            name += "_Other_";
+            break;
         }
     }
     // GoogleTest names take letters, digits and single underscores.
@@ -49,8 +72,7 @@ inline std::string rowName(std::size_t index, std::string_view text)
 }
 
 // The display patterns by what they write.
-inline std::string patternName(std::string_view fmt)
-{
+inline std::string patternName(std::string_view fmt) {
     if (fmt == "###,##0") return "Integers";
     if (fmt == "###,##0.0") return "OneDecimal";
     if (fmt == "###,##0.00") return "TwoDecimals";

@@ -16,8 +16,8 @@
 #include "app/startsequence.h"
 #include "app/terminationsignals.h"
 #include "ui/about/aboutwindow.h"
-#include "ui/converter/converterwindow.h"
 #include "ui/converter/convertermenu.h"
+#include "ui/converter/converterwindow.h"
 
 namespace {
 
@@ -164,13 +164,13 @@ void TerminationSignalsTest::oneInstanceAtATime() {
 void TerminationSignalsTest::endDuringTheSplash() {
     StartSequence start;
     start.start();
-    SplashWindow& splash = start.splash();
-    QVERIFY(splash.isVisible());
+    const QPointer<SplashWindow> splash = start.splash();
+    QVERIFY(splash && splash->isVisible());
     QTimer::singleShot(0, this, [] { std::raise(SIGTERM); });
     QCOMPARE(RunEventLoop(), 0);
     QVERIFY(!start.converterWindow());
-    QVERIFY(!splash.isVisible());
-    QVERIFY(!splash.handOverTimer().isActive());   // no converter comes later
+    QTRY_VERIFY(!splash);               // unloaded: gone, its hand-over timer with it
+    QVERIFY(!start.converterWindow());  // no converter comes later
 }
 
 void TerminationSignalsTest::endBeforeTheEventLoopRuns() {
@@ -179,7 +179,7 @@ void TerminationSignalsTest::endBeforeTheEventLoopRuns() {
     StartSequence start;
     start.start();
     std::raise(SIGTERM);
-    QTRY_VERIFY(!start.splash().isVisible());
+    QTRY_VERIFY(!start.splash() || !start.splash()->isVisible());
     QCOMPARE(RunEventLoop(), 0);
     QVERIFY(!start.converterWindow());
 }
@@ -191,7 +191,7 @@ void TerminationSignalsTest::endDuringTheRollDown() {
     // pass of pending events takes it.
     QTimer::singleShot(0, this, [&start] {
         std::raise(SIGTERM);
-        start.splash().handOverToConverter();
+        start.splash()->handOverToConverter();
     });
     QCOMPARE(RunEventLoop(), 0);
     ConverterWindow* main = start.converterWindow();
@@ -199,13 +199,13 @@ void TerminationSignalsTest::endDuringTheRollDown() {
     QVERIFY(!main->isVisible());
     QVERIFY2(main->height() < main->fullHeight(),
              qPrintable(QStringLiteral("%1 of %2").arg(main->height()).arg(main->fullHeight())));
-    QVERIFY(!start.splash().isVisible());
+    QTRY_VERIFY(!start.splash());  // unloaded and gone
 }
 
 void TerminationSignalsTest::endInEditModeShowsNoMessage() {
     StartSequence start;
     start.start();
-    start.splash().handOverToConverter();
+    start.splash()->handOverToConverter();
     ConverterWindow* main = start.converterWindow();
     QVERIFY(main && main->isVisible());
     main->menu().editModeAction->trigger();
@@ -223,7 +223,7 @@ void TerminationSignalsTest::endInEditModeShowsNoMessage() {
 void TerminationSignalsTest::endWithAboutOpen() {
     StartSequence start;
     start.start();
-    start.splash().handOverToConverter();
+    start.splash()->handOverToConverter();
     ConverterWindow* main = start.converterWindow();
     QVERIFY(main && main->isVisible());
 
@@ -239,9 +239,9 @@ void TerminationSignalsTest::endWithAboutOpen() {
     probe.start();
     QTimer::singleShot(0, main, [main] { main->menu().aboutAction->trigger(); });
     QCOMPARE(RunEventLoop(), 0);
-    QVERIFY(!probe.isActive());   // About was seen open
+    QVERIFY(!probe.isActive());  // About was seen open
     QVERIFY(!main->isVisible());
-    QVERIFY(!about);              // closed and gone with its modal run
+    QVERIFY(!about);  // closed and gone with its modal run
 }
 
 QTEST_MAIN(TerminationSignalsTest)

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -20,9 +21,11 @@
 
 #include <vector>
 
+#include "settings/settingskeys.h"
+#include "settings/settingsstore.h"
+#include "tests/support/recordingmessageboxes.h"
 #include "ui/help/helpcommand.h"
 #include "ui/help/helpviewer.h"
-#include "tests/support/recordingmessageboxes.h"
 
 namespace {
 
@@ -30,7 +33,9 @@ QString bookPage(const QString& name) {
     return QDir(QStringLiteral(MOVRANT_HELP_BOOK_DIR)).filePath(name);
 }
 
-QString pageName(const QTextBrowser* browser) { return QFileInfo(browser->source().toLocalFile()).fileName(); }
+QString pageName(const QTextBrowser* browser) {
+    return QFileInfo(browser->source().toLocalFile()).fileName();
+}
 
 // Clicks the link whose text is `text` in the browser, as the user would.
 bool clickLink(QTextBrowser* browser, const QString& text) {
@@ -70,9 +75,12 @@ private slots:
     void linksBackAndForward();
     void chosenAgainBringsTheSameWindowToTheContents();
     void reopensAfterTheUserClosedIt();
+    void closesWithKeys_data();
+    void closesWithKeys();
     void fileThatCannotBeReadIsReportedInTheWindow_data();
     void fileThatCannotBeReadIsReportedInTheWindow();
     void viewerGoesWithTheMainWindow();
+    void settingsPageShowsTheFileAsTheStoreWritesIt();
 
 private:
     FakeMainWindow* mainWindow_ = nullptr;
@@ -281,8 +289,41 @@ void HelpTest::reopensAfterTheUserClosedIt() {
     QVERIFY(first->isVisible());
 }
 
+void HelpTest::closesWithKeys_data() {
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("focus");  // the object name of the control with the focus
+    QTest::newRow("Esc in the page") << QKeySequence(Qt::Key_Escape) << "helpBrowser";
+    QTest::newRow("Esc on a button") << QKeySequence(Qt::Key_Escape) << "helpContents";
+    QTest::newRow("Ctrl+W in the page") << QKeySequence(Qt::CTRL | Qt::Key_W) << "helpBrowser";
+    QTest::newRow("Ctrl+W on a button") << QKeySequence(Qt::CTRL | Qt::Key_W) << "helpContents";
+}
+
+void HelpTest::closesWithKeys() {
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, focus);
+    HelpCommand command(bookPage(QStringLiteral("index.html")), messages_);
+    command.run(mainWindow_);
+    const QPointer<HelpViewer> viewer = command.viewer();
+    QVERIFY(viewer);
+    QVERIFY(QTest::qWaitForWindowExposed(viewer));
+    viewer->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), viewer.data());
+    auto* target = viewer->findChild<QWidget*>(focus);
+    QVERIFY(target);
+    target->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), target);
+
+    QTest::keySequence(target, keys);
+    QTRY_VERIFY(!viewer->isVisible());
+    QVERIFY(viewer);  // closed, not destroyed: the command shows it again
+    QVERIFY(mainWindow_->isVisible());
+    command.run(mainWindow_);
+    QCOMPARE(command.viewer(), viewer.data());
+    QVERIFY(viewer->isVisible());
+}
+
 void HelpTest::fileThatCannotBeReadIsReportedInTheWindow_data() {
-    QTest::addColumn<QString>("relative");   // below a temporary folder
+    QTest::addColumn<QString>("relative");  // below a temporary folder
     QTest::addColumn<bool>("makeFolder");
     QTest::addColumn<bool>("makeRegularFileAsParent");
     QTest::newRow("missing file") << "help/index.html" << false << false;
@@ -310,7 +351,8 @@ void HelpTest::fileThatCannotBeReadIsReportedInTheWindow() {
     QVERIFY(viewer);
     QVERIFY(QTest::qWaitForWindowExposed(viewer));
     QCOMPARE(viewer->browser()->toPlainText(),
-             QStringLiteral("The help file %1 could not be opened.").arg(QDir::toNativeSeparators(file)));
+             QStringLiteral("The help file %1 could not be opened.")
+                 .arg(QDir::toNativeSeparators(file)));
     QVERIFY(messages_.shown.isEmpty());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QVERIFY(!viewer->backButton()->isEnabled());
@@ -329,6 +371,62 @@ void HelpTest::viewerGoesWithTheMainWindow() {
     mainWindow_ = nullptr;
     QVERIFY(!command.viewer());
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void HelpTest::settingsPageShowsTheFileAsTheStoreWritesIt() {
+    // Every line the page quotes from the file is one the store writes for
+    // that choice, and every key the page names for the rates is spelled as
+    // the store spells it in the file.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    SettingsStore store(folder.filePath(QStringLiteral("Movrant.conf")));
+    using movrant::RateSetKind;
+    const QList<SettingsStore::Entry> entries = {
+        {SettingsKeys::formatSection, SettingsKeys::formatKey, QStringLiteral("###,##0.00")},
+        {SettingsKeys::startupSection, SettingsKeys::dollarBaseKey, SettingsKeys::trueText},
+        {SettingsKeys::ratesSection, SettingsKeys::rateKey(RateSetKind::PerEuro, 9),
+         QStringLiteral("1.95583")},
+        {SettingsKeys::ratesSection, SettingsKeys::rateKey(RateSetKind::PerEuro, 0), "1"},
+        {SettingsKeys::ratesSection, SettingsKeys::rateKey(RateSetKind::PerEuro, 22), "1"},
+        {SettingsKeys::ratesSection, SettingsKeys::rateKey(RateSetKind::PerDollar, 0), "1"},
+        {SettingsKeys::ratesSection, SettingsKeys::rateKey(RateSetKind::PerDollar, 21), "1"},
+        {SettingsKeys::ratesSection, SettingsKeys::rateKey(RateSetKind::PerDollar, 23), "1"},
+    };
+    QVERIFY(store.saveBatch(entries));
+    QFile file(store.fileName());
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+
+    QFile pageFile(bookPage(QStringLiteral("settings.html")));
+    QVERIFY(pageFile.open(QIODevice::ReadOnly | QIODevice::Text));
+    QTextDocument page;
+    page.setHtml(QString::fromUtf8(pageFile.readAll()));
+    const QString text = page.toPlainText();
+
+    for (const QString& quoted :
+         {QStringLiteral("DP=\"###,##0.00\""), QStringLiteral("USDollarBase=True"),
+          QStringLiteral("Text3%289%29=1.95583")}) {
+        QVERIFY2(lines.contains(quoted), qPrintable(quoted + QStringLiteral(": not in the file")));
+        QVERIFY2(text.contains(quoted), qPrintable(quoted + QStringLiteral(": not on the page")));
+    }
+    // The key a line of the file holds for a key of the store.
+    const auto fileKey = [&lines](const QString& key) -> QString {
+        for (const QString& line : lines) {
+            const QString written = line.section(QLatin1Char('='), 0, 0);
+            if (QUrl::fromPercentEncoding(written.toLatin1()) == key) return written;
+        }
+        return {};
+    };
+    for (const SettingsStore::Entry& entry : entries) {
+        if (entry.section != SettingsKeys::ratesSection) continue;
+        const QString written = fileKey(entry.key);
+        QVERIFY2(!written.isEmpty() && written != entry.key, qPrintable(entry.key));
+        QVERIFY2(text.contains(written), qPrintable(written + QStringLiteral(": not on the page")));
+    }
+    // The two fixed rates are named as never stored.
+    QVERIFY(text.contains(QStringLiteral("never stored")));
+    QVERIFY(text.contains(QStringLiteral("Text6(22)")));
+    QVERIFY(text.contains(QStringLiteral("Text3(23)")));
 }
 
 QTEST_MAIN(HelpTest)

@@ -20,8 +20,8 @@
 #include <memory>
 
 #include "core/currencytable.h"
-#include "rates/ratesreader.h"
 #include "i18n/translations.h"
+#include "rates/ratesreader.h"
 #include "settings/ratesource.h"
 #include "settings/settingskeys.h"
 #include "settings/settingsstore.h"
@@ -69,8 +69,8 @@ const QMap<QString, QSet<QString>>& sharedWords() {
 // the program's name.
 bool languageNeutral(QString text) {
     for (const movrant::CurrencySlot& slot : CurrencyTable::allSlots()) {
-        text.remove(QString::fromLatin1(slot.isoCode.data(),
-                                        static_cast<qsizetype>(slot.isoCode.size())));
+        text.remove(
+            QString::fromLatin1(slot.isoCode.data(), static_cast<qsizetype>(slot.isoCode.size())));
     }
     text.remove(QStringLiteral("Movrant"));
     static const QRegularExpression noWords(QStringLiteral("^[\\d\\s\\p{P}\\p{S}]*$"));
@@ -106,10 +106,10 @@ void collect(Texts& texts, QWidget* root, const QString& moment) {
     int unnamed = 0;
     for (QWidget* widget : widgets) {
         if (isQtInternal(widget)) continue;
-        const QString name = widget->objectName().isEmpty()
-                                 ? QStringLiteral("%1#%2").arg(widget->metaObject()->className())
-                                       .arg(unnamed++)
-                                 : widget->objectName();
+        const QString name =
+            widget->objectName().isEmpty()
+                ? QStringLiteral("%1#%2").arg(widget->metaObject()->className()).arg(unnamed++)
+                : widget->objectName();
         const QString where = root->objectName() + u'/' + name + u'/';
         const QString when = u' ' + moment;
         add(texts, where + QStringLiteral("toolTip") + when, widget->toolTip());
@@ -118,7 +118,8 @@ void collect(Texts& texts, QWidget* root, const QString& moment) {
             widget->accessibleDescription());
         add(texts, where + QStringLiteral("whatsThis") + when, widget->whatsThis());
         add(texts, where + QStringLiteral("statusTip") + when, widget->statusTip());
-        if (widget->isWindow()) add(texts, where + QStringLiteral("title") + when, widget->windowTitle());
+        if (widget->isWindow())
+            add(texts, where + QStringLiteral("title") + when, widget->windowTitle());
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             add(texts, where + QStringLiteral("text") + when, label->text());
         } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
@@ -133,7 +134,8 @@ void collect(Texts& texts, QWidget* root, const QString& moment) {
         const QList<QAction*> actions = widget->actions();
         for (qsizetype i = 0; i < actions.size(); ++i) {
             QAction* action = actions[i];
-            const QString at = where + QStringLiteral("action %1 %2/").arg(i).arg(action->objectName());
+            const QString at =
+                where + QStringLiteral("action %1 %2/").arg(i).arg(action->objectName());
             add(texts, at + QStringLiteral("text") + when, action->text());
             add(texts, at + QStringLiteral("toolTip") + when, action->toolTip());
             add(texts, at + QStringLiteral("statusTip") + when, action->statusTip());
@@ -207,8 +209,8 @@ private:
         }
         const QDate day(2026, 12, 1);
         const QDate today(2026, 12, 13);
-        for (const auto kind : {RateSource::Kind::BuiltIn, RateSource::Kind::Ecb,
-                                RateSource::Kind::Hand}) {
+        for (const auto kind :
+             {RateSource::Kind::BuiltIn, RateSource::Kind::Ecb, RateSource::Kind::Hand}) {
             RateSource source;
             source.kind = kind;
             source.date = day;
@@ -267,16 +269,16 @@ private:
         }
     }
 
-    // Whether a label's text fits it in its fitted font, and the font is
-    // still readable.
+    // Whether a label's text fits it in its fitted font (its own font when
+    // nothing fits it), and the font is still readable.
     static QString labelProblem(QLabel* label) {
+        if (!label || label->text().isEmpty()) return {};
         LabelFitter* fitter = LabelFitter::of(label);
-        if (!fitter || label->text().isEmpty()) return {};
-        fitter->fit();
-        const qreal share = label->font().pointSizeF() / fitter->designFont().pointSizeF();
+        if (fitter) fitter->fit();
+        const QFont design = fitter ? fitter->designFont() : label->font();
+        const qreal share = label->font().pointSizeF() / design.pointSizeF();
         const int width = TextFitting::labelTextWidth(label);
-        if (TextFitting::fitsWidth(label->font(), label->text(), width) &&
-            share >= ReadableShare) {
+        if (TextFitting::fitsWidth(label->font(), label->text(), width) && share >= ReadableShare) {
             return {};
         }
         return QStringLiteral("%1 \"%2\": %3 px of %4 px at %5 of its size")
@@ -290,8 +292,8 @@ private:
         const QFont fitted =
             TextFitting::fitFontToWidth(button->font(), button->text(), button->width());
         const qreal share = fitted.pointSizeF() / button->font().pointSizeF();
-        if (TextFitting::fitsWidth(fitted, button->text(), button->width()) &&
-            share >= ReadableShare) {
+        if (TextFitting::fitsWidth(fitted, button->text(), button->width())
+            && share >= ReadableShare) {
             return {};
         }
         return QStringLiteral("%1 \"%2\": %3 px of %4 px at %5 of its size")
@@ -303,13 +305,13 @@ private:
 
 private slots:
     void everyLanguageIsBuiltIn() {
-        QCOMPARE(Translations::available(),
-                 QStringList({"de", "es", "fr", "it", "nl", "pt"}));
+        QCOMPARE(Translations::available(), QStringList({"de", "es", "fr", "it", "nl", "pt"}));
     }
 
     void localeChoosesTheLanguage_data() {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("language");
+        // clang-format off
         QTest::newRow("German, Germany") << "de_DE" << "de";
         QTest::newRow("German, Austria") << "de_AT" << "de";
         QTest::newRow("French, Belgium") << "fr_BE" << "fr";
@@ -320,6 +322,7 @@ private slots:
         QTest::newRow("English: none") << "en_IE" << "";
         QTest::newRow("Finnish: English") << "fi_FI" << "";
         QTest::newRow("C locale: English") << "C" << "";
+        // clang-format on
     }
     void localeChoosesTheLanguage() {
         QFETCH(QString, locale);
@@ -338,12 +341,14 @@ private slots:
     void qtOwnTextsFollow_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("cancel");
+        // clang-format off
         QTest::newRow("de") << "de" << "Abbrechen";
         QTest::newRow("fr") << "fr" << "Annuler";
         QTest::newRow("it") << "it" << "Annulla";
         QTest::newRow("es") << "es" << "Cancelar";
         QTest::newRow("nl") << "nl" << "Annuleren";
         QTest::newRow("pt, from Qt's pt_BR") << "pt" << "Cancelar";
+        // clang-format on
     }
     void qtOwnTextsFollow() {
         QFETCH(QString, language);
@@ -355,8 +360,9 @@ private slots:
     void englishNamesAreTheCoresOwn() {
         for (int slot = 0; slot < SlotCount; ++slot) {
             const movrant::CurrencySlot& currency = CurrencyTable::slot(slot);
-            QCOMPARE(CurrencyTexts::name(slot), QString::fromUtf8(currency.name.data(),
-                                                                  static_cast<qsizetype>(currency.name.size())));
+            QCOMPARE(CurrencyTexts::name(slot),
+                     QString::fromUtf8(currency.name.data(),
+                                       static_cast<qsizetype>(currency.name.size())));
             QCOMPARE(CurrencyTexts::caption(slot),
                      QString::fromUtf8(currency.caption.data(),
                                        static_cast<qsizetype>(currency.caption.size())));
@@ -370,7 +376,8 @@ private slots:
         QVERIFY(english.size() > 200);
         QVERIFY(english.contains(QStringLiteral("frmCurr/Cmd1(10)/toolTip hovering, dollar base")));
         QVERIFY(english.contains(QStringLiteral("store problem")));
-        for (int i = 0; i < 5; ++i) QVERIFY(english.contains(QStringLiteral("rates file %1").arg(i)));
+        for (int i = 0; i < 5; ++i)
+            QVERIFY(english.contains(QStringLiteral("rates file %1").arg(i)));
         const Language installed(language);
         const Texts translated = survey();
         for (const QString& key : translated.keys()) {
@@ -421,6 +428,21 @@ private slots:
                 fx.convert(amount, GermanMarkButton);
                 problems.append(labelProblem(prompt));
             }
+            // The status line: the built-in rates, stale ECB rates, the edit-mode guidance.
+            auto* statusLine = window.findChild<QLabel*>(QStringLiteral("statusLine"));
+            problems.append(labelProblem(statusLine));
+            RateSource stale;
+            stale.kind = RateSource::Kind::Ecb;
+            stale.date = QDate(2026, 11, 2);
+            statusLine->setText(stale.description(QDate(2026, 12, 13)));
+            problems.append(labelProblem(statusLine));
+            fx.action(QStringLiteral("EditMenu"))->trigger();
+            problems.append(labelProblem(statusLine));
+            // The longest reason a rate is refused, for the longest name.
+            fx.box(SettingsKeys::rateKey(RateSetKind::PerEuro, 0))->setText(QStringLiteral("1,5"));
+            fx.action(QStringLiteral("NormalMenu"))->trigger();
+            QVERIFY(window.inEditMode());
+            problems.append(labelProblem(statusLine));
         }
         {
             // Every rate not a number: each button asks to check its rate.
@@ -439,16 +461,20 @@ private slots:
         }
         {
             AboutWindow about(AppInfo::build());
-            for (QLabel* label : about.findChildren<QLabel*>()) problems.append(labelProblem(label));
+            for (QLabel* label : about.findChildren<QLabel*>())
+                problems.append(labelProblem(label));
             about.load();
-            for (QLabel* label : about.findChildren<QLabel*>()) problems.append(labelProblem(label));
+            for (QLabel* label : about.findChildren<QLabel*>())
+                problems.append(labelProblem(label));
             about.reject();
         }
         {
             SplashWindow splash(AppInfo::build());
-            for (QLabel* label : splash.findChildren<QLabel*>()) problems.append(labelProblem(label));
+            for (QLabel* label : splash.findChildren<QLabel*>())
+                problems.append(labelProblem(label));
             splash.load();
-            for (QLabel* label : splash.findChildren<QLabel*>()) problems.append(labelProblem(label));
+            for (QLabel* label : splash.findChildren<QLabel*>())
+                problems.append(labelProblem(label));
             splash.unload();
         }
         problems.removeAll(QString());
@@ -468,17 +494,19 @@ private slots:
             fx.convert(QStringLiteral("1,234.5"), GermanMarkButton);
             fx.action(QStringLiteral("MnuSwit"))->trigger();
             fx.action(QStringLiteral("EditMenu"))->trigger();
-            fx.box(SettingsKeys::rateKey(RateSetKind::PerDollar, 9))->setText(QStringLiteral("1.8"));
+            fx.box(SettingsKeys::rateKey(RateSetKind::PerDollar, 9))
+                ->setText(QStringLiteral("1.8"));
             fx.action(QStringLiteral("NormalMenu"))->trigger();
             fx.convert(QStringLiteral("1,000"), 24);
             for (int slot = 0; slot < SlotCount; ++slot) results.append(fx.result(slot));
             results.append(fx.amountBox()->text());
             for (const RecordingStore::Call& save : fx.store->saves) {
                 // The moment of the edit differs from run to run; its form must not.
-                const bool moment = save.key == SettingsKeys::rateUpdatedKey &&
-                                    QDateTime::fromString(save.text, Qt::ISODateWithMs).isValid();
-                saves.append(save.section + u'/' + save.key + u'=' +
-                             (moment ? QStringLiteral("<ISO date and time>") : save.text));
+                const bool moment =
+                    save.key == SettingsKeys::rateUpdatedKey
+                    && QDateTime::fromString(save.text, Qt::ISODateWithMs).isValid();
+                saves.append(save.section + u'/' + save.key + u'='
+                             + (moment ? QStringLiteral("<ISO date and time>") : save.text));
             }
             for (const QObject* object : window.findChildren<QObject*>()) {
                 names.append(object->objectName());

@@ -50,7 +50,8 @@ private slots:
 
     void menusSpeakGerman() {
         fx_->loadWindow();
-        QCOMPARE(fx_->action(QStringLiteral("EditMenu"))->text(), QStringLiteral("&Bearbeitungsmodus"));
+        QCOMPARE(fx_->action(QStringLiteral("EditMenu"))->text(),
+                 QStringLiteral("&Bearbeitungsmodus"));
         QCOMPARE(fx_->action(QStringLiteral("EditMenu"))->shortcut(),
                  QKeySequence(Qt::CTRL | Qt::Key_E));
     }
@@ -88,7 +89,8 @@ private slots:
         // A German system locale does not make "1.000,5" a number.
         fx_->loadWindow();
         QVERIFY(fx_->activeAfterLoad);
-        const QStringList results = typeAndConvert(*fx_, QStringLiteral("1.000,5"), GermanMarkButton);
+        const QStringList results =
+            typeAndConvert(*fx_, QStringLiteral("1.000,5"), GermanMarkButton);
         QCOMPARE(results.at(GermanMark), QString());
         QCOMPARE(fx_->promptLabel()->text(), QStringLiteral("Bitte Betrag hier eingeben >>>>"));
     }

@@ -29,8 +29,8 @@ public:
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress &&
-            static_cast<QKeyEvent*>(event)->key() == Qt::Key_F9) {
+        if (event->type() == QEvent::KeyPress
+            && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F9) {
             ++f9Presses;
         }
         return false;
@@ -84,7 +84,7 @@ private:
     void focus(QWidget* control);
     // A real key event to the window, delivered to the focus widget.
     void sendKey(bool press, Qt::Key key, Qt::KeyboardModifiers modifiers = {},
-             bool autoRepeat = false);
+                 bool autoRepeat = false);
     // Moves the mouse over a control; each move lands on a new point.
     void hover(QWidget* control);
     bool magnifierShown() { return !w_->magnifierBox()->isHidden(); }
@@ -113,7 +113,7 @@ void InspectionAidsTest::focus(QWidget* control) {
 }
 
 void InspectionAidsTest::sendKey(bool press, Qt::Key key, Qt::KeyboardModifiers modifiers,
-                             bool autoRepeat) {
+                                 bool autoRepeat) {
     QTest::simulateEvent(handle(), press, key, modifiers, QString(), autoRepeat);
 }
 
@@ -137,6 +137,7 @@ void InspectionAidsTest::buttonTips_data() {
     QTest::addColumn<QString>("rate");  // empty: the box keeps its text
     QTest::addColumn<QString>("tip");
 
+    // clang-format off
     QTest::newRow("euro, Austrian Schilling")
         << false << 1 << "Text3(0)" << "13.760300"
         << "One EURO = 13.760300 Austrian Schilling";
@@ -157,6 +158,7 @@ void InspectionAidsTest::buttonTips_data() {
         << false << 5 << "Text3(4)" << " 8,80 x" << "One EURO =  8,80 x China Renminbi";
     QTest::newRow("an empty rate box")
         << true << 12 << "Text6(11)" << "<empty>" << "One US Dollar =  Iceland Krona";
+    // clang-format on
 }
 
 void InspectionAidsTest::buttonTips() {
@@ -224,7 +226,8 @@ void InspectionAidsTest::buttonTipShowingKeepsItsTextUntilTheNextMove() {
     QCOMPARE(QToolTip::text(), QStringLiteral("One EURO = 13.760300 Austrian Schilling"));
 
     hover(w_->button(1));
-    QTRY_COMPARE(QToolTip::text(), QStringLiteral("One US Dollar = 12.71159353 Austrian Schilling"));
+    QTRY_COMPARE(QToolTip::text(),
+                 QStringLiteral("One US Dollar = 12.71159353 Austrian Schilling"));
 }
 
 void InspectionAidsTest::buttonTipsShowUnsavedRateEdits() {
@@ -242,7 +245,8 @@ void InspectionAidsTest::buttonTipsShowUnsavedRateEdits() {
     // Nothing was saved: the store still has no rates.
     w_->action(QStringLiteral("MnuSwit"))->setChecked(true);
     hover(w_->button(18));
-    QCOMPARE(w_->button(18)->toolTip(), QStringLiteral("One US Dollar = 153.7053118 Spanish Peseta"));
+    QCOMPARE(w_->button(18)->toolTip(),
+             QStringLiteral("One US Dollar = 153.7053118 Spanish Peseta"));
 }
 
 // ---- Result tooltips -----------------------------------------------------------
@@ -319,10 +323,8 @@ void InspectionAidsTest::magnifier_data() {
         << "Text2(13)" << shift << true << "98,999.91" << 14;
     QTest::newRow("Italian Lira result, Ctrl+F9")
         << "Text2(13)" << ctrl << true << "98,999.91" << 14;
-    QTest::newRow("euro result, Ctrl+Shift+Alt+F9")
-        << "Text2(23)" << all << true << "51.13" << 24;
-    QTest::newRow("empty result before any conversion")
-        << "Text2(0)" << none << false << "" << 1;
+    QTest::newRow("euro result, Ctrl+Shift+Alt+F9") << "Text2(23)" << all << true << "51.13" << 24;
+    QTest::newRow("empty result before any conversion") << "Text2(0)" << none << false << "" << 1;
 }
 
 void InspectionAidsTest::magnifier() {
@@ -366,8 +368,8 @@ void InspectionAidsTest::magnifierLooksAndLies() {
 
     // Drawn over the prompt and the amount box.
     QWidget* client = magnifier->parentWidget();
-    for (QWidget* under : {static_cast<QWidget*>(w_->promptLabel()),
-                           static_cast<QWidget*>(w_->amountBox())}) {
+    for (QWidget* under :
+         {static_cast<QWidget*>(w_->promptLabel()), static_cast<QWidget*>(w_->amountBox())}) {
         const QPoint middle = under->geometry().center();
         QVERIFY(magnifier->geometry().contains(middle));
         QCOMPARE(client->childAt(middle), magnifier);
@@ -415,13 +417,16 @@ void InspectionAidsTest::anyKeyReleaseHides_data() {
     QTest::addColumn<QString>("releaseBox");
     QTest::addColumn<int>("key");
 
-    QTest::newRow("F9 in a result, F9 released there") << "Text2(2)" << "Text2(2)" << int(Qt::Key_F9);
+    // clang-format off
+    QTest::newRow("F9 in a result, F9 released there")
+        << "Text2(2)" << "Text2(2)" << int(Qt::Key_F9);
     QTest::newRow("F9 in a result, A released in the amount")
         << "Text2(2)" << "Text1" << int(Qt::Key_A);
     QTest::newRow("F9 in a result, Escape released in another result")
         << "Text2(2)" << "Text2(20)" << int(Qt::Key_Escape);
     QTest::newRow("F9 in the amount, Shift released in a result")
         << "Text1" << "Text2(7)" << int(Qt::Key_Shift);
+    // clang-format on
 }
 
 void InspectionAidsTest::anyKeyReleaseHides() {
@@ -579,8 +584,7 @@ void InspectionAidsTest::selectAll_data() {
     for (const char* how : {"Tab", "Backtab", "click", "program"}) {
         QTest::newRow(qPrintable(QStringLiteral("%1, 1234.5").arg(QLatin1String(how))))
             << how << "1234.5";
-        QTest::newRow(qPrintable(QStringLiteral("%1, empty").arg(QLatin1String(how))))
-            << how << "";
+        QTest::newRow(qPrintable(QStringLiteral("%1, empty").arg(QLatin1String(how)))) << how << "";
     }
 }
 
@@ -595,10 +599,10 @@ void InspectionAidsTest::selectAll() {
     QWidget* start = amountBox;
     do {
         start = how == QLatin1String("Backtab") ? start->nextInFocusChain()
-                                                 : start->previousInFocusChain();
-    } while (start != amountBox &&
-             (!(start->focusPolicy() & Qt::TabFocus) || !start->isVisible() ||
-              !start->isEnabled()));
+                                                : start->previousInFocusChain();
+    } while (
+        start != amountBox
+        && (!(start->focusPolicy() & Qt::TabFocus) || !start->isVisible() || !start->isEnabled()));
     QVERIFY(start != amountBox);
     focus(start);
 

@@ -16,9 +16,9 @@
 
 #include <memory>
 
+#include "tests/inspectionaids/xtestkeyboard.h"
 #include "tests/support/windowfixture.h"
 #include "ui/converter/converterwindow.h"
-#include "tests/inspectionaids/xtestkeyboard.h"
 
 namespace {
 
@@ -142,7 +142,8 @@ void InspectionAidsX11Test::heldF9KeepsTheMagnifierUntilReleased() {
     // A picture of the screen while F9 is held, for a look by eye.
     const QByteArray shotPath = qgetenv("MOVRANT_MAGNIFIER_SCREENSHOT");
     if (!shotPath.isEmpty()) {
-        QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromLocal8Bit(shotPath)));
+        QVERIFY(
+            QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromLocal8Bit(shotPath)));
     }
 
     QVERIFY(keyboard.release("F9"));

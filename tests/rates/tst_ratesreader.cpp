@@ -53,6 +53,7 @@ void TestRatesReader::acceptedFiles_data() {
 
     // Texts are kept as published: trailing zeros in the daily files, none
     // in the histories.
+    // clang-format off
     QTest::newRow("daily XML, single quotes")
         << "daily.xml" << QDate(2026, 12, 11) << "1.0873" << "149.30" << "7.8123";
     QTest::newRow("daily XML with a byte order mark")
@@ -74,6 +75,7 @@ void TestRatesReader::acceptedFiles_data() {
         << "daily-crlf-bom.csv" << QDate(2026, 12, 11) << "1.0873" << "149.30" << "7.8123";
     QTest::newRow("history CSV: newest row has ISK N/A, the next is taken")
         << "hist.csv" << QDate(2026, 12, 10) << "1.0887" << "149.49" << "7.8225";
+    // clang-format on
 }
 
 void TestRatesReader::acceptedFiles() {
@@ -119,6 +121,7 @@ void TestRatesReader::refusedFiles_data() {
     QTest::addColumn<QString>("detailNames");
 
     using R = RatesRefusalReason;
+    // clang-format off
     QTest::newRow("truncated XML") << "truncated.xml" << R::Malformed << QStringList() << ""
                                    << "incomplete";
     QTest::newRow("truncated CSV") << "truncated.csv" << R::Malformed << QStringList() << ""
@@ -148,6 +151,7 @@ void TestRatesReader::refusedFiles_data() {
                                         << "" << "out of order";
     QTest::newRow("date in the future") << "future.xml" << R::FutureDate << QStringList() << ""
                                         << "2027-01-04";
+    // clang-format on
 }
 
 void TestRatesReader::refusedFiles() {
@@ -183,7 +187,8 @@ void TestRatesReader::detectsTheFormatFromTheContent_data() {
     QTest::newRow("XML after a byte order mark and blank lines")
         << QByteArray("\xEF\xBB\xBF\r\n  <a/>") << F::Xml;
     QTest::newRow("CSV header") << QByteArray("Date, USD, \n") << F::Csv;
-    QTest::newRow("CSV after a byte order mark") << QByteArray("\xEF\xBB\xBF" "Date,USD\n")
+    QTest::newRow("CSV after a byte order mark") << QByteArray("\xEF\xBB\xBF"
+                                                               "Date,USD\n")
                                                  << F::Csv;
     QTest::newRow("JSON") << QByteArray("{\"rates\": {}}") << F::Unknown;
     QTest::newRow("plain text") << QByteArray("Service unavailable") << F::Unknown;

@@ -1,4 +1,5 @@
 #include "rates/ratesfetcher.h"
+#include "tests/support/scriptedserver.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -19,165 +20,56 @@
 
 namespace {
 
-// A tiny HTTP/1.1 server on 127.0.0.1. Every connection gets the same
-// scripted answer once the head of its request is in: the answer bytes at
-// once, then the trickle bytes one at a time, then the connection is closed
-// unless it is held open. "{port}" in the answer stands for the server's port.
-class ScriptedServer : public QObject {
-public:
-    struct Script {
-        QByteArray answer;
-        QByteArray trickle;
-        int trickleIntervalMs = 100;
-        bool hold = false;
-    };
-
-    explicit ScriptedServer(Script script)
-        : script_(std::move(script))
-    {
-        QObject::connect(&server_, &QTcpServer::newConnection, this,
-                         &ScriptedServer::onNewConnection);
-    }
-
-    [[nodiscard]] bool listen() { return server_.listen(QHostAddress::LocalHost); }
-    quint16 port() const { return server_.serverPort(); }
-    QUrl url(const QString& path = QStringLiteral("/eurofxref-daily.xml")) const
-    {
-        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port()).arg(path));
-    }
-
-    // Connections made so far, and how many of them are still open.
-    int connections() const { return connections_; }
-    int openConnections() const { return openConnections_; }
-    // Heads of the HTTP requests read so far, and connections that opened
-    // with a TLS handshake instead.
-    const QList<QByteArray>& requests() const { return requests_; }
-    int tlsHellos() const { return tlsHellos_; }
-
-private:
-    void onNewConnection()
-    {
-        while (QTcpSocket* socket = server_.nextPendingConnection()) {
-            ++connections_;
-            ++openConnections_;
-            auto received = std::make_shared<QByteArray>();
-            QObject::connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
-                --openConnections_;
-                socket->deleteLater();
-            });
-            QObject::connect(socket, &QTcpSocket::readyRead, this, [this, socket, received] {
-                const bool first = received->isEmpty();
-                *received += socket->readAll();
-                if (first && received->startsWith('\x16')) {
-                    ++tlsHellos_;
-                    socket->disconnectFromHost();
-                    return;
-                }
-                const qsizetype headEnd = received->indexOf("\r\n\r\n");
-                if (headEnd < 0 || socket->property("answered").toBool())
-                    return;
-                socket->setProperty("answered", true);
-                requests_.append(received->left(headEnd));
-                answer(socket);
-            });
-        }
-    }
-
-    void answer(QTcpSocket* socket)
-    {
-        QByteArray bytes = script_.answer;
-        bytes.replace("{port}", QByteArray::number(port()));
-        socket->write(bytes);
-        if (script_.trickle.isEmpty()) {
-            finish(socket);
-            return;
-        }
-        auto* timer = new QTimer(socket);
-        auto sent = std::make_shared<qsizetype>(0);
-        QObject::connect(timer, &QTimer::timeout, socket, [this, socket, timer, sent] {
-            socket->write(script_.trickle.mid(*sent, 1));
-            if (++*sent == script_.trickle.size()) {
-                timer->stop();
-                finish(socket);
-            }
-        });
-        timer->start(script_.trickleIntervalMs);
-    }
-
-    void finish(QTcpSocket* socket) const
-    {
-        if (!script_.hold)
-            socket->disconnectFromHost();  // after what is still to be written
-    }
-
-    Script script_;
-    QTcpServer server_;
-    int connections_ = 0;
-    int openConnections_ = 0;
-    int tlsHellos_ = 0;
-    QList<QByteArray> requests_;
-};
-
 // The day's rates file in the form the ECB serves it: single quotes.
-const QByteArray dailyRates = QByteArrayLiteral(
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-    "<gesmes:Envelope xmlns:gesmes=\"http://www.gesmes.org/xml/2002-08-01\" "
-    "xmlns=\"http://www.ecb.int/vocabulary/2002-08-01/eurofxref\">\n"
-    "\t<gesmes:subject>Reference rates</gesmes:subject>\n"
-    "\t<gesmes:Sender>\n\t\t<gesmes:name>European Central Bank</gesmes:name>\n"
-    "\t</gesmes:Sender>\n"
-    "\t<Cube>\n\t\t<Cube time='2026-12-11'>\n"
-    "\t\t\t<Cube currency='USD' rate='1.1740'/>\n"
-    "\t\t\t<Cube currency='JPY' rate='162.35'/>\n"
-    "\t\t\t<Cube currency='GBP' rate='0.83520'/>\n"
-    "\t\t</Cube>\n\t</Cube>\n"
-    "</gesmes:Envelope>\n");
+const QByteArray dailyRates =
+    QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<gesmes:Envelope xmlns:gesmes=\"http://www.gesmes.org/xml/2002-08-01\" "
+                      "xmlns=\"http://www.ecb.int/vocabulary/2002-08-01/eurofxref\">\n"
+                      "\t<gesmes:subject>Reference rates</gesmes:subject>\n"
+                      "\t<gesmes:Sender>\n\t\t<gesmes:name>European Central Bank</gesmes:name>\n"
+                      "\t</gesmes:Sender>\n"
+                      "\t<Cube>\n\t\t<Cube time='2026-12-11'>\n"
+                      "\t\t\t<Cube currency='USD' rate='1.1740'/>\n"
+                      "\t\t\t<Cube currency='JPY' rate='162.35'/>\n"
+                      "\t\t\t<Cube currency='GBP' rate='0.83520'/>\n"
+                      "\t\t</Cube>\n\t</Cube>\n"
+                      "</gesmes:Envelope>\n");
 
-QByteArray okHead(qint64 length)
-{
+QByteArray okHead(qint64 length) {
     return "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Length: "
-        + QByteArray::number(length) + "\r\n\r\n";
+           + QByteArray::number(length) + "\r\n\r\n";
 }
 
-QByteArray okAnswer(const QByteArray& body)
-{
-    return okHead(body.size()) + body;
-}
+QByteArray okAnswer(const QByteArray& body) { return okHead(body.size()) + body; }
 
 // The body packed with zlib, as "Content-Encoding: deflate" wants it.
-QByteArray deflated(const QByteArray& body)
-{
+QByteArray deflated(const QByteArray& body) {
     return qCompress(body, 9).mid(4);  // without Qt's own length in front
 }
 
-QByteArray deflatedAnswer(const QByteArray& body)
-{
+QByteArray deflatedAnswer(const QByteArray& body) {
     const QByteArray packed = deflated(body);
     return "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Encoding: deflate\r\n"
            "Content-Length: "
-        + QByteArray::number(packed.size()) + "\r\n\r\n" + packed;
+           + QByteArray::number(packed.size()) + "\r\n\r\n" + packed;
 }
 
-QByteArray chunked(const QByteArray& body, qsizetype chunkSize, bool lastChunk)
-{
+QByteArray chunked(const QByteArray& body, qsizetype chunkSize, bool lastChunk) {
     QByteArray out;
     for (qsizetype at = 0; at < body.size(); at += chunkSize) {
         const QByteArray chunk = body.mid(at, chunkSize);
         out += QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n";
     }
-    if (lastChunk)
-        out += "0\r\n\r\n";
+    if (lastChunk) out += "0\r\n\r\n";
     return out;
 }
 
 // A body of the given size that is not the same byte over and over, so a
 // piece lost or repeated shows.
-QByteArray patternedBody(qsizetype size)
-{
+QByteArray patternedBody(qsizetype size) {
     QByteArray body;
     body.reserve(size);
-    for (qsizetype i = 0; body.size() < size; ++i)
-        body += QByteArray::number(i) + '\n';
+    for (qsizetype i = 0; body.size() < size; ++i) body += QByteArray::number(i) + '\n';
     body.truncate(size);
     return body;
 }
@@ -210,22 +102,19 @@ private slots:
     void handlerMayDeleteTheFetcher();
 };
 
-void RatesFetcherTest::sourceUrlIsTheEcbDailyFile()
-{
+void RatesFetcherTest::sourceUrlIsTheEcbDailyFile() {
     qunsetenv("MOVRANT_RATES_URL");
     QCOMPARE(RatesFetcher::sourceUrl(),
              QUrl(QStringLiteral("https://www.ecb.europa.eu/stats/eurofxref/eurofxref-daily.xml")));
 }
 
-void RatesFetcherTest::sourceUrlFromEnvironment_data()
-{
+void RatesFetcherTest::sourceUrlFromEnvironment_data() {
     QTest::addColumn<QByteArray>("value");
     QTest::addColumn<QUrl>("expected");
 
     const QUrl ecb(QStringLiteral("https://www.ecb.europa.eu/stats/eurofxref/eurofxref-daily.xml"));
-    QTest::addRow("local test server")
-        << QByteArray("http://127.0.0.1:8080/rates.xml")
-        << QUrl(QStringLiteral("http://127.0.0.1:8080/rates.xml"));
+    QTest::addRow("local test server") << QByteArray("http://127.0.0.1:8080/rates.xml")
+                                       << QUrl(QStringLiteral("http://127.0.0.1:8080/rates.xml"));
     QTest::addRow("mirror, blanks around")
         << QByteArray("  https://mirror.example/eurofxref-daily.xml \n")
         << QUrl(QStringLiteral("https://mirror.example/eurofxref-daily.xml"));
@@ -233,8 +122,7 @@ void RatesFetcherTest::sourceUrlFromEnvironment_data()
     QTest::addRow("blanks mean the ECB") << QByteArray("   ") << ecb;
 }
 
-void RatesFetcherTest::sourceUrlFromEnvironment()
-{
+void RatesFetcherTest::sourceUrlFromEnvironment() {
     QFETCH(QByteArray, value);
     QFETCH(QUrl, expected);
 
@@ -244,16 +132,14 @@ void RatesFetcherTest::sourceUrlFromEnvironment()
     QCOMPARE(url, expected);
 }
 
-void RatesFetcherTest::timeoutDefaultsTo20Seconds()
-{
+void RatesFetcherTest::timeoutDefaultsTo20Seconds() {
     RatesFetcher fetcher;
     QCOMPARE(fetcher.timeout(), 20'000);
     fetcher.setTimeout(shortTimeoutMs);
     QCOMPARE(fetcher.timeout(), shortTimeoutMs);
 }
 
-void RatesFetcherTest::fetch_data()
-{
+void RatesFetcherTest::fetch_data() {
     QTest::addColumn<QByteArray>("answer");
     QTest::addColumn<QByteArray>("trickle");
     QTest::addColumn<bool>("hold");
@@ -280,38 +166,36 @@ void RatesFetcherTest::fetch_data()
     QTest::addRow("no length, ends with the connection")
         << "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + dailyRates << QByteArray() << false
         << none << dailyRates << QString();
-    QTest::addRow("deflate-encoded") << deflatedAnswer(dailyRates) << QByteArray() << false
-                                     << none << dailyRates << QString();
+    QTest::addRow("deflate-encoded")
+        << deflatedAnswer(dailyRates) << QByteArray() << false << none << dailyRates << QString();
     QTest::addRow("empty answer") << okAnswer(QByteArray()) << QByteArray() << false << none
                                   << QByteArray() << QString();
     QTest::addRow("exactly 8 MB") << okAnswer(full) << QByteArray() << false << none << full
                                   << QString();
     // 10 bytes 100 ms apart: a second in all, against a 500 ms time-out of
     // silence.
-    QTest::addRow("slow but steady trickle")
-        << okHead(10) << QByteArray("0123456789") << false << none
-        << QByteArray("0123456789") << QString();
+    QTest::addRow("slow but steady trickle") << okHead(10) << QByteArray("0123456789") << false
+                                             << none << QByteArray("0123456789") << QString();
 
-    QTest::addRow("HTTP 404")
-        << QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\n\r\nNot Found")
-        << QByteArray() << false << kind(RatesFetcher::Failure::HttpStatus) << QByteArray()
-        << QStringLiteral("HTTP 404 Not Found");
-    QTest::addRow("HTTP 503")
-        << QByteArray("HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\n\r\n")
-        << QByteArray() << false << kind(RatesFetcher::Failure::HttpStatus) << QByteArray()
-        << QStringLiteral("HTTP 503 Service Unavailable");
+    QTest::addRow("HTTP 404") << QByteArray(
+        "HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\n\r\nNot Found")
+                              << QByteArray() << false << kind(RatesFetcher::Failure::HttpStatus)
+                              << QByteArray() << QStringLiteral("HTTP 404 Not Found");
+    QTest::addRow("HTTP 503") << QByteArray(
+        "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\n\r\n")
+                              << QByteArray() << false << kind(RatesFetcher::Failure::HttpStatus)
+                              << QByteArray() << QStringLiteral("HTTP 503 Service Unavailable");
     QTest::addRow("HTTP 302 without a Location")
-        << QByteArray("HTTP/1.1 302 Found\r\nContent-Length: 0\r\n\r\n") << QByteArray()
-        << false << kind(RatesFetcher::Failure::HttpStatus) << QByteArray()
+        << QByteArray("HTTP/1.1 302 Found\r\nContent-Length: 0\r\n\r\n") << QByteArray() << false
+        << kind(RatesFetcher::Failure::HttpStatus) << QByteArray()
         << QStringLiteral("HTTP 302 Found");
 
     QTest::addRow("silence after the request")
         << QByteArray() << QByteArray() << true << kind(RatesFetcher::Failure::TimedOut)
         << QByteArray() << QStringLiteral("sent nothing for 0.5 seconds");
-    QTest::addRow("head, then silence")
-        << okHead(dailyRates.size()) << QByteArray() << true
-        << kind(RatesFetcher::Failure::TimedOut) << QByteArray()
-        << QStringLiteral("sent nothing for 0.5 seconds");
+    QTest::addRow("head, then silence") << okHead(dailyRates.size()) << QByteArray() << true
+                                        << kind(RatesFetcher::Failure::TimedOut) << QByteArray()
+                                        << QStringLiteral("sent nothing for 0.5 seconds");
     QTest::addRow("half the body, then silence")
         << okHead(dailyRates.size()) + dailyRates.left(dailyRates.size() / 2) << QByteArray()
         << true << kind(RatesFetcher::Failure::TimedOut) << QByteArray()
@@ -330,8 +214,8 @@ void RatesFetcherTest::fetch_data()
     // Held open after the head: only the announced length can refuse these
     // before the time-out.
     QTest::addRow("Content-Length 9 MB")
-        << okHead(9 * 1024 * 1024) << QByteArray() << true
-        << kind(RatesFetcher::Failure::TooLarge) << QByteArray() << QStringLiteral("8 MB");
+        << okHead(9 * 1024 * 1024) << QByteArray() << true << kind(RatesFetcher::Failure::TooLarge)
+        << QByteArray() << QStringLiteral("8 MB");
     QTest::addRow("Content-Length 8 MB + 1")
         << okHead(RatesFetcher::maxBodySize + 1) << QByteArray() << true
         << kind(RatesFetcher::Failure::TooLarge) << QByteArray() << QStringLiteral("8 MB");
@@ -348,8 +232,7 @@ void RatesFetcherTest::fetch_data()
         << kind(RatesFetcher::Failure::TooLarge) << QByteArray() << QStringLiteral("8 MB");
 }
 
-void RatesFetcherTest::fetch()
-{
+void RatesFetcherTest::fetch() {
     QFETCH(QByteArray, answer);
     QFETCH(QByteArray, trickle);
     QFETCH(bool, hold);
@@ -392,8 +275,7 @@ void RatesFetcherTest::fetch()
     }
 }
 
-void RatesFetcherTest::redirect_data()
-{
+void RatesFetcherTest::redirect_data() {
     QTest::addColumn<QByteArray>("location");
     QTest::addColumn<bool>("followed");
 
@@ -405,8 +287,7 @@ void RatesFetcherTest::redirect_data()
         << QByteArray("HTTPS://127.0.0.1:{port}/other.xml") << true;
 }
 
-void RatesFetcherTest::redirect()
-{
+void RatesFetcherTest::redirect() {
     QFETCH(QByteArray, location);
     QFETCH(bool, followed);
 
@@ -439,8 +320,7 @@ void RatesFetcherTest::redirect()
     }
 }
 
-void RatesFetcherTest::connectionRefused()
-{
+void RatesFetcherTest::connectionRefused() {
     quint16 port = 0;
     {
         QTcpServer server;
@@ -461,8 +341,7 @@ void RatesFetcherTest::connectionRefused()
     QVERIFY(!fetcher.isBusy());
 }
 
-void RatesFetcherTest::silenceWhileConnecting()
-{
+void RatesFetcherTest::silenceWhileConnecting() {
     // A server that takes no connections while its queue of waiting ones is
     // full: the system drops the fetcher's connection request unanswered.
     QTcpServer server;
@@ -492,12 +371,10 @@ void RatesFetcherTest::silenceWhileConnecting()
         QUrl(QStringLiteral("http://127.0.0.1:%1/rates.xml").arg(server.serverPort()))));
     QVERIFY(failedSpy.wait(waitMs));
     QCOMPARE(finishedSpy.count(), 0);
-    QCOMPARE(failedSpy.at(0).at(0).value<RatesFetcher::Failure>(),
-             RatesFetcher::Failure::TimedOut);
+    QCOMPARE(failedSpy.at(0).at(0).value<RatesFetcher::Failure>(), RatesFetcher::Failure::TimedOut);
 }
 
-void RatesFetcherTest::secondFetchWhileBusyIsIgnored()
-{
+void RatesFetcherTest::secondFetchWhileBusyIsIgnored() {
     ScriptedServer stalled({okHead(dailyRates.size()), QByteArray(), 100, true});
     ScriptedServer serving({okAnswer(dailyRates), QByteArray(), 100, false});
     QVERIFY(stalled.listen());
@@ -525,8 +402,7 @@ void RatesFetcherTest::secondFetchWhileBusyIsIgnored()
     QCOMPARE(failedSpy.count(), 0);
 }
 
-void RatesFetcherTest::cancelEndsTheRequestWithoutSignal()
-{
+void RatesFetcherTest::cancelEndsTheRequestWithoutSignal() {
     // A server that trickles the file: the request is mid-way when cancelled.
     ScriptedServer trickling({okHead(dailyRates.size()), dailyRates, 20, false});
     ScriptedServer serving({okAnswer(dailyRates), QByteArray(), 100, false});
@@ -551,8 +427,7 @@ void RatesFetcherTest::cancelEndsTheRequestWithoutSignal()
     QCOMPARE(failedSpy.count(), 0);
 }
 
-void RatesFetcherTest::cancelWhenIdleDoesNothing()
-{
+void RatesFetcherTest::cancelWhenIdleDoesNothing() {
     ScriptedServer serving({okAnswer(dailyRates), QByteArray(), 100, false});
     QVERIFY(serving.listen());
     RatesFetcher fetcher;
@@ -568,8 +443,7 @@ void RatesFetcherTest::cancelWhenIdleDoesNothing()
     QCOMPARE(failedSpy.count(), 0);
 }
 
-void RatesFetcherTest::destroyingTheFetcherEndsTheRequest()
-{
+void RatesFetcherTest::destroyingTheFetcherEndsTheRequest() {
     ScriptedServer stalled({okHead(dailyRates.size()), QByteArray(), 100, true});
     QVERIFY(stalled.listen());
     auto fetcher = std::make_unique<RatesFetcher>();
@@ -581,16 +455,14 @@ void RatesFetcherTest::destroyingTheFetcherEndsTheRequest()
     QTRY_COMPARE_WITH_TIMEOUT(stalled.openConnections(), 0, waitMs);
 }
 
-void RatesFetcherTest::newFetchFromTheFinishedHandler()
-{
+void RatesFetcherTest::newFetchFromTheFinishedHandler() {
     ScriptedServer serving({okAnswer(dailyRates), QByteArray(), 100, false});
     QVERIFY(serving.listen());
     RatesFetcher fetcher;
     QSignalSpy finishedSpy(&fetcher, &RatesFetcher::finished);
     QList<bool> restarted;
     QObject::connect(&fetcher, &RatesFetcher::finished, &fetcher, [&] {
-        if (restarted.isEmpty())
-            restarted.append(fetcher.fetch(serving.url()));
+        if (restarted.isEmpty()) restarted.append(fetcher.fetch(serving.url()));
     });
 
     QVERIFY(fetcher.fetch(serving.url()));
@@ -600,17 +472,15 @@ void RatesFetcherTest::newFetchFromTheFinishedHandler()
     QCOMPARE(finishedSpy.at(1).at(0).toByteArray(), dailyRates);
 }
 
-void RatesFetcherTest::handlerMayDeleteTheFetcher_data()
-{
+void RatesFetcherTest::handlerMayDeleteTheFetcher_data() {
     QTest::addColumn<QByteArray>("answer");
 
     QTest::addRow("after finished") << okAnswer(dailyRates);
-    QTest::addRow("after failed")
-        << QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\n\r\nNot Found");
+    QTest::addRow("after failed") << QByteArray(
+        "HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\n\r\nNot Found");
 }
 
-void RatesFetcherTest::handlerMayDeleteTheFetcher()
-{
+void RatesFetcherTest::handlerMayDeleteTheFetcher() {
     QFETCH(QByteArray, answer);
 
     // A window that shows a message box from its handler runs an event loop

@@ -3,11 +3,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QProcess>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <optional>
+#include <utility>
 
 #include "core/currencytable.h"
 #include "rates/ratesupdate.h"
@@ -25,36 +30,44 @@ namespace {
 // Noon on the Sunday after the fixtures' Friday, 11 December 2026.
 const QDateTime Now(QDate(2026, 12, 13), QTime(12, 0));
 
-QString fixturePath(const QString& name)
-{
+QString fixturePath(const QString& name) {
     return QStringLiteral(MOVRANT_RATES_FIXTURES "/") + name;
 }
 
-QByteArray fixture(const QString& name)
-{
+QByteArray fixture(const QString& name) {
     QFile file(fixturePath(name));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing fixture %s", qPrintable(name));
+    if (!file.open(QIODevice::ReadOnly)) qFatal("missing fixture %s", qPrintable(name));
     return file.readAll();
 }
 
-int slotOf(const char* code)
-{
+int slotOf(const char* code) {
     const std::optional<int> slot = CurrencyTable::slotFromIsoCode(code);
-    if (!slot)
-        qFatal("no slot for %s", code);
+    if (!slot) qFatal("no slot for %s", code);
     return *slot;
 }
 
-QString rateOf(const RateSet& set, const char* code)
-{
+QString rateOf(const RateSet& set, const char* code) {
     return QString::fromStdString(set[static_cast<std::size_t>(slotOf(code))]);
 }
 
-QByteArray bytesOf(const QString& path)
-{
+QByteArray bytesOf(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// The 46 rates and the source kind and date a store holds, read afresh from
+// disk by Qt alone; the "Updated" timestamp only as present or not.
+QMap<QString, QString> ratesRecord(const QString& storePath) {
+    QSettings ini(storePath, QSettings::IniFormat);
+    QMap<QString, QString> record;
+    for (const QString& key : ini.allKeys()) record.insert(key, ini.value(key).toString());
+    const QString updatedKey =
+        SettingsKeys::rateSourceSection + u'/' + SettingsKeys::rateUpdatedKey;
+    if (record.contains(updatedKey))
+        record[updatedKey] = QDateTime::fromString(record[updatedKey], Qt::ISODate).isValid()
+                                 ? QStringLiteral("<valid>")
+                                 : QStringLiteral("<invalid>");
+    return record;
 }
 
 }  // namespace
@@ -74,21 +87,20 @@ private slots:
     void unreadableFilesChangeNothing_data();
     void unreadableFilesChangeNothing();
     void aStoreThatCannotBeSavedIsAFailure();
+    void aKilledUpdateLeavesTheOldOrTheNewSet();
 
 private:
     std::optional<QTemporaryDir> dir_;
     QString storePath_;
 };
 
-void RatesUpdateTest::init()
-{
+void RatesUpdateTest::init() {
     dir_.emplace();
     QVERIFY(dir_->isValid());
     storePath_ = dir_->filePath(QStringLiteral("Movrant.conf"));
 }
 
-void RatesUpdateTest::appliesTheNewestCompleteDay_data()
-{
+void RatesUpdateTest::appliesTheNewestCompleteDay_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QDate>("date");
     QTest::addColumn<QString>("usd");
@@ -97,16 +109,17 @@ void RatesUpdateTest::appliesTheNewestCompleteDay_data()
 
     // Per dollar: the per-euro rate over the dollar's, ten significant
     // digits, nine decimals below 1.
+    // clang-format off
     QTest::newRow("daily XML")
         << "daily.xml" << QDate(2026, 12, 11) << "1.0873" << "148.4594868" << "0.784622459";
     QTest::newRow("daily CSV")
         << "daily.csv" << QDate(2026, 12, 11) << "1.0873" << "148.4594868" << "0.784622459";
     QTest::newRow("history CSV whose newest row lacks a rate")
         << "hist.csv" << QDate(2026, 12, 10) << "1.0887" << "" << "";
+    // clang-format on
 }
 
-void RatesUpdateTest::appliesTheNewestCompleteDay()
-{
+void RatesUpdateTest::appliesTheNewestCompleteDay() {
     QFETCH(QString, file);
     QFETCH(QDate, date);
     QFETCH(QString, usd);
@@ -139,8 +152,7 @@ void RatesUpdateTest::appliesTheNewestCompleteDay()
     for (const auto set : {RateSetKind::PerEuro, RateSetKind::PerDollar}) {
         const RateSet& rates = set == RateSetKind::PerEuro ? outcome.perEuro : outcome.perDollar;
         for (int slot = 0; slot < SlotCount; ++slot) {
-            if (CurrencyTable::isFixedRate(set, slot))
-                continue;
+            if (CurrencyTable::isFixedRate(set, slot)) continue;
             QCOMPARE(reread.value(SettingsKeys::ratesSection, SettingsKeys::rateKey(set, slot),
                                   QStringLiteral("<missing>")),
                      QString::fromStdString(rates[static_cast<std::size_t>(slot)]));
@@ -148,8 +160,7 @@ void RatesUpdateTest::appliesTheNewestCompleteDay()
     }
 }
 
-void RatesUpdateTest::storesBothSetsAndTheSourceInOneRewrite()
-{
+void RatesUpdateTest::storesBothSetsAndTheSourceInOneRewrite() {
     SettingsStore store(storePath_);
     QVERIFY(store.save(SettingsKeys::formatSection, SettingsKeys::formatKey,
                        QStringLiteral("###,##0.00")));
@@ -164,8 +175,7 @@ void RatesUpdateTest::storesBothSetsAndTheSourceInOneRewrite()
     QCOMPARE(ini.value(QStringLiteral("DP/DP")).toString(), QStringLiteral("###,##0.00"));
 }
 
-void RatesUpdateTest::aNewerFileReplacesEveryRate()
-{
+void RatesUpdateTest::aNewerFileReplacesEveryRate() {
     SettingsStore store(storePath_);
     RatesUpdate update(store);
     const RatesUpdateOutcome older =
@@ -192,8 +202,7 @@ void RatesUpdateTest::aNewerFileReplacesEveryRate()
              QStringLiteral("148.4594868"));
 }
 
-void RatesUpdateTest::refusedFilesChangeNothing_data()
-{
+void RatesUpdateTest::refusedFilesChangeNothing_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<Failure>("failure");
     QTest::addColumn<QString>("named");  // what the cause must name
@@ -201,25 +210,24 @@ void RatesUpdateTest::refusedFilesChangeNothing_data()
     QTest::newRow("an error page") << "error-page.html" << Failure::NotRatesFile
                                    << "not a rates file of the European Central Bank";
     QTest::newRow("an empty file") << "empty.xml" << Failure::NotRatesFile << "empty";
-    QTest::newRow("another vocabulary") << "other-namespace.xml" << Failure::NotRatesFile << "European Central Bank";
-    QTest::newRow("the dollar missing") << "missing-usd.xml" << Failure::MissingCurrencies
-                                        << "USD";
-    QTest::newRow("no day complete") << "hist-none-complete.csv" << Failure::MissingCurrencies
-                                     << "ISK, BRL, CNY";
-    QTest::newRow("a rate of zero") << "rate-zero.xml" << Failure::InvalidRate
-                                    << "JPY";
+    QTest::newRow("another vocabulary")
+        << "other-namespace.xml" << Failure::NotRatesFile << "European Central Bank";
+    QTest::newRow("the dollar missing") << "missing-usd.xml" << Failure::MissingCurrencies << "USD";
+    QTest::newRow("no day complete")
+        << "hist-none-complete.csv" << Failure::MissingCurrencies << "ISK, BRL, CNY";
+    QTest::newRow("a rate of zero") << "rate-zero.xml" << Failure::InvalidRate << "JPY";
     QTest::newRow("a negative rate") << "rate-negative.xml" << Failure::InvalidRate << "GBP";
-    QTest::newRow("a rate beyond any double") << "rate-overflow.xml" << Failure::InvalidRate
-                                              << "SEK";
+    QTest::newRow("a rate beyond any double")
+        << "rate-overflow.xml" << Failure::InvalidRate << "SEK";
     QTest::newRow("a word for a rate") << "rate-abc.xml" << Failure::InvalidRate << "CHF";
     QTest::newRow("a day in the future") << "future.xml" << Failure::FutureDate << "in the future";
     QTest::newRow("truncated XML") << "truncated.xml" << Failure::Malformed << "damaged";
     QTest::newRow("truncated CSV") << "truncated.csv" << Failure::Malformed << "damaged";
-    QTest::newRow("days out of order") << "out-of-order.xml" << Failure::Malformed << "out of order";
+    QTest::newRow("days out of order")
+        << "out-of-order.xml" << Failure::Malformed << "out of order";
 }
 
-void RatesUpdateTest::refusedFilesChangeNothing()
-{
+void RatesUpdateTest::refusedFilesChangeNothing() {
     QFETCH(QString, file);
     QFETCH(Failure, failure);
     QFETCH(QString, named);
@@ -243,18 +251,18 @@ void RatesUpdateTest::refusedFilesChangeNothing()
     QCOMPARE(bytesOf(storePath_), before);
 }
 
-void RatesUpdateTest::unreadableFilesChangeNothing_data()
-{
+void RatesUpdateTest::unreadableFilesChangeNothing_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("named");
 
+    // clang-format off
     QTest::newRow("no such file") << "missing" << "cannot be read";
     QTest::newRow("a folder") << "folder" << "it is a folder";
     QTest::newRow("over 8 MB") << "large" << "larger than 8 MB";
+    // clang-format on
 }
 
-void RatesUpdateTest::unreadableFilesChangeNothing()
-{
+void RatesUpdateTest::unreadableFilesChangeNothing() {
     QFETCH(QString, kind);
     QFETCH(QString, named);
 
@@ -277,8 +285,7 @@ void RatesUpdateTest::unreadableFilesChangeNothing()
     QVERIFY(!QFile::exists(storePath_));
 }
 
-void RatesUpdateTest::aStoreThatCannotBeSavedIsAFailure()
-{
+void RatesUpdateTest::aStoreThatCannotBeSavedIsAFailure() {
     // A store below a regular file can never be written, even by root.
     const QString blocker = dir_->filePath(QStringLiteral("blocker"));
     {
@@ -294,6 +301,75 @@ void RatesUpdateTest::aStoreThatCannotBeSavedIsAFailure()
              qPrintable(outcome.cause));
     QVERIFY(outcome.cause.endsWith(u'.'));
     QCOMPARE(store.rewriteCount(), 0);
+}
+
+void RatesUpdateTest::aKilledUpdateLeavesTheOldOrTheNewSet() {
+    // What each file leaves in a store of its own.
+    const QString fileA = fixturePath(QStringLiteral("hist-newest-incomplete.xml"));
+    const QString fileB = fixturePath(QStringLiteral("daily.xml"));
+    QMap<QString, QString> recordA;
+    QMap<QString, QString> recordB;
+    for (const auto& [file, record] : {std::pair{fileA, &recordA}, std::pair{fileB, &recordB}}) {
+        const QString path = dir_->filePath(QFileInfo(file).fileName() + QStringLiteral(".conf"));
+        SettingsStore store(path);
+        QVERIFY(RatesUpdate(store).applyFile(file, Now).ok());
+        *record = ratesRecord(path);
+    }
+    QCOMPARE(recordA.size(), 46 + 3);
+    QVERIFY(recordA != recordB);
+
+    // A writer that applies A and B in turn, killed with SIGKILL at random
+    // moments; the next writer goes on with the same store.
+    constexpr int rounds = 40;
+    int seenA = 0;
+    int seenB = 0;
+    bool lockLeft = false;
+    for (int round = 0; round < rounds && !lockLeft; ++round) {
+        QProcess writer;
+        writer.start(QStringLiteral(MOVRANT_RATESUPDATE_WRITER),
+                     {storePath_, round % 2 ? fileB : fileA, round % 2 ? fileA : fileB});
+        QVERIFY2(writer.waitForStarted(), qPrintable(writer.errorString()));
+        // Every other round waits for a first apply, so that the store is
+        // being rewritten, not made, when the kill comes.
+        if (round % 2 && !writer.waitForReadyRead(10'000)) {
+            // A writer killed between making the store's lock file and
+            // writing its process id into it leaves a lock that stops every
+            // save until Qt deems it stale (30 s): nothing more can be
+            // written for now, but what is stored must still be one set.
+            const QByteArray error = writer.readAllStandardError();
+            QVERIFY2(error.contains("is locked by another program"), error.constData());
+            QFile lock(storePath_ + QStringLiteral(".lock"));
+            qWarning("round %d: a killed writer left the store locked (lock file: \"%s\"): %s",
+                     round, lock.open(QIODevice::ReadOnly) ? lock.readAll().constData() : "none",
+                     error.constData());
+            lockLeft = true;
+        }
+        if (lockLeft) {
+            QVERIFY(writer.state() == QProcess::NotRunning || writer.waitForFinished(10'000));
+            QCOMPARE(writer.exitCode(), 1);
+        } else {
+            QTest::qSleep(QRandomGenerator::global()->bounded(40));
+            writer.kill();
+            QVERIFY(writer.waitForFinished(10'000));
+            QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
+        }
+
+        const QMap<QString, QString> record = ratesRecord(storePath_);
+        if (record == recordA)
+            ++seenA;
+        else if (record == recordB)
+            ++seenB;
+        else
+            QVERIFY2(record.isEmpty() && seenA + seenB == 0,
+                     qPrintable(QStringLiteral("round %1: a store of %2 keys that is neither "
+                                               "set")
+                                    .arg(round)
+                                    .arg(record.size())));
+    }
+    // Both sets were seen, so the kills fell between different applies.
+    if (lockLeft && seenA + seenB < 10) return;
+    QVERIFY2(seenA > 0 && seenB > 0,
+             qPrintable(QStringLiteral("A %1 times, B %2 times").arg(seenA).arg(seenB)));
 }
 
 QTEST_GUILESS_MAIN(RatesUpdateTest)

@@ -42,8 +42,8 @@ private slots:
         QCOMPARE(wave.left(4), QByteArray("RIFF"));
         QCOMPARE(le32(wave, 4), quint32(wave.size() - 8));
         QCOMPARE(wave.mid(8, 8), QByteArray("WAVEfmt "));
-        QCOMPARE(le16(wave, 20), quint16(1));   // PCM
-        QCOMPARE(le16(wave, 22), quint16(1));   // mono
+        QCOMPARE(le16(wave, 20), quint16(1));  // PCM
+        QCOMPARE(le16(wave, 22), quint16(1));  // mono
         const quint32 rate = le32(wave, 24);
         QCOMPARE(rate, quint32(44100));
         QCOMPARE(le16(wave, 34), quint16(16));  // bits per sample
@@ -65,8 +65,9 @@ private slots:
 
     void helpBookHasItsPages_data() {
         QTest::addColumn<QString>("page");
-        for (const char* page : {"index.html", "converting.html", "decimals.html", "rates.html",
-                                 "inspection.html", "settings.html", "shortcuts.html"}) {
+        for (const char* page :
+             {"index.html", "converting.html", "decimals.html", "rates.html", "updating.html",
+              "inspection.html", "settings.html", "shortcuts.html"}) {
             QTest::newRow(page) << QString::fromLatin1(page);
         }
     }
@@ -107,6 +108,34 @@ private slots:
             }
         }
         QVERIFY(links > 20);
+    }
+
+    void navigationLinksNameTheirPages() {
+        // "Previous: <title>" and "Next: <title>", each naming the heading of
+        // the page it leads to, in the order of the contents.
+        const QDir dir(HelpDir);
+        const QRegularExpression heading(QStringLiteral("<h1>([^<]*)</h1>"));
+        const QRegularExpression link(
+            QStringLiteral("<a href=\"([^\"]*)\">(Previous|Next)(: ([^<]*))?</a>"));
+        const QStringList order = {"index.html",    "converting.html", "decimals.html",
+                                   "rates.html",    "updating.html",   "inspection.html",
+                                   "settings.html", "shortcuts.html"};
+        for (qsizetype i = 0; i < order.size(); ++i) {
+            const QString html = readText(dir.filePath(order[i]));
+            int previous = 0, next = 0;
+            for (const QRegularExpressionMatch& match : link.globalMatch(html)) {
+                const QString target = match.captured(1);
+                const bool isNext = match.captured(2) == QLatin1String("Next");
+                const QString where = order[i] + QStringLiteral(" -> ") + match.captured(0);
+                QCOMPARE(target, isNext ? order.value(i + 1) : order.value(i - 1));
+                const QString title = heading.match(readText(dir.filePath(target))).captured(1);
+                QVERIFY2(!title.isEmpty() && match.captured(4) == title, qPrintable(where));
+                ++(isNext ? next : previous);
+            }
+            // The first page after the contents goes back to the contents only.
+            QCOMPARE(previous > 0, i > 1);
+            QCOMPARE(next > 0, i + 1 < order.size());
+        }
     }
 };
 

@@ -28,10 +28,10 @@
 namespace {
 
 // Every (section, key) the program reads at load.
-QList<std::pair<QString, QString>> ProgramKeys()
-{
-    QList<std::pair<QString, QString>> keys{{QStringLiteral("Startup"), QStringLiteral("USDollarBase")},
-                                            {QStringLiteral("DP"), QStringLiteral("DP")}};
+QList<std::pair<QString, QString>> ProgramKeys() {
+    QList<std::pair<QString, QString>> keys{
+        {QStringLiteral("Startup"), QStringLiteral("USDollarBase")},
+        {QStringLiteral("DP"), QStringLiteral("DP")}};
     for (int slot = 0; slot <= 22; ++slot)
         keys.append({QStringLiteral("Values"), QStringLiteral("Text3(%1)").arg(slot)});
     for (int slot = 0; slot <= 23; ++slot) {
@@ -41,45 +41,36 @@ QList<std::pair<QString, QString>> ProgramKeys()
     return keys;
 }
 
-QString DefaultFor(const std::pair<QString, QString>& sectionKey)
-{
+QString DefaultFor(const std::pair<QString, QString>& sectionKey) {
     return QStringLiteral("default of ") + sectionKey.first + u'/' + sectionKey.second;
 }
 
-bool WriteFile(const QString& path, const QByteArray& bytes)
-{
+bool WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-QByteArray ReadFile(const QString& path)
-{
+QByteArray ReadFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Puts something of the kind at path: "fifo", "socket", "directory",
 // "link to fifo", "link to device", "link loop", "file".
-bool MakeOddThing(const QString& path, const QString& kind)
-{
+bool MakeOddThing(const QString& path, const QString& kind) {
     const QByteArray name = QFile::encodeName(path);
-    if (kind == QLatin1StringView("fifo"))
-        return ::mkfifo(name.constData(), 0600) == 0;
-    if (kind == QLatin1StringView("directory"))
-        return QDir().mkdir(path);
-    if (kind == QLatin1StringView("file"))
-        return WriteFile(path, "odd\n");
+    if (kind == QLatin1StringView("fifo")) return ::mkfifo(name.constData(), 0600) == 0;
+    if (kind == QLatin1StringView("directory")) return QDir().mkdir(path);
+    if (kind == QLatin1StringView("file")) return WriteFile(path, "odd\n");
     if (kind == QLatin1StringView("socket")) {
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
-        if (static_cast<std::size_t>(name.size()) >= sizeof address.sun_path)
-            return false;
+        if (static_cast<std::size_t>(name.size()) >= sizeof address.sun_path) return false;
         std::copy(name.cbegin(), name.cend(), address.sun_path);
         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        const bool bound = fd >= 0
-                           && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-        if (fd >= 0)
-            ::close(fd);
+        const bool bound =
+            fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        if (fd >= 0) ::close(fd);
         return bound;
     }
     if (kind == QLatin1StringView("link to fifo"))
@@ -93,17 +84,15 @@ bool MakeOddThing(const QString& path, const QString& kind)
     return false;
 }
 
-QStringList FolderEntries(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                  QDir::Name);
+QStringList FolderEntries(const QString& folder) {
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 // Records what the store reports.
 struct ReportedProblems {
     QStringList texts;
-    SettingsStore::ProblemReporter reporter()
-    {
+    SettingsStore::ProblemReporter reporter() {
         return [this](const QString& text) { texts.append(text); };
     }
 };
@@ -125,19 +114,16 @@ private:
     // Reads section/key as a later run would find it on disk. QSettings
     // shares parsed files between its objects within a process, so the test
     // reads a fresh copy of the file under a name never opened before.
-    QString ReadFromDisk(const QString& section, const QString& key, const QString& defaultText)
-    {
+    QString ReadFromDisk(const QString& section, const QString& key, const QString& defaultText) {
         const QString copy = dir_->filePath(QStringLiteral("copy%1.conf").arg(++copies_));
-        if (!QFile::copy(StorePath(), copy))
-            return QStringLiteral("<no store file>");
+        if (!QFile::copy(StorePath(), copy)) return QStringLiteral("<no store file>");
         SettingsStore store(copy);
-        const QString text = store.value(section, key, defaultText);
+        QString text = store.value(section, key, defaultText);
         QFile::remove(copy);
         return text;
     }
 
-    QProcess* StartWriter(const QStringList& arguments)
-    {
+    QProcess* StartWriter(const QStringList& arguments) {
         auto* process = new QProcess(this);
         process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process->start(QStringLiteral(MOVRANT_SETTINGS_WRITER), arguments);
@@ -185,27 +171,21 @@ private slots:
     void userStoreLivesInConfigLocation();
 };
 
-void SettingsStoreTest::initTestCase()
-{
+void SettingsStoreTest::initTestCase() {
     // Before any QSettings exists: Qt takes the per-user folder once, and in
     // test mode it is a folder of its own, not the user's real settings.
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(QFileInfo::exists(QStringLiteral(MOVRANT_SETTINGS_WRITER)));
 }
 
-void SettingsStoreTest::init()
-{
+void SettingsStoreTest::init() {
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
 }
 
-void SettingsStoreTest::cleanup()
-{
-    dir_.reset();
-}
+void SettingsStoreTest::cleanup() { dir_.reset(); }
 
-void SettingsStoreTest::roundTrip_data()
-{
+void SettingsStoreTest::roundTrip_data() {
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("text");
@@ -213,8 +193,7 @@ void SettingsStoreTest::roundTrip_data()
     const QString values = QStringLiteral("Values");
     const QString rate = QStringLiteral("Text3(5)");
     QString kilobytes;
-    while (kilobytes.size() < 8192)
-        kilobytes += QStringLiteral(" a=b;c #,%\"\\ @x Ä€😀\t");
+    while (kilobytes.size() < 8192) kilobytes += QStringLiteral(" a=b;c #,%\"\\ @x Ä€😀\t");
 
     QTest::newRow("rate") << values << rate << QStringLiteral("1.80306");
     QTest::newRow("empty") << values << rate << QString();
@@ -229,8 +208,8 @@ void SettingsStoreTest::roundTrip_data()
     QTest::newRow("at byte array") << values << rate << QStringLiteral("@ByteArray(x)");
     QTest::newRow("at point") << values << rate << QStringLiteral("@Point(1 2)");
     QTest::newRow("double at") << values << rate << QStringLiteral("@@");
-    QTest::newRow("format with commas") << QStringLiteral("DP") << QStringLiteral("DP")
-                                        << QStringLiteral("###,##0.0");
+    QTest::newRow("format with commas")
+        << QStringLiteral("DP") << QStringLiteral("DP") << QStringLiteral("###,##0.0");
     QTest::newRow("commas and blanks") << values << rate << QStringLiteral("a, b ,c,");
     QTest::newRow("section injection") << values << rate << QStringLiteral("x\n[DP]\nDP=evil\n");
     QTest::newRow("control characters") << values << rate << QStringLiteral("\t\r\n\x01\x1f\x7f");
@@ -241,8 +220,7 @@ void SettingsStoreTest::roundTrip_data()
                                 << QStringLiteral("True");
 }
 
-void SettingsStoreTest::roundTrip()
-{
+void SettingsStoreTest::roundTrip() {
     QFETCH(QString, section);
     QFETCH(QString, key);
     QFETCH(QString, text);
@@ -259,8 +237,7 @@ void SettingsStoreTest::roundTrip()
              QStringList{QStringLiteral("Movrant.conf")});
 }
 
-void SettingsStoreTest::everyProgramKeyRoundTrips()
-{
+void SettingsStoreTest::everyProgramKeyRoundTrips() {
     const auto keys = ProgramKeys();
     {
         SettingsStore store(StorePath());
@@ -270,7 +247,8 @@ void SettingsStoreTest::everyProgramKeyRoundTrips()
             QVERIFY(store.save(section, key, key + QStringLiteral(" in ") + section));
     }
     for (const auto& [section, key] : keys)
-        QCOMPARE(ReadFromDisk(section, key, QStringLiteral("default")), key + QStringLiteral(" in ") + section);
+        QCOMPARE(ReadFromDisk(section, key, QStringLiteral("default")),
+                 key + QStringLiteral(" in ") + section);
     // The parentheses are escaped in the file, and each key is there once.
     const QByteArray file = ReadFile(StorePath());
     QCOMPARE(file.count("Text3%285%29="), 1);
@@ -279,8 +257,7 @@ void SettingsStoreTest::everyProgramKeyRoundTrips()
                  .hasMatch());
 }
 
-void SettingsStoreTest::emptyStoreGivesDefaultsAndStaysUntouched_data()
-{
+void SettingsStoreTest::emptyStoreGivesDefaultsAndStaysUntouched_data() {
     QTest::addColumn<bool>("fileExists");
     QTest::addColumn<QByteArray>("content");
 
@@ -289,12 +266,10 @@ void SettingsStoreTest::emptyStoreGivesDefaultsAndStaysUntouched_data()
     QTest::newRow("other keys only") << true << QByteArray("[Other]\nDP=1\n[DP]\nFormat=x\n");
 }
 
-void SettingsStoreTest::emptyStoreGivesDefaultsAndStaysUntouched()
-{
+void SettingsStoreTest::emptyStoreGivesDefaultsAndStaysUntouched() {
     QFETCH(bool, fileExists);
     QFETCH(QByteArray, content);
-    if (fileExists)
-        QVERIFY(WriteFile(StorePath(), content));
+    if (fileExists) QVERIFY(WriteFile(StorePath(), content));
 
     {
         SettingsStore store(StorePath());
@@ -305,14 +280,14 @@ void SettingsStoreTest::emptyStoreGivesDefaultsAndStaysUntouched()
     }
 
     QCOMPARE(QFileInfo::exists(StorePath()), fileExists);
-    if (fileExists)
-        QCOMPARE(ReadFile(StorePath()), content);
-    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot).size(),
+    if (fileExists) QCOMPARE(ReadFile(StorePath()), content);
+    QCOMPARE(QDir(dir_->path())
+                 .entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot)
+                 .size(),
              fileExists ? 1 : 0);
 }
 
-void SettingsStoreTest::truthValue_data()
-{
+void SettingsStoreTest::truthValue_data() {
     // -1: no truth value; 0: false; 1: true.
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("expected");
@@ -356,8 +331,7 @@ void SettingsStoreTest::truthValue_data()
     QTest::newRow("Arabic-Indic digit") << QStringLiteral("\u0661") << -1;
 }
 
-void SettingsStoreTest::truthValue()
-{
+void SettingsStoreTest::truthValue() {
     QFETCH(QString, text);
     QFETCH(int, expected);
 
@@ -365,8 +339,7 @@ void SettingsStoreTest::truthValue()
     QCOMPARE(value.has_value() ? int(*value) : -1, expected);
 }
 
-void SettingsStoreTest::handWrittenFile_data()
-{
+void SettingsStoreTest::handWrittenFile_data() {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("key");
@@ -377,58 +350,69 @@ void SettingsStoreTest::handWrittenFile_data()
     const QString rate = QStringLiteral("Text3(5)");
     const QString deflt = QStringLiteral("default");
 
-    QTest::newRow("format, no quotes") << QByteArray("[DP]\nDP=###,##0.0\n") << dp << dp
-                                       << QStringLiteral("###,##0.0");
-    QTest::newRow("integer format, no quotes") << QByteArray("[DP]\r\nDP=###,##0\r\n") << dp << dp
-                                               << QStringLiteral("###,##0");
-    QTest::newRow("format in quotes") << QByteArray("[DP]\nDP=\"###,##0.00\"\n") << dp << dp
-                                      << QStringLiteral("###,##0.00");
-    QTest::newRow("blanks around '='") << QByteArray("[DP]\nDP = ###,##0.0\n") << dp << dp
-                                       << QStringLiteral("###,##0.0");
-    QTest::newRow("empty items kept") << QByteArray("[DP]\nDP=,a,,b,\n") << dp << dp << QStringLiteral(",a,,b,");
+    QTest::newRow("format, no quotes")
+        << QByteArray("[DP]\nDP=###,##0.0\n") << dp << dp << QStringLiteral("###,##0.0");
+    QTest::newRow("integer format, no quotes")
+        << QByteArray("[DP]\r\nDP=###,##0\r\n") << dp << dp << QStringLiteral("###,##0");
+    QTest::newRow("format in quotes")
+        << QByteArray("[DP]\nDP=\"###,##0.00\"\n") << dp << dp << QStringLiteral("###,##0.00");
+    QTest::newRow("blanks around '='")
+        << QByteArray("[DP]\nDP = ###,##0.0\n") << dp << dp << QStringLiteral("###,##0.0");
+    QTest::newRow("empty items kept")
+        << QByteArray("[DP]\nDP=,a,,b,\n") << dp << dp << QStringLiteral(",a,,b,");
     // Qt trims blanks next to the commas; they cannot be recovered.
-    QTest::newRow("blanks after commas") << QByteArray("[DP]\nDP=1, 2 ,3\n") << dp << dp << QStringLiteral("1,2,3");
-    QTest::newRow("plain parentheses") << QByteArray("[Values]\nText3(5)=abc\n") << values << rate
-                                       << QStringLiteral("abc");
-    QTest::newRow("escaped parentheses") << QByteArray("[Values]\nText3%285%29=2.5\n") << values << rate
-                                         << QStringLiteral("2.5");
+    QTest::newRow("blanks after commas")
+        << QByteArray("[DP]\nDP=1, 2 ,3\n") << dp << dp << QStringLiteral("1,2,3");
+    QTest::newRow("plain parentheses")
+        << QByteArray("[Values]\nText3(5)=abc\n") << values << rate << QStringLiteral("abc");
+    QTest::newRow("escaped parentheses")
+        << QByteArray("[Values]\nText3%285%29=2.5\n") << values << rate << QStringLiteral("2.5");
     QTest::newRow("number") << QByteArray("[Values]\nText3(5)=1.80306\n") << values << rate
                             << QStringLiteral("1.80306");
-    QTest::newRow("integer") << QByteArray("[Values]\nText3(5)=12\n") << values << rate << QStringLiteral("12");
-    QTest::newRow("truth word") << QByteArray("[Startup]\nUSDollarBase=true\n") << QStringLiteral("Startup")
-                                << QStringLiteral("USDollarBase") << QStringLiteral("true");
-    QTest::newRow("byte array") << QByteArray("[Values]\nText3(5)=@ByteArray(1.5)\n") << values << rate
-                                << QStringLiteral("1.5");
+    QTest::newRow("integer") << QByteArray("[Values]\nText3(5)=12\n") << values << rate
+                             << QStringLiteral("12");
+    QTest::newRow("truth word") << QByteArray("[Startup]\nUSDollarBase=true\n")
+                                << QStringLiteral("Startup") << QStringLiteral("USDollarBase")
+                                << QStringLiteral("true");
+    QTest::newRow("byte array") << QByteArray("[Values]\nText3(5)=@ByteArray(1.5)\n") << values
+                                << rate << QStringLiteral("1.5");
     QTest::newRow("string") << QByteArray("[Values]\nText3(5)=@String(1.5)\n") << values << rate
                             << QStringLiteral("1.5");
     // Split at the comma, neither half is a complete "@" form: kept as text.
-    QTest::newRow("comma inside an @ form") << QByteArray("[Values]\nText3(5)=@String(a,b)\n") << values << rate
-                                            << QStringLiteral("@String(a,b)");
-    QTest::newRow("variant int") << QByteArray("[Values]\nText3(5)=@Variant(\\0\\0\\0\\x2\\0\\0\\0*)\n") << values
-                                 << rate << QStringLiteral("42");
-    QTest::newRow("variant date") << QByteArray("[Values]\nText3(5)=@Variant(\\0\\0\\0\\xe\\0%i\\xc7)\n") << values
-                                  << rate << QStringLiteral("2001-01-01");
-    QTest::newRow("point") << QByteArray("[Values]\nText3(5)=@Point(1 2)\n") << values << rate << deflt;
-    QTest::newRow("rect") << QByteArray("[Values]\nText3(5)=@Rect(1 2 3 4)\n") << values << rate << deflt;
-    QTest::newRow("invalid") << QByteArray("[Values]\nText3(5)=@Invalid()\n") << values << rate << deflt;
-    QTest::newRow("list with a point") << QByteArray("[Values]\nText3(5)=a,@Point(1 2)\n") << values << rate
-                                       << deflt;
-    QTest::newRow("list with byte arrays") << QByteArray("[Values]\nText3(5)=@ByteArray(a),b\n") << values << rate
-                                           << QStringLiteral("a,b");
+    QTest::newRow("comma inside an @ form") << QByteArray("[Values]\nText3(5)=@String(a,b)\n")
+                                            << values << rate << QStringLiteral("@String(a,b)");
+    QTest::newRow("variant int") << QByteArray(
+        "[Values]\nText3(5)=@Variant(\\0\\0\\0\\x2\\0\\0\\0*)\n")
+                                 << values << rate << QStringLiteral("42");
+    QTest::newRow("variant date") << QByteArray(
+        "[Values]\nText3(5)=@Variant(\\0\\0\\0\\xe\\0%i\\xc7)\n")
+                                  << values << rate << QStringLiteral("2001-01-01");
+    QTest::newRow("point") << QByteArray("[Values]\nText3(5)=@Point(1 2)\n") << values << rate
+                           << deflt;
+    QTest::newRow("rect") << QByteArray("[Values]\nText3(5)=@Rect(1 2 3 4)\n") << values << rate
+                          << deflt;
+    QTest::newRow("invalid") << QByteArray("[Values]\nText3(5)=@Invalid()\n") << values << rate
+                             << deflt;
+    QTest::newRow("list with a point")
+        << QByteArray("[Values]\nText3(5)=a,@Point(1 2)\n") << values << rate << deflt;
+    QTest::newRow("list with byte arrays") << QByteArray("[Values]\nText3(5)=@ByteArray(a),b\n")
+                                           << values << rate << QStringLiteral("a,b");
     // ";" starts a comment for Qt's reader.
-    QTest::newRow("comment after value") << QByteArray("[Values]\nText3(5)=1.5 ; note\n") << values << rate
-                                         << QStringLiteral("1.5");
-    QTest::newRow("empty value") << QByteArray("[Values]\nText3(5)=\n") << values << rate << QString();
-    QTest::newRow("key in other case") << QByteArray("[Values]\ntext3(5)=1\n") << values << rate << deflt;
+    QTest::newRow("comment after value")
+        << QByteArray("[Values]\nText3(5)=1.5 ; note\n") << values << rate << QStringLiteral("1.5");
+    QTest::newRow("empty value") << QByteArray("[Values]\nText3(5)=\n") << values << rate
+                                 << QString();
+    QTest::newRow("key in other case")
+        << QByteArray("[Values]\ntext3(5)=1\n") << values << rate << deflt;
     QTest::newRow("section in other case") << QByteArray("[dp]\nDP=###,##0\n") << dp << dp << deflt;
-    QTest::newRow("last of repeated keys") << QByteArray("[DP]\nDP=###,##0\nDP=###,##0.0\n") << dp << dp
-                                           << QStringLiteral("###,##0.0");
-    QTest::newRow("section given twice") << QByteArray("[Values]\nText3(4)=1\n[DP]\nDP=x\n[Values]\nText3(5)=7\n")
-                                         << values << rate << QStringLiteral("7");
+    QTest::newRow("last of repeated keys") << QByteArray("[DP]\nDP=###,##0\nDP=###,##0.0\n") << dp
+                                           << dp << QStringLiteral("###,##0.0");
+    QTest::newRow("section given twice")
+        << QByteArray("[Values]\nText3(4)=1\n[DP]\nDP=x\n[Values]\nText3(5)=7\n") << values << rate
+        << QStringLiteral("7");
 }
 
-void SettingsStoreTest::handWrittenFile()
-{
+void SettingsStoreTest::handWrittenFile() {
     QFETCH(QByteArray, content);
     QFETCH(QString, section);
     QFETCH(QString, key);
@@ -439,8 +423,7 @@ void SettingsStoreTest::handWrittenFile()
     QCOMPARE(store.value(section, key, QStringLiteral("default")), expected);
 }
 
-void SettingsStoreTest::garbageFile_data()
-{
+void SettingsStoreTest::garbageFile_data() {
     // answered: "Section/Key=Text" for each program key the file still
     // answers; every other program key must give its default.
     QTest::addColumn<QByteArray>("content");
@@ -448,38 +431,41 @@ void SettingsStoreTest::garbageFile_data()
 
     QRandomGenerator random(20020101);
     QByteArray noise(4096, '\0');
-    for (char& byte : noise)
-        byte = char(random.bounded(256));
+    for (char& byte : noise) byte = char(random.bounded(256));
 
     QTest::newRow("random bytes") << noise << QStringList();
     QTest::newRow("random bytes after a section")
         << (QByteArray("[Startup]\nUSDollarBase=True\n[Values]\n") + noise)
         << QStringList{QStringLiteral("Startup/USDollarBase=True")};
-    QTest::newRow("NUL bytes") << (QByteArray("[DP]") + QByteArray(64, '\0') + QByteArray("\n[Values]\nText3(1)=2\n"))
+    QTest::newRow("NUL bytes") << (QByteArray("[DP]") + QByteArray(64, '\0')
+                                   + QByteArray("\n[Values]\nText3(1)=2\n"))
                                << QStringList{QStringLiteral("Values/Text3(1)=2")};
-    QTest::newRow("truncated quoted value") << QByteArray("[Startup]\nUSDollarBase=True\n[DP]\nDP=\"###,##")
-                                            << QStringList{QStringLiteral("Startup/USDollarBase=True"),
-                                                           QStringLiteral("DP/DP=###,##")};
+    QTest::newRow("truncated quoted value")
+        << QByteArray("[Startup]\nUSDollarBase=True\n[DP]\nDP=\"###,##")
+        << QStringList{QStringLiteral("Startup/USDollarBase=True"), QStringLiteral("DP/DP=###,##")};
     QTest::newRow("truncated section header") << QByteArray("[Values]\nText3(0)=2\n[DP")
                                               << QStringList{QStringLiteral("Values/Text3(0)=2")};
     QTest::newRow("huge line without '='")
-        << (QByteArray("[DP]\nDP=###,##0\n") + QByteArray(4 << 20, 'x') + QByteArray("\n[Values]\nText6(0)=3\n"))
+        << (QByteArray("[DP]\nDP=###,##0\n") + QByteArray(4 << 20, 'x')
+            + QByteArray("\n[Values]\nText6(0)=3\n"))
         << QStringList{QStringLiteral("DP/DP=###,##0"), QStringLiteral("Values/Text6(0)=3")};
-    QTest::newRow("huge value") << (QByteArray("[Values]\nText6(1)=") + QByteArray(4 << 20, '7') + '\n')
-                                << QStringList{QStringLiteral("Values/Text6(1)=") + QString(4 << 20, u'7')};
-    QTest::newRow("keys without value") << QByteArray("[Values]\nText3(3)\n=\n=x\nText3(4)=\nText3(5)=5\n")
-                                        << QStringList{QStringLiteral("Values/Text3(4)="),
-                                                       QStringLiteral("Values/Text3(5)=5")};
-    QTest::newRow("wrong sections")
-        << QByteArray("[Values]\nDP=###,##0\nUSDollarBase=True\n[DP]\nText3(0)=3\n[startup]\nUSDollarBase=1\n"
-                      "[]\nText3(1)=4\nText3(2)=5\n")
-        << QStringList();
-    QTest::newRow("invalid UTF-8") << QByteArray("[Values\xff]\nText3(0)=1\n[Values]\n\xfe\xff=2\nText3(1)=2.5\n")
-                                   << QStringList{QStringLiteral("Values/Text3(1)=2.5")};
+    QTest::newRow("huge value") << (QByteArray("[Values]\nText6(1)=") + QByteArray(4 << 20, '7')
+                                    + '\n')
+                                << QStringList{QStringLiteral("Values/Text6(1)=")
+                                               + QString(4 << 20, u'7')};
+    QTest::newRow("keys without value")
+        << QByteArray("[Values]\nText3(3)\n=\n=x\nText3(4)=\nText3(5)=5\n")
+        << QStringList{QStringLiteral("Values/Text3(4)="), QStringLiteral("Values/Text3(5)=5")};
+    QTest::newRow("wrong sections") << QByteArray(
+        "[Values]\nDP=###,##0\nUSDollarBase=True\n[DP]\nText3(0)=3\n[startup]\nUSDollarBase=1\n"
+        "[]\nText3(1)=4\nText3(2)=5\n")
+                                    << QStringList();
+    QTest::newRow("invalid UTF-8")
+        << QByteArray("[Values\xff]\nText3(0)=1\n[Values]\n\xfe\xff=2\nText3(1)=2.5\n")
+        << QStringList{QStringLiteral("Values/Text3(1)=2.5")};
 }
 
-void SettingsStoreTest::garbageFile()
-{
+void SettingsStoreTest::garbageFile() {
     QFETCH(QByteArray, content);
     QFETCH(QStringList, answered);
 
@@ -498,8 +484,10 @@ void SettingsStoreTest::garbageFile()
     }
 
     // A later Save stores its key; what could be read is kept.
-    QVERIFY(store.save(QStringLiteral("Values"), QStringLiteral("Text3(9)"), QStringLiteral("9.5")));
-    QCOMPARE(ReadFromDisk(QStringLiteral("Values"), QStringLiteral("Text3(9)"), QStringLiteral("default")),
+    QVERIFY(
+        store.save(QStringLiteral("Values"), QStringLiteral("Text3(9)"), QStringLiteral("9.5")));
+    QCOMPARE(ReadFromDisk(QStringLiteral("Values"), QStringLiteral("Text3(9)"),
+                          QStringLiteral("default")),
              QStringLiteral("9.5"));
     for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
         const QString section = it.key().section(u'/', 0, 0);
@@ -508,8 +496,7 @@ void SettingsStoreTest::garbageFile()
     }
 }
 
-void SettingsStoreTest::unwritableStore_data()
-{
+void SettingsStoreTest::unwritableStore_data() {
     // Paths relative to the test folder, which holds a regular file "afile"
     // and a folder "adir".
     QTest::addColumn<QString>("relativePath");
@@ -519,8 +506,7 @@ void SettingsStoreTest::unwritableStore_data()
     QTest::newRow("store is a folder") << QStringLiteral("adir");
 }
 
-void SettingsStoreTest::unwritableStore()
-{
+void SettingsStoreTest::unwritableStore() {
     QFETCH(QString, relativePath);
     const QByteArray fileContent("not a folder\n");
     QVERIFY(WriteFile(dir_->filePath(QStringLiteral("afile")), fileContent));
@@ -538,8 +524,7 @@ void SettingsStoreTest::unwritableStore()
     QVERIFY(QDir(dir_->filePath(QStringLiteral("adir"))).isEmpty());
 }
 
-void SettingsStoreTest::twoProcessesSaveAtOnce_data()
-{
+void SettingsStoreTest::twoProcessesSaveAtOnce_data() {
     // Milliseconds each writer pauses between two rounds of saves.
     QTest::addColumn<int>("pauseMs");
 
@@ -547,14 +532,15 @@ void SettingsStoreTest::twoProcessesSaveAtOnce_data()
     QTest::newRow("1 ms apart") << 1;
 }
 
-void SettingsStoreTest::twoProcessesSaveAtOnce()
-{
+void SettingsStoreTest::twoProcessesSaveAtOnce() {
     QFETCH(int, pauseMs);
     constexpr int kSaves = 200;
     const QString count = QString::number(kSaves);
     const QString pause = QString::number(pauseMs);
-    QProcess* first = StartWriter({QStringLiteral("burst"), StorePath(), QStringLiteral("A"), count, pause});
-    QProcess* second = StartWriter({QStringLiteral("burst"), StorePath(), QStringLiteral("B"), count, pause});
+    QProcess* first =
+        StartWriter({QStringLiteral("burst"), StorePath(), QStringLiteral("A"), count, pause});
+    QProcess* second =
+        StartWriter({QStringLiteral("burst"), StorePath(), QStringLiteral("B"), count, pause});
     QVERIFY(first->waitForStarted());
     QVERIFY(second->waitForStarted());
     first->write("go\n");
@@ -571,35 +557,34 @@ void SettingsStoreTest::twoProcessesSaveAtOnce()
         for (int i = 0; i < kSaves; ++i) {
             const QString text = prefix + u'-' + QString::number(i);
             written.append(text);
-            QCOMPARE(ReadFromDisk(QStringLiteral("Values"), prefix + QString::number(i), QStringLiteral("lost")),
+            QCOMPARE(ReadFromDisk(QStringLiteral("Values"), prefix + QString::number(i),
+                                  QStringLiteral("lost")),
                      text);
         }
     }
-    const QString shared = ReadFromDisk(QStringLiteral("Values"), QStringLiteral("Shared"), QStringLiteral("lost"));
+    const QString shared =
+        ReadFromDisk(QStringLiteral("Values"), QStringLiteral("Shared"), QStringLiteral("lost"));
     QVERIFY2(written.contains(shared), qPrintable(shared));
 }
 
-void SettingsStoreTest::saveSurvivesKill_data()
-{
+void SettingsStoreTest::saveSurvivesKill_data() {
     QTest::addColumn<QByteArray>("before");
     QTest::addColumn<QString>("text");
 
     QTest::newRow("new store") << QByteArray() << QStringLiteral("1.80306");
-    QTest::newRow("replaces a text") << QByteArray("[Values]\nText3(5)=1.5\nText3(6)=keep\n")
-                                     << QStringLiteral("2.25");
+    QTest::newRow("replaces a text")
+        << QByteArray("[Values]\nText3(5)=1.5\nText3(6)=keep\n") << QStringLiteral("2.25");
     QTest::newRow("hostile text") << QByteArray("[Values]\nText3(6)=keep\n")
                                   << QStringLiteral(" a=b;c,#%\"\\ @Ä€😀 ");
 }
 
-void SettingsStoreTest::saveSurvivesKill()
-{
+void SettingsStoreTest::saveSurvivesKill() {
     QFETCH(QByteArray, before);
     QFETCH(QString, text);
-    if (!before.isEmpty())
-        QVERIFY(WriteFile(StorePath(), before));
+    if (!before.isEmpty()) QVERIFY(WriteFile(StorePath(), before));
 
-    QProcess* writer = StartWriter({QStringLiteral("save-and-wait"), StorePath(), QStringLiteral("Values"),
-                                    QStringLiteral("Text3(5)"), text});
+    QProcess* writer = StartWriter({QStringLiteral("save-and-wait"), StorePath(),
+                                    QStringLiteral("Values"), QStringLiteral("Text3(5)"), text});
     QVERIFY(writer->waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(writer->canReadLine(), 30000);
     QCOMPARE(writer->readLine(), QByteArray("saved\n"));
@@ -608,27 +593,30 @@ void SettingsStoreTest::saveSurvivesKill()
     QCOMPARE(writer->exitStatus(), QProcess::CrashExit);
 
     SettingsStore store(StorePath());
-    QCOMPARE(store.value(QStringLiteral("Values"), QStringLiteral("Text3(5)"), QStringLiteral("default")), text);
+    QCOMPARE(store.value(QStringLiteral("Values"), QStringLiteral("Text3(5)"),
+                         QStringLiteral("default")),
+             text);
     if (before.contains("Text3(6)"))
-        QCOMPARE(store.value(QStringLiteral("Values"), QStringLiteral("Text3(6)"), QStringLiteral("default")),
+        QCOMPARE(store.value(QStringLiteral("Values"), QStringLiteral("Text3(6)"),
+                             QStringLiteral("default")),
                  QStringLiteral("keep"));
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("Movrant.conf")});
 }
 
-void SettingsStoreTest::userStoreLivesInConfigLocation()
-{
-    const QString configFolder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+void SettingsStoreTest::userStoreLivesInConfigLocation() {
+    const QString configFolder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     QVERIFY(!configFolder.isEmpty());
-    QVERIFY2(configFolder != QDir::home().filePath(QStringLiteral(".config")), qPrintable(configFolder));
+    QVERIFY2(configFolder != QDir::home().filePath(QStringLiteral(".config")),
+             qPrintable(configFolder));
 
     SettingsStore store;
     QCOMPARE(QFileInfo(store.fileName()).absoluteFilePath(),
              QDir(configFolder).filePath(QStringLiteral("Movrant/Movrant.conf")));
 }
 
-void SettingsStoreTest::unusablePathAtStart_data()
-{
+void SettingsStoreTest::unusablePathAtStart_data() {
     // oddName: what is odd, in the test folder; kind: what it is (see
     // MakeOddThing); phrase: how the problem text names it.
     QTest::addColumn<QString>("oddName");
@@ -643,32 +631,37 @@ void SettingsStoreTest::unusablePathAtStart_data()
     const QString directory = QStringLiteral("a directory");
 
     QTest::newRow("store is a FIFO") << store << QStringLiteral("fifo") << fifo << false;
-    QTest::newRow("store is a link to a FIFO") << store << QStringLiteral("link to fifo") << fifo << false;
-    QTest::newRow("store is a directory") << store << QStringLiteral("directory") << directory << false;
-    QTest::newRow("store is a socket") << store << QStringLiteral("socket") << QStringLiteral("a socket") << false;
-    QTest::newRow("store is a link to a device") << store << QStringLiteral("link to device")
-                                                 << QStringLiteral("a device") << false;
-    QTest::newRow("store is a link loop") << store << QStringLiteral("link loop")
-                                          << QStringLiteral("a symbolic link loop") << false;
-    QTest::newRow("lock is a directory") << lock << QStringLiteral("directory") << directory << false;
+    QTest::newRow("store is a link to a FIFO")
+        << store << QStringLiteral("link to fifo") << fifo << false;
+    QTest::newRow("store is a directory")
+        << store << QStringLiteral("directory") << directory << false;
+    QTest::newRow("store is a socket")
+        << store << QStringLiteral("socket") << QStringLiteral("a socket") << false;
+    QTest::newRow("store is a link to a device")
+        << store << QStringLiteral("link to device") << QStringLiteral("a device") << false;
+    QTest::newRow("store is a link loop")
+        << store << QStringLiteral("link loop") << QStringLiteral("a symbolic link loop") << false;
+    QTest::newRow("lock is a directory")
+        << lock << QStringLiteral("directory") << directory << false;
     QTest::newRow("lock is a FIFO") << lock << QStringLiteral("fifo") << fifo << false;
-    QTest::newRow("lock is a link to a FIFO") << lock << QStringLiteral("link to fifo") << fifo << false;
-    QTest::newRow("lock is a socket") << lock << QStringLiteral("socket") << QStringLiteral("a socket") << false;
-    QTest::newRow("stale lock with an rmlock directory") << rmlock << QStringLiteral("directory") << directory
-                                                         << true;
-    QTest::newRow("stale lock with an rmlock FIFO") << rmlock << QStringLiteral("fifo") << fifo << true;
+    QTest::newRow("lock is a link to a FIFO")
+        << lock << QStringLiteral("link to fifo") << fifo << false;
+    QTest::newRow("lock is a socket")
+        << lock << QStringLiteral("socket") << QStringLiteral("a socket") << false;
+    QTest::newRow("stale lock with an rmlock directory")
+        << rmlock << QStringLiteral("directory") << directory << true;
+    QTest::newRow("stale lock with an rmlock FIFO")
+        << rmlock << QStringLiteral("fifo") << fifo << true;
 }
 
-void SettingsStoreTest::unusablePathAtStart()
-{
+void SettingsStoreTest::unusablePathAtStart() {
     QFETCH(QString, oddName);
     QFETCH(QString, kind);
     QFETCH(QString, phrase);
     QFETCH(bool, staleLock);
 
     const QString oddPath = dir_->filePath(oddName);
-    if (oddName != QLatin1StringView("Movrant.conf"))
-        QVERIFY(WriteFile(StorePath(), kSmallStore));
+    if (oddName != QLatin1StringView("Movrant.conf")) QVERIFY(WriteFile(StorePath(), kSmallStore));
     if (staleLock)
         QVERIFY(WriteFile(StorePath() + QStringLiteral(".lock"), "999999999\nmovrant\nnowhere\n"));
     QVERIFY(MakeOddThing(oddPath, kind));
@@ -677,7 +670,8 @@ void SettingsStoreTest::unusablePathAtStart()
 
     // Never blocks: a FIFO is never opened, whatever is at the lock paths.
     SettingsStore store(StorePath());
-    const QString readText = QStringLiteral("Settings can't be read: ") + oddPath + QStringLiteral(" is ") + phrase;
+    const QString readText =
+        QStringLiteral("Settings can't be read: ") + oddPath + QStringLiteral(" is ") + phrase;
     QCOMPARE(store.problem(), readText);
     QVERIFY(!store.isUsable());
     // The defaults, although the store file may hold a text.
@@ -688,7 +682,8 @@ void SettingsStoreTest::unusablePathAtStart()
     store.setProblemReporter(reported.reporter());
     QCOMPARE(reported.texts, QStringList{readText});
     QVERIFY(!store.save(QStringLiteral("DP"), QStringLiteral("DP"), QStringLiteral("###,##0.0")));
-    QVERIFY(!store.saveBatch({{QStringLiteral("Values"), QStringLiteral("Text3(0)"), QStringLiteral("2")}}));
+    QVERIFY(!store.saveBatch(
+        {{QStringLiteral("Values"), QStringLiteral("Text3(0)"), QStringLiteral("2")}}));
     QCOMPARE(reported.texts, QStringList{readText});  // once per cause
     QCOMPARE(store.problem(), readText);
     QCOMPARE(store.value(QStringLiteral("DP"), QStringLiteral("DP"), QStringLiteral("default")),
@@ -697,30 +692,29 @@ void SettingsStoreTest::unusablePathAtStart()
     // Nothing written, nothing replaced.
     QCOMPARE(pathKind(oddPath), oddKind);
     QCOMPARE(FolderEntries(dir_->path()), entries);
-    if (oddName != QLatin1StringView("Movrant.conf"))
-        QCOMPARE(ReadFile(StorePath()), kSmallStore);
+    if (oddName != QLatin1StringView("Movrant.conf")) QCOMPARE(ReadFile(StorePath()), kSmallStore);
 }
 
-void SettingsStoreTest::unusablePathBeforeSave_data()
-{
+void SettingsStoreTest::unusablePathBeforeSave_data() {
     QTest::addColumn<QString>("oddName");
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("phrase");
 
-    QTest::newRow("store replaced by a FIFO") << QStringLiteral("Movrant.conf") << QStringLiteral("fifo")
-                                              << QStringLiteral("a FIFO");
+    QTest::newRow("store replaced by a FIFO")
+        << QStringLiteral("Movrant.conf") << QStringLiteral("fifo") << QStringLiteral("a FIFO");
     QTest::newRow("store replaced by a link to a device")
-        << QStringLiteral("Movrant.conf") << QStringLiteral("link to device") << QStringLiteral("a device");
-    QTest::newRow("lock directory") << QStringLiteral("Movrant.conf.lock") << QStringLiteral("directory")
-                                    << QStringLiteral("a directory");
+        << QStringLiteral("Movrant.conf") << QStringLiteral("link to device")
+        << QStringLiteral("a device");
+    QTest::newRow("lock directory") << QStringLiteral("Movrant.conf.lock")
+                                    << QStringLiteral("directory") << QStringLiteral("a directory");
     QTest::newRow("lock FIFO") << QStringLiteral("Movrant.conf.lock") << QStringLiteral("fifo")
                                << QStringLiteral("a FIFO");
-    QTest::newRow("rmlock directory") << QStringLiteral("Movrant.conf.lock.rmlock")
-                                      << QStringLiteral("directory") << QStringLiteral("a directory");
+    QTest::newRow("rmlock directory")
+        << QStringLiteral("Movrant.conf.lock.rmlock") << QStringLiteral("directory")
+        << QStringLiteral("a directory");
 }
 
-void SettingsStoreTest::unusablePathBeforeSave()
-{
+void SettingsStoreTest::unusablePathBeforeSave() {
     QFETCH(QString, oddName);
     QFETCH(QString, kind);
     QFETCH(QString, phrase);
@@ -736,10 +730,10 @@ void SettingsStoreTest::unusablePathBeforeSave()
              QStringLiteral("###,##0"));
 
     const QString oddPath = dir_->filePath(oddName);
-    if (oddName == QLatin1StringView("Movrant.conf"))
-        QVERIFY(QFile::remove(StorePath()));
+    if (oddName == QLatin1StringView("Movrant.conf")) QVERIFY(QFile::remove(StorePath()));
     QVERIFY(MakeOddThing(oddPath, kind));
-    const QString saveText = QStringLiteral("Settings can't be saved: ") + oddPath + QStringLiteral(" is ") + phrase;
+    const QString saveText =
+        QStringLiteral("Settings can't be saved: ") + oddPath + QStringLiteral(" is ") + phrase;
     QVERIFY(!store.save(QStringLiteral("DP"), QStringLiteral("DP"), QStringLiteral("###,##0.0")));
     QCOMPARE(store.problem(), saveText);
     QCOMPARE(reported.texts, QStringList{saveText});
@@ -754,37 +748,36 @@ void SettingsStoreTest::unusablePathBeforeSave()
              QStringLiteral("###,##0"));
 }
 
-void SettingsStoreTest::symbolicLinkToAFileStaysALink_data()
-{
+void SettingsStoreTest::symbolicLinkToAFileStaysALink_data() {
     QTest::addColumn<bool>("targetExists");
 
     QTest::newRow("link to a file") << true;
     QTest::newRow("link to nothing yet") << false;
 }
 
-void SettingsStoreTest::symbolicLinkToAFileStaysALink()
-{
+void SettingsStoreTest::symbolicLinkToAFileStaysALink() {
     QFETCH(bool, targetExists);
     QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("real")));
     const QString target = dir_->filePath(QStringLiteral("real/store.conf"));
-    if (targetExists)
-        QVERIFY(WriteFile(target, kSmallStore));
+    if (targetExists) QVERIFY(WriteFile(target, kSmallStore));
     QVERIFY(QFile::link(target, StorePath()));
 
     SettingsStore store(StorePath());
     QVERIFY(store.isUsable());
-    QVERIFY(store.save(QStringLiteral("Values"), QStringLiteral("Text3(9)"), QStringLiteral("9.5")));
+    QVERIFY(
+        store.save(QStringLiteral("Values"), QStringLiteral("Text3(9)"), QStringLiteral("9.5")));
     QVERIFY(QFileInfo(StorePath()).isSymLink());
     QCOMPARE(QFileInfo(StorePath()).symLinkTarget(), target);
-    QCOMPARE(ReadFromDisk(QStringLiteral("Values"), QStringLiteral("Text3(9)"), QStringLiteral("lost")),
-             QStringLiteral("9.5"));
+    QCOMPARE(
+        ReadFromDisk(QStringLiteral("Values"), QStringLiteral("Text3(9)"), QStringLiteral("lost")),
+        QStringLiteral("9.5"));
     QCOMPARE(ReadFromDisk(QStringLiteral("DP"), QStringLiteral("DP"), QStringLiteral("none")),
              targetExists ? QStringLiteral("###,##0") : QStringLiteral("none"));
-    QCOMPARE(FolderEntries(dir_->filePath(QStringLiteral("real"))), QStringList{QStringLiteral("store.conf")});
+    QCOMPARE(FolderEntries(dir_->filePath(QStringLiteral("real"))),
+             QStringList{QStringLiteral("store.conf")});
 }
 
-void SettingsStoreTest::lockHeldByAnotherProcess()
-{
+void SettingsStoreTest::lockHeldByAnotherProcess() {
     QVERIFY(WriteFile(StorePath(), kSmallStore));
     SettingsStore store(StorePath());
     ReportedProblems reported;
@@ -795,8 +788,8 @@ void SettingsStoreTest::lockHeldByAnotherProcess()
     QTRY_VERIFY_WITH_TIMEOUT(holder->canReadLine(), 30000);
     QCOMPARE(holder->readLine(), QByteArray("locked\n"));
 
-    const QString lockedText =
-        QStringLiteral("Settings can't be saved: ") + StorePath() + QStringLiteral(" is locked by another program");
+    const QString lockedText = QStringLiteral("Settings can't be saved: ") + StorePath()
+                               + QStringLiteral(" is locked by another program");
     QElapsedTimer waited;
     waited.start();
     QVERIFY(!store.save(QStringLiteral("DP"), QStringLiteral("DP"), QStringLiteral("###,##0.0")));
@@ -819,8 +812,7 @@ void SettingsStoreTest::lockHeldByAnotherProcess()
     QCOMPARE(reported.texts, QStringList{lockedText});
 }
 
-void SettingsStoreTest::staleLockIsTakenOver()
-{
+void SettingsStoreTest::staleLockIsTakenOver() {
     QVERIFY(WriteFile(StorePath(), kSmallStore));
     QProcess* holder = StartWriter({QStringLiteral("hold-lock"), StorePath()});
     QVERIFY(holder->waitForStarted());
@@ -838,8 +830,7 @@ void SettingsStoreTest::staleLockIsTakenOver()
     QCOMPARE(FolderEntries(dir_->path()), QStringList{QStringLiteral("Movrant.conf")});
 }
 
-void SettingsStoreTest::unwritableFolder()
-{
+void SettingsStoreTest::unwritableFolder() {
     // A store file that can be written in a folder that cannot: the new file
     // and the lock cannot be made beside it. Root ignores permissions but not
     // the immutable attribute.
@@ -849,16 +840,17 @@ void SettingsStoreTest::unwritableFolder()
     QVERIFY(WriteFile(path, kSmallStore));
     bool immutable = false;
     if (::geteuid() == 0) {
-        immutable = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), folder}) == 0;
+        immutable =
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), folder}) == 0;
         if (!immutable)
             QSKIP("root, and chattr +i does not work here: no way to make the folder unwritable");
     } else {
         QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     }
     const auto restore = qScopeGuard([&] {
-        if (immutable)
-            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), folder});
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        if (immutable) QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), folder});
+        QFile::setPermissions(
+            folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     });
 
     SettingsStore store(path);
@@ -870,30 +862,30 @@ void SettingsStoreTest::unwritableFolder()
                          + QStringLiteral(" is not writable");
     QVERIFY(!store.save(QStringLiteral("DP"), QStringLiteral("DP"), QStringLiteral("###,##0.0")));
     QCOMPARE(store.problem(), text);
-    QVERIFY(!store.save(QStringLiteral("Startup"), QStringLiteral("USDollarBase"), QStringLiteral("True")));
+    QVERIFY(!store.save(QStringLiteral("Startup"), QStringLiteral("USDollarBase"),
+                        QStringLiteral("True")));
     QCOMPARE(reported.texts, QStringList{text});
     QCOMPARE(ReadFile(path), kSmallStore);
     QCOMPARE(FolderEntries(folder), QStringList{QStringLiteral("Movrant.conf")});
 }
 
-void SettingsStoreTest::failedWriteLeavesStoreAsItWas()
-{
+void SettingsStoreTest::failedWriteLeavesStoreAsItWas() {
     // The writer limits its files to 64 KB and saves a text of 100,000
     // characters: the write stops short, as on a full disk.
     QVERIFY(WriteFile(StorePath(), kSmallStore));
-    QProcess* writer = StartWriter({QStringLiteral("save-limited"), StorePath(), QStringLiteral("65536"),
-                                    QStringLiteral("100000")});
+    QProcess* writer = StartWriter({QStringLiteral("save-limited"), StorePath(),
+                                    QStringLiteral("65536"), QStringLiteral("100000")});
     QVERIFY(writer->waitForFinished(30000));
     QCOMPARE(writer->exitStatus(), QProcess::NormalExit);
     QCOMPARE(writer->exitCode(), 0);  // the save failed
     const QString text = QString::fromLocal8Bit(writer->readAllStandardOutput()).trimmed();
-    QCOMPARE(text, QStringLiteral("Settings can't be saved: writing ") + StorePath() + QStringLiteral(" failed"));
+    QCOMPARE(text, QStringLiteral("Settings can't be saved: writing ") + StorePath()
+                       + QStringLiteral(" failed"));
     QCOMPARE(ReadFile(StorePath()), kSmallStore);
     QCOMPARE(FolderEntries(dir_->path()), QStringList{QStringLiteral("Movrant.conf")});
 }
 
-void SettingsStoreTest::fullDiskLeavesStoreAsItWas_data()
-{
+void SettingsStoreTest::fullDiskLeavesStoreAsItWas_data() {
     // Bytes left on the disk: the store is 20 KB.
     QTest::addColumn<int>("bytesLeft");
 
@@ -901,8 +893,7 @@ void SettingsStoreTest::fullDiskLeavesStoreAsItWas_data()
     QTest::newRow("room for the lock file only") << 8192;
 }
 
-void SettingsStoreTest::fullDiskLeavesStoreAsItWas()
-{
+void SettingsStoreTest::fullDiskLeavesStoreAsItWas() {
     QFETCH(int, bytesLeft);
     // The writer mounts a small tmpfs of its own on the folder (root only;
     // the mount goes with the writer) and fills it before saving.
@@ -921,8 +912,7 @@ void SettingsStoreTest::fullDiskLeavesStoreAsItWas()
     QVERIFY(QDir(folder).isEmpty());  // the mount went with the writer
 }
 
-void SettingsStoreTest::damagedStoreIsCopiedFirst_data()
-{
+void SettingsStoreTest::damagedStoreIsCopiedFirst_data() {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("damaged");
 
@@ -931,31 +921,34 @@ void SettingsStoreTest::damagedStoreIsCopiedFirst_data()
     for (int slot = 0; slot <= 22; ++slot)
         full += "Text3%28" + QByteArray::number(slot) + "%29=1.5\n";
     for (int slot = 0; slot <= 23; ++slot) {
-        if (slot != 22)
-            full += "Text6%28" + QByteArray::number(slot) + "%29=2.5\n";
+        if (slot != 22) full += "Text6%28" + QByteArray::number(slot) + "%29=2.5\n";
     }
     QByteArray strayQuote = full;
     strayQuote.replace("Text3%285%29=1.5", "Text3%285%29=1\".5");
 
     QTest::newRow("stray quote") << strayQuote << true;
-    QTest::newRow("stray quote in the first line") << QByteArray(full).replace("DP=\"###,##0.00\"", "DP=\"###,##0.00")
-                                                   << true;
-    QTest::newRow("line without '='") << QByteArray("[DP]\nDP=###,##0\nlost line\n[Values]\nText3(1)=2\n") << true;
+    QTest::newRow("stray quote in the first line")
+        << QByteArray(full).replace("DP=\"###,##0.00\"", "DP=\"###,##0.00") << true;
+    QTest::newRow("line without '='")
+        << QByteArray("[DP]\nDP=###,##0\nlost line\n[Values]\nText3(1)=2\n") << true;
     QTest::newRow("as written by the program") << full << false;
     QTest::newRow("repeated key") << QByteArray("[DP]\nDP=###,##0\nDP=###,##0.0\n") << false;
-    QTest::newRow("one key spelt two ways") << QByteArray("[Values]\nText3(5)=1\nText3%285%29=2\n") << false;
-    QTest::newRow("comments") << QByteArray("; note\n[DP]\n  ; DP=x\nDP=###,##0 ; comment \"\n") << false;
+    QTest::newRow("one key spelt two ways")
+        << QByteArray("[Values]\nText3(5)=1\nText3%285%29=2\n") << false;
+    QTest::newRow("comments") << QByteArray("; note\n[DP]\n  ; DP=x\nDP=###,##0 ; comment \"\n")
+                              << false;
     // Qt's reader takes the next line into the value; that key is lost.
-    QTest::newRow("value going on in the next line") << QByteArray("[Values]\nText3(1)=a\\\nText3(2)=b\n")
-                                                     << true;
-    QTest::newRow("quoted value over two lines") << QByteArray("[Values]\nText3(1)=\"a\nText3(2)=b\"\n") << true;
-    QTest::newRow("section given twice") << QByteArray("[Values]\nText3(4)=1\n[DP]\nDP=x\n[Values]\nText3(5)=7\n")
-                                         << false;
-    QTest::newRow("General section") << QByteArray("[General]\na=1\n[Values]\nText3(1)=2\n") << false;
+    QTest::newRow("value going on in the next line")
+        << QByteArray("[Values]\nText3(1)=a\\\nText3(2)=b\n") << true;
+    QTest::newRow("quoted value over two lines")
+        << QByteArray("[Values]\nText3(1)=\"a\nText3(2)=b\"\n") << true;
+    QTest::newRow("section given twice")
+        << QByteArray("[Values]\nText3(4)=1\n[DP]\nDP=x\n[Values]\nText3(5)=7\n") << false;
+    QTest::newRow("General section")
+        << QByteArray("[General]\na=1\n[Values]\nText3(1)=2\n") << false;
 }
 
-void SettingsStoreTest::damagedStoreIsCopiedFirst()
-{
+void SettingsStoreTest::damagedStoreIsCopiedFirst() {
     QFETCH(QByteArray, content);
     QFETCH(bool, damaged);
 
@@ -968,9 +961,11 @@ void SettingsStoreTest::damagedStoreIsCopiedFirst()
     QCOMPARE(FolderEntries(dir_->path()), QStringList{QStringLiteral("Movrant.conf")});
 
     const QString copyPath = StorePath() + QStringLiteral(".damaged");
-    QVERIFY(store.save(QStringLiteral("Values"), QStringLiteral("Text3(9)"), QStringLiteral("9.5")));
-    QCOMPARE(ReadFromDisk(QStringLiteral("Values"), QStringLiteral("Text3(9)"), QStringLiteral("lost")),
-             QStringLiteral("9.5"));
+    QVERIFY(
+        store.save(QStringLiteral("Values"), QStringLiteral("Text3(9)"), QStringLiteral("9.5")));
+    QCOMPARE(
+        ReadFromDisk(QStringLiteral("Values"), QStringLiteral("Text3(9)"), QStringLiteral("lost")),
+        QStringLiteral("9.5"));
     if (!damaged) {
         QCOMPARE(store.problem(), QString());
         QVERIFY(reported.texts.isEmpty());
@@ -984,24 +979,30 @@ void SettingsStoreTest::damagedStoreIsCopiedFirst()
 
     // The rewritten store reads back whole: no copy at the next save.
     QVERIFY(QFile::remove(copyPath));
-    QVERIFY(store.save(QStringLiteral("Values"), QStringLiteral("Text3(10)"), QStringLiteral("10.5")));
+    QVERIFY(
+        store.save(QStringLiteral("Values"), QStringLiteral("Text3(10)"), QStringLiteral("10.5")));
     QCOMPARE(store.problem(), QString());
     QVERIFY(!QFileInfo::exists(copyPath));
     QCOMPARE(reported.texts, QStringList{text});
 }
 
-void SettingsStoreTest::storeWrittenByItselfIsNotDamaged()
-{
+void SettingsStoreTest::storeWrittenByItselfIsNotDamaged() {
     // Every text of roundTrip, and every program key, in one store.
     QList<SettingsStore::Entry> entries;
-    const QStringList texts{QStringLiteral("a=b;c ; d"),        QStringLiteral("#comment?"),
-                            QStringLiteral("\"quoted\" 'single' \""), QStringLiteral("C:\\x41\\n\\"),
-                            QStringLiteral("@Variant(\\0\\0\\0\\x2)"), QStringLiteral("a, b ,c,"),
-                            QStringLiteral("x\n[DP]\nDP=evil\n"),    QStringLiteral("\t\r\n\x01\x1f\x7f"),
-                            QString(QChar(0)) + QStringLiteral("x"),  QStringLiteral("Ä€漢字😀\u00a0\u200b"),
+    const QStringList texts{QStringLiteral("a=b;c ; d"),
+                            QStringLiteral("#comment?"),
+                            QStringLiteral("\"quoted\" 'single' \""),
+                            QStringLiteral("C:\\x41\\n\\"),
+                            QStringLiteral("@Variant(\\0\\0\\0\\x2)"),
+                            QStringLiteral("a, b ,c,"),
+                            QStringLiteral("x\n[DP]\nDP=evil\n"),
+                            QStringLiteral("\t\r\n\x01\x1f\x7f"),
+                            QString(QChar(0)) + QStringLiteral("x"),
+                            QStringLiteral("Ä€漢字😀\u00a0\u200b"),
                             QStringLiteral("=\\\n\"")};
     for (qsizetype i = 0; i < texts.size(); ++i)
-        entries.append({QStringLiteral("Values"), QStringLiteral("Odd %1 [=;\"\\/]").arg(i), texts[i]});
+        entries.append(
+            {QStringLiteral("Values"), QStringLiteral("Odd %1 [=;\"\\/]").arg(i), texts[i]});
     for (const auto& [section, key] : ProgramKeys())
         entries.append({section, key, key + QStringLiteral("=\";")});
     entries.append({QStringLiteral("General"), QStringLiteral("x"), QStringLiteral("y")});
@@ -1015,12 +1016,12 @@ void SettingsStoreTest::storeWrittenByItselfIsNotDamaged()
     QCOMPARE(again.problem(), QString());
     QCOMPARE(FolderEntries(dir_->path()), QStringList{QStringLiteral("Movrant.conf")});
     for (qsizetype i = 0; i < texts.size(); ++i)
-        QCOMPARE(ReadFromDisk(QStringLiteral("Values"), QStringLiteral("Odd %1 [=;\"\\/]").arg(i), QString()),
+        QCOMPARE(ReadFromDisk(QStringLiteral("Values"), QStringLiteral("Odd %1 [=;\"\\/]").arg(i),
+                              QString()),
                  texts[i]);
 }
 
-void SettingsStoreTest::batchSaveIsOneRewrite()
-{
+void SettingsStoreTest::batchSaveIsOneRewrite() {
     QVERIFY(WriteFile(StorePath(), kSmallStore));
     SettingsStore store(StorePath());
     QList<SettingsStore::Entry> rates;
@@ -1039,7 +1040,8 @@ void SettingsStoreTest::batchSaveIsOneRewrite()
         QCOMPARE(store.value(entry.section, entry.key, QString()), entry.text);
         QCOMPARE(ReadFromDisk(entry.section, entry.key, QString()), entry.text);
     }
-    QCOMPARE(ReadFromDisk(QStringLiteral("DP"), QStringLiteral("DP"), QString()), QStringLiteral("###,##0"));
+    QCOMPARE(ReadFromDisk(QStringLiteral("DP"), QStringLiteral("DP"), QString()),
+             QStringLiteral("###,##0"));
 
     // An empty batch writes nothing.
     QVERIFY(store.saveBatch({}));

@@ -49,8 +49,7 @@
 
 namespace {
 
-int burst(const QString& file, const QString& prefix, int count, int pauseMs)
-{
+int burst(const QString& file, const QString& prefix, int count, int pauseMs) {
     std::string go;
     std::getline(std::cin, go);
     SettingsStore store(file);
@@ -60,24 +59,21 @@ int burst(const QString& file, const QString& prefix, int count, int pauseMs)
         const QString values = QStringLiteral("Values");
         allSaved = store.save(values, prefix + QString::number(i), text) && allSaved;
         allSaved = store.save(values, QStringLiteral("Shared"), text) && allSaved;
-        if (pauseMs > 0)
-            QThread::msleep(static_cast<unsigned long>(pauseMs));
+        if (pauseMs > 0) QThread::msleep(static_cast<unsigned long>(pauseMs));
     }
     if (!allSaved)
         std::fprintf(stderr, "burst %s: %s\n", qPrintable(prefix), qPrintable(store.problem()));
     return allSaved ? 0 : 1;
 }
 
-void waitForStdinToClose()
-{
+void waitForStdinToClose() {
     std::string line;
     while (std::getline(std::cin, line)) {
     }
 }
 
 int saveAndWait(const QString& file, const QString& section, const QString& key,
-                const QString& text)
-{
+                const QString& text) {
     SettingsStore store(file);
     const bool saved = store.save(section, key, text);
     std::printf("%s\n", saved ? "saved" : "failed");
@@ -86,8 +82,7 @@ int saveAndWait(const QString& file, const QString& section, const QString& key,
     return saved ? 0 : 1;
 }
 
-int holdLock(const QString& file)
-{
+int holdLock(const QString& file) {
     QLockFile lock(file + QStringLiteral(".lock"));
     const bool locked = lock.lock();
     std::printf("%s\n", locked ? "locked" : "failed");
@@ -96,21 +91,18 @@ int holdLock(const QString& file)
     return locked ? 0 : 1;
 }
 
-int saveLimited(const QString& file, rlim_t sizeLimit, qsizetype textLength)
-{
+int saveLimited(const QString& file, rlim_t sizeLimit, qsizetype textLength) {
     SettingsStore store(file);
     std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead
     const rlimit limit{sizeLimit, sizeLimit};
-    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
-        return 2;
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 2;
     const bool saved =
         store.save(QStringLiteral("Values"), QStringLiteral("Big"), QString(textLength, u'7'));
     std::printf("%s\n", qPrintable(store.problem()));
     return saved ? 1 : 0;
 }
 
-int saveOnFullDisk(const QString& folder, qint64 bytesLeft)
-{
+int saveOnFullDisk(const QString& folder, qint64 bytesLeft) {
     constexpr int kCannot = 77;
     const QByteArray mountPoint = QFile::encodeName(folder);
     if (::unshare(CLONE_NEWNS) != 0
@@ -119,14 +111,12 @@ int saveOnFullDisk(const QString& folder, qint64 bytesLeft)
         return kCannot;
     const QString path = folder + QStringLiteral("/Movrant.conf");
     QFile store(path);
-    const QByteArray text("[DP]\nDP=\"###,##0\"\n\n[Values]\nText3%285%29="
-                          + QByteArray(20000, '5') + "\n");
-    if (!store.open(QIODevice::WriteOnly) || store.write(text) != text.size())
-        return kCannot;
+    const QByteArray text("[DP]\nDP=\"###,##0\"\n\n[Values]\nText3%285%29=" + QByteArray(20000, '5')
+                          + "\n");
+    if (!store.open(QIODevice::WriteOnly) || store.write(text) != text.size()) return kCannot;
     store.close();
     QFile filler(folder + QStringLiteral("/filler"));
-    if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return kCannot;
+    if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return kCannot;
     const QByteArray block(4096, 'f');
     while (filler.write(block) == block.size()) {
     }
@@ -144,23 +134,18 @@ int saveOnFullDisk(const QString& folder, qint64 bytesLeft)
     return saved ? 1 : 0;
 }
 
-QString argument(char* text)
-{
-    return QString::fromLocal8Bit(text);
-}
+QString argument(char* text) { return QString::fromLocal8Bit(text); }
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if ((argc == 5 || argc == 6) && std::strcmp(argv[1], "burst") == 0)
         return burst(argument(argv[2]), argument(argv[3]), argument(argv[4]).toInt(),
                      argc == 6 ? argument(argv[5]).toInt() : 0);
     if (argc == 6 && std::strcmp(argv[1], "save-and-wait") == 0)
         return saveAndWait(argument(argv[2]), argument(argv[3]), argument(argv[4]),
                            argument(argv[5]));
-    if (argc == 3 && std::strcmp(argv[1], "hold-lock") == 0)
-        return holdLock(argument(argv[2]));
+    if (argc == 3 && std::strcmp(argv[1], "hold-lock") == 0) return holdLock(argument(argv[2]));
     if (argc == 4 && std::strcmp(argv[1], "save-on-full-disk") == 0)
         return saveOnFullDisk(argument(argv[2]), argument(argv[3]).toLongLong());
     if (argc == 5 && std::strcmp(argv[1], "save-limited") == 0)

@@ -14,14 +14,14 @@ class RateSourceTest : public QObject {
     static QLocale english() { return QLocale(QLocale::English, QLocale::UnitedKingdom); }
 
 private slots:
-    void fromStoredTexts_data()
-    {
+    void fromStoredTexts_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("date");
         QTest::addColumn<int>("expectedKind");
         QTest::addColumn<QDate>("expectedDate");
 
         const int builtIn = int(RateSource::Kind::BuiltIn);
+        // clang-format off
         QTest::newRow("nothing stored") << QString() << QString() << builtIn << QDate();
         QTest::newRow("builtin") << "builtin" << QString() << builtIn << QDate();
         QTest::newRow("ecb") << "ecb" << "2026-12-11" << int(RateSource::Kind::Ecb)
@@ -32,10 +32,10 @@ private slots:
         QTest::newRow("ecb with a bad date") << "ecb" << "2026-13-40" << builtIn << QDate();
         QTest::newRow("unknown kind") << "bank" << "2026-12-11" << builtIn << QDate();
         QTest::newRow("kind in capitals") << "ECB" << "2026-12-11" << builtIn << QDate();
+        // clang-format on
     }
 
-    void fromStoredTexts()
-    {
+    void fromStoredTexts() {
         QFETCH(QString, kind);
         QFETCH(QString, date);
         QFETCH(int, expectedKind);
@@ -46,13 +46,13 @@ private slots:
         QCOMPARE(source.date, expectedDate);
     }
 
-    void description_data()
-    {
+    void description_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("expected");
         QTest::addColumn<bool>("stale");
 
+        // clang-format off
         QTest::newRow("built-in") << "builtin" << QString() << "Built-in rates" << false;
         QTest::newRow("ecb, today") << "ecb" << "2026-12-13"
                                     << "ECB reference rates of 13 Dec 2026" << false;
@@ -63,10 +63,10 @@ private slots:
             << "ECB reference rates of 5 Dec 2026 (8 days old: Tools > Update Rates)" << true;
         QTest::newRow("hand, long ago") << "hand" << "2026-01-02"
                                         << "Rates edited by hand on 2 Jan 2026" << false;
+        // clang-format on
     }
 
-    void description()
-    {
+    void description() {
         QFETCH(QString, kind);
         QFETCH(QString, date);
         QFETCH(QString, expected);
@@ -79,8 +79,7 @@ private slots:
     }
 
     // What an update stores reads back as the same source.
-    void storedSourceReadsBack()
-    {
+    void storedSourceReadsBack() {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         SettingsStore store(dir.filePath(QStringLiteral("Movrant.conf")));
@@ -98,8 +97,7 @@ private slots:
 
     // An update stores every editable rate of both sets, never the fixed
     // "1" of the euro per euro and the dollar per dollar, and the source.
-    void updateEntriesCoverBothSetsAndTheSource()
-    {
+    void updateEntriesCoverBothSetsAndTheSource() {
         movrant::RateSet perEuro;
         movrant::RateSet perDollar;
         for (int slot = 0; slot < movrant::SlotCount; ++slot) {
@@ -122,8 +120,8 @@ private slots:
         const QString ratesSection = QString(SettingsKeys::ratesSection) + u'/';
         QVERIFY(!keys.contains(ratesSection
                                + SettingsKeys::rateKey(RateSetKind::PerEuro, movrant::EuroSlot)));
-        QVERIFY(!keys.contains(ratesSection
-                               + SettingsKeys::rateKey(RateSetKind::PerDollar, movrant::DollarSlot)));
+        QVERIFY(!keys.contains(
+            ratesSection + SettingsKeys::rateKey(RateSetKind::PerDollar, movrant::DollarSlot)));
         for (const SettingsStore::Entry& entry : entries) {
             if (entry.key == SettingsKeys::rateKey(RateSetKind::PerEuro, movrant::DollarSlot))
                 QCOMPARE(entry.text, QStringLiteral("e%1").arg(movrant::DollarSlot));

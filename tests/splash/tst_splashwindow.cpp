@@ -17,10 +17,10 @@
 #include <optional>
 #include <vector>
 
-#include "ui/common/appinfo.h"
 #include "ui/coin/coinspinner.h"
-#include "ui/splash/splashwindow.h"
+#include "ui/common/appinfo.h"
 #include "ui/common/shapewidget.h"
+#include "ui/splash/splashwindow.h"
 
 namespace {
 
@@ -100,7 +100,7 @@ void SplashTest::layoutAndFlags() {
     QVERIFY(QTest::qWaitForWindowExposed(&splash));
 
     QCOMPARE(splash.objectName(), QStringLiteral("frmSplash"));
-    QCOMPARE(splash.size(), QSize(382, 121));   // 5730 × 1815 twips
+    QCOMPARE(splash.size(), QSize(382, 121));  // 5730 × 1815 twips
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     QVERIFY2(qAbs(splash.frameGeometry().center().x() - screen.center().x()) <= 1,
              "centred across the screen");
@@ -165,9 +165,11 @@ void SplashTest::labelKeepsDesignTextWhenItCannotBeSet_data() {
     QTest::addColumn<bool>("versionFails");
     QTest::addColumn<QString>("product");
     QTest::addColumn<QString>("version");
+    // clang-format off
     QTest::newRow("title fails") << true << false << "Product" << "Version 2.0";
     QTest::newRow("version fails") << false << true << "Movrant" << "Version";
     QTest::newRow("both fail") << true << true << "Product" << "Version";
+    // clang-format on
 }
 
 void SplashTest::labelKeepsDesignTextWhenItCannotBeSet() {
@@ -177,7 +179,7 @@ void SplashTest::labelKeepsDesignTextWhenItCannotBeSet() {
     QFETCH(QString, version);
 
     SplashWindow splash(AppInfo(titleFails ? fails() : gives(QStringLiteral("Movrant")),
-                             versionFails ? fails() : gives(AppInfo::versionText(2, 0))));
+                                versionFails ? fails() : gives(AppInfo::versionText(2, 0))));
     splash.load();
     QCOMPARE(splash.productName()->text(), product);
     QCOMPARE(splash.version()->text(), version);
@@ -238,7 +240,7 @@ void SplashTest::handOverRunsOnceAndUnloads() {
     splash.load();
     QVERIFY(QTest::qWaitForWindowExposed(&splash));
 
-    splash.handOverToConverter();   // the hand-over timer's tick
+    splash.handOverToConverter();  // the hand-over timer's tick
     QCOMPARE(calls, 1);
     QVERIFY(splash.handedOver());
     QVERIFY(!splash.isVisible());
@@ -343,7 +345,7 @@ void SplashTest::splashDestroyedDuringHandOver() {
         return true;
     });
     splash->load();
-    splash->handOverToConverter();   // must not touch the destroyed window
+    splash->handOverToConverter();  // must not touch the destroyed window
     QCOMPARE(calls, 1);
     QVERIFY(destroyedDuringHandOver);
     QVERIFY(splash.isNull());

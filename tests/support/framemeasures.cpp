@@ -55,8 +55,8 @@ double meanDifference(const QImage& a, const QImage& b) {
         for (int column = 0; column < left.width(); ++column) {
             const QRgb p = left.pixel(column, row);
             const QRgb q = right.pixel(column, row);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
-                   std::abs(qBlue(p) - qBlue(q));
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q))
+                   + std::abs(qBlue(p) - qBlue(q));
         }
     }
     return sum / (3.0 * left.width() * left.height());

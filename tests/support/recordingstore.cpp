@@ -6,7 +6,7 @@ RecordingStore::RecordingStore(const QString& iniFilePath)
     : SettingsStore(iniFilePath), path_(iniFilePath) {}
 
 QString RecordingStore::value(const QString& section, const QString& key,
-                            const QString& defaultText) {
+                              const QString& defaultText) {
     if (gets.isEmpty() && onFirstGet) onFirstGet();
     gets.append({section, key, defaultText});
     return SettingsStore::value(section, key, defaultText);

@@ -19,7 +19,7 @@ WindowFixture::~WindowFixture() = default;
 
 ConverterWindow& WindowFixture::window() {
     if (!window_) {
-        window_ = std::make_unique<ConverterWindow>(*store, sound, messages);
+        window_ = std::make_unique<ConverterWindow>(*store, sound, messages, fetcher);
         window_->setSaveFileChooser(saveChooser);
     }
     return *window_;
@@ -50,11 +50,29 @@ QString WindowFixture::result(int slot) {
 
 QLineEdit* WindowFixture::resultBox(int slot) { return box(QStringLiteral("Text2(%1)").arg(slot)); }
 
+QLineEdit* WindowFixture::rateBox(movrant::RateSetKind set, int slot) {
+    const bool perEuro = set == movrant::RateSetKind::PerEuro;
+    return box((perEuro ? QStringLiteral("Text3(%1)") : QStringLiteral("Text6(%1)")).arg(slot));
+}
+
+QStringList WindowFixture::rateTexts() {
+    QStringList texts;
+    for (const auto set : {movrant::RateSetKind::PerEuro, movrant::RateSetKind::PerDollar}) {
+        for (int slot = 0; slot < movrant::SlotCount; ++slot) {
+            QLineEdit* found = rateBox(set, slot);
+            texts.append(found ? found->text() : QStringLiteral("<no box>"));
+        }
+    }
+    return texts;
+}
+
 QLabel* WindowFixture::magnifierPicture() {
     return window().findChild<QLabel*>(QStringLiteral("Image1"));
 }
 
-QLabel* WindowFixture::promptLabel() { return window().findChild<QLabel*>(QStringLiteral("Label1")); }
+QLabel* WindowFixture::promptLabel() {
+    return window().findChild<QLabel*>(QStringLiteral("Label1"));
+}
 
 InspectionAids* WindowFixture::aids() { return window().findChild<InspectionAids*>(); }
 
@@ -63,8 +81,11 @@ void WindowFixture::setDollarBase(bool dollarBase) {
 }
 
 QImage WindowFixture::buttonPicture(int index) {
-    return button(index)->icon().pixmap(QSize(32, 32)).toImage().convertToFormat(
-        QImage::Format_ARGB32);
+    return button(index)
+        ->icon()
+        .pixmap(QSize(32, 32))
+        .toImage()
+        .convertToFormat(QImage::Format_ARGB32);
 }
 
 QImage WindowFixture::shownPicture() {
@@ -86,6 +107,6 @@ QImage WindowFixture::face(const QPixmap& picture) {
 }
 
 bool WindowFixture::sameImage(const QImage& a, const QImage& b) {
-    return !a.isNull() && a.convertToFormat(QImage::Format_RGB32) ==
-                              b.convertToFormat(QImage::Format_RGB32);
+    return !a.isNull()
+           && a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
 }

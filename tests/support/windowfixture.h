@@ -7,6 +7,8 @@
 
 #include <memory>
 
+#include "rates/ratesfetcher.h"
+
 #include "tests/support/countingclicksound.h"
 #include "tests/support/modalwatchdog.h"
 #include "tests/support/recordingmessageboxes.h"
@@ -43,6 +45,9 @@ public:
     QLineEdit* box(const QString& name);
     QString result(int slot);
     QLineEdit* resultBox(int slot);
+    QLineEdit* rateBox(movrant::RateSetKind set, int slot);
+    // The texts of all 48 rate boxes, per euro first.
+    QStringList rateTexts();
     QLineEdit* amountBox() { return box(QStringLiteral("Text1")); }
     QLineEdit* magnifierBox() { return box(QStringLiteral("Text4")); }
     QLabel* magnifierPicture();
@@ -69,6 +74,8 @@ public:
     RecordingMessageBoxes messages;
     ScriptedSaveFileChooser saveChooser;
     ModalWatchdog watchdog;
+    // Made before the window and gone after it.
+    RatesFetcher fetcher;
 
 private:
     std::unique_ptr<ConverterWindow> window_;

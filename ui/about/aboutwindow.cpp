@@ -24,7 +24,6 @@
 
 namespace {
 
-
 constexpr int WidthTwips = 6405;
 constexpr int HeightTwips = 3990;
 constexpr int BlinkMs = 500;
@@ -44,8 +43,8 @@ QFrame* solidLine(const QString& name, const QColor& colour, const QRect& place,
 }  // namespace
 
 AboutWindow::AboutWindow(AppInfo info, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       info_(std::move(info)) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(tr("About MyApp"));
@@ -89,11 +88,12 @@ void AboutWindow::buildHeader() {
     icon_->setPixmap(Pictures::currencyPicture(movrant::EuroSlot, devicePixelRatioF()));
     icon_->setAlignment(Qt::AlignCenter);
     // The box sizes itself to its picture, inside its thin border.
-    const QSize picture = icon_->pixmap().isNull() ? Pictures::IconSize
-                                                      : icon_->pixmap().deviceIndependentSize().toSize();
+    const QSize picture = icon_->pixmap().isNull()
+                              ? Pictures::IconSize
+                              : icon_->pixmap().deviceIndependentSize().toSize();
     const int border = icon_->frameWidth();
-    icon_->setGeometry(QRect(Twips::toRect(870, 240, 0, 0).topLeft(),
-                                picture + QSize(2 * border, 2 * border)));
+    icon_->setGeometry(
+        QRect(Twips::toRect(870, 240, 0, 0).topLeft(), picture + QSize(2 * border, 2 * border)));
 
     title_ = new QLabel(tr("Application Title"), this);
     title_->setObjectName(QStringLiteral("lblTitle"));
@@ -108,13 +108,18 @@ void AboutWindow::buildHeader() {
 
     // The etched separator: a grey line with a white one just below it.
     greyLine_ = solidLine(QStringLiteral("Line1(1)"), QColor(128, 128, 128),
-                           QRect(Twips::toPixels(450), Twips::toPixels(1125), Twips::toPixels(6014) - Twips::toPixels(450), 1), this);
+                          QRect(Twips::toPixels(450), Twips::toPixels(1125),
+                                Twips::toPixels(6014) - Twips::toPixels(450), 1),
+                          this);
     whiteLine_ = solidLine(QStringLiteral("Line1(0)"), Qt::white,
-                            QRect(Twips::toPixels(465), Twips::toPixels(1140), Twips::toPixels(6014) - Twips::toPixels(465), 2), this);
+                           QRect(Twips::toPixels(465), Twips::toPixels(1140),
+                                 Twips::toPixels(6014) - Twips::toPixels(465), 2),
+                           this);
 }
 
 void AboutWindow::buildBanner() {
-    coin_ = new CoinSpinner(this, Pictures::BannerSize, QSize(Twips::toPixels(4185), Twips::toPixels(869)),
+    coin_ = new CoinSpinner(this, Pictures::BannerSize,
+                            QSize(Twips::toPixels(4185), Twips::toPixels(869)),
                             QSize(Twips::toPixels(3810), Twips::toPixels(869)), Qt::white, this);
     coin_->setObjectName(QStringLiteral("coin"));
     coin_->timer().setObjectName(QStringLiteral("Timer1"));
@@ -127,8 +132,8 @@ void AboutWindow::buildBanner() {
 
 void AboutWindow::buildBadge() {
     badgeFrame_ = new ShapeWidget(ShapeWidget::Kind::RoundedRectangle,
-                              palette().color(QPalette::Active, QPalette::WindowText),
-                              std::nullopt, this);
+                                  palette().color(QPalette::Active, QPalette::WindowText),
+                                  std::nullopt, this);
     badgeFrame_->setObjectName(QStringLiteral("Shape1"));
     badgeFrame_->setGeometry(Twips::toRect(90, 1350, 2535, 465));
 
@@ -143,8 +148,8 @@ void AboutWindow::buildBadge() {
 
 void AboutWindow::buildNote() {
     band_ = new ShapeWidget(ShapeWidget::Kind::Rectangle,
-                              palette().color(QPalette::Active, QPalette::WindowText),
-                              QColor(255, 192, 192), this);
+                            palette().color(QPalette::Active, QPalette::WindowText),
+                            QColor(255, 192, 192), this);
     band_->setObjectName(QStringLiteral("Shape2"));
     band_->setGeometry(Twips::toRect(45, 3060, 6315, 555));
 
@@ -189,7 +194,7 @@ void AboutWindow::done(int result) {
 }
 
 void AboutWindow::showModal(QWidget* mainWindow, const std::function<void(AboutWindow*)>& opened,
-                         AppInfo info) {
+                            AppInfo info) {
     // No owner: application-modal, centred on the screen.
     const QPointer<AboutWindow> about = new AboutWindow(std::move(info));
     centreOnScreen(about, mainWindow);
@@ -197,5 +202,5 @@ void AboutWindow::showModal(QWidget* mainWindow, const std::function<void(AboutW
     if (opened) opened(about.data());
     if (!about) return;
     about->exec();
-    delete about.data();   // null if it was destroyed while open
+    delete about.data();  // null if it was destroyed while open
 }

@@ -52,8 +52,8 @@ public:
     ShapeWidget* band() const { return band_; }
     QPushButton* okButton() const { return okButton_; }
     CoinSpinner& banner() const { return *coin_; }
-    QTimer& bannerTimer();                    // 100 ms: the banner
-    QTimer& blinkTimer() { return blinkTimer_; } // 500 ms: the blink
+    QTimer& bannerTimer();                        // 100 ms: the banner
+    QTimer& blinkTimer() { return blinkTimer_; }  // 500 ms: the blink
 
     static QColor blinkRed() { return {255, 0, 0}; }
 

@@ -34,7 +34,7 @@ protected:
 private:
     void makeImage(QSize size, qreal ratio);
 
-    QImage image_;        // RGB32, as large as the widget in device pixels
-    QColor background_;   // what a new image starts as
-    qreal ratio_ = 1;     // the image's device pixel ratio
+    QImage image_;       // RGB32, as large as the widget in device pixels
+    QColor background_;  // what a new image starts as
+    qreal ratio_ = 1;    // the image's device pixel ratio
 };

@@ -176,8 +176,8 @@ void CoinSpinner::clearBuffer() {
 void CoinSpinner::stretchFace(const QImage& face, int x, int w) {
     const int faceWidth = face.width();
     const int rows = std::min(face.height(), buffer_.height());
-    const int first = std::max(0, -x);                   // cut at the left edge
-    const int last = std::min(w, buffer_.width() - x);   // cut at the right edge
+    const int first = std::max(0, -x);                  // cut at the left edge
+    const int last = std::min(w, buffer_.width() - x);  // cut at the right edge
     if (faceWidth <= 0 || w <= 0 || rows <= 0 || first >= last) return;
 
     // A plain stretch: each buffer column takes the face column under its middle.
@@ -204,7 +204,8 @@ void CoinSpinner::copyBufferToDisplay() {
     if (shown.isNull() || shown.format() != buffer_.format()) return;
     // The display keeps as much of the buffer as its own size holds.
     const int rows = std::min(buffer_.height(), shown.height());
-    const auto bytes = static_cast<std::size_t>(std::min(buffer_.width(), shown.width())) * sizeof(QRgb);
+    const auto bytes =
+        static_cast<std::size_t>(std::min(buffer_.width(), shown.width())) * sizeof(QRgb);
     const uchar* source = buffer_.constBits();
     const qsizetype sourceStride = buffer_.bytesPerLine();
     uchar* target = shown.bits();

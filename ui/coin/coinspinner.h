@@ -48,22 +48,22 @@ public:
     void setFrontFace(FacePicture picture);
     void setBackFace(FacePicture picture);
 
-    QWidget* display() const;               // the visible box
-    const QImage& buffer() const;           // the buffer's image
-    const QImage& displayImage() const;     // the display's image
-    const QImage& frontImage() const;       // the front face's image
-    const QImage& backImage() const;        // the back face's image
-    double angle() const;                   // degrees
-    qreal devicePixelRatio() const;         // the ratio the images are made for
-    QTimer& timer();                        // 100 ms, started by start()
+    QWidget* display() const;            // the visible box
+    const QImage& buffer() const;        // the buffer's image
+    const QImage& displayImage() const;  // the display's image
+    const QImage& frontImage() const;    // the front face's image
+    const QImage& backImage() const;     // the back face's image
+    double angle() const;                // degrees
+    qreal devicePixelRatio() const;      // the ratio the images are made for
+    QTimer& timer();                     // 100 ms, started by start()
 
-    void start();   // starts the 100 ms timer
+    void start();  // starts the 100 ms timer
     void stop();
-    void tick();    // one frame: the seven steps
+    void tick();  // one frame: the seven steps
 
 private:
     struct Face {
-        FacePicture picture;   // empty: a plain face
+        FacePicture picture;  // empty: a plain face
         QImage image;
     };
 
@@ -82,16 +82,16 @@ private:
     void stretchFace(const QImage& face, int x, int w);
     void copyBufferToDisplay();
 
-    QSize faceSize_;            // the face boxes' design size, logical
-    QSize bufferSize_;          // logical
+    QSize faceSize_;    // the face boxes' design size, logical
+    QSize bufferSize_;  // logical
     QColor background_;
     QRgb backgroundPixel_;
-    qreal ratio_ = 1;           // device pixels per logical pixel of every image
+    qreal ratio_ = 1;  // device pixels per logical pixel of every image
     Face front_;
     Face back_;
     QImage buffer_;
     QPointer<CoinDisplay> display_;   // its image is the display image
-    QImage noDisplayImage_;     // what displayImage() gives once the display is gone
+    QImage noDisplayImage_;           // what displayImage() gives once the display is gone
     std::vector<int> sourceColumns_;  // per buffer device column, reused by every tick
     double angle_ = 0;
     QTimer timer_;

@@ -8,12 +8,11 @@ AppInfo::AppInfo(Lookup title, Lookup versionText)
     : title_(std::move(title)), versionText_(std::move(versionText)) {}
 
 AppInfo AppInfo::build() {
-    return AppInfo([]() -> std::optional<QString> {
-                       return QString::fromUtf8(MovrantVersion::Title);
-                   },
-                   []() -> std::optional<QString> {
-                       return versionText(MovrantVersion::Major, MovrantVersion::Minor);
-                   });
+    return AppInfo(
+        []() -> std::optional<QString> { return QString::fromUtf8(MovrantVersion::Title); },
+        []() -> std::optional<QString> {
+            return versionText(MovrantVersion::Major, MovrantVersion::Minor);
+        });
 }
 
 QString AppInfo::versionText(int major, int minor) {

@@ -32,5 +32,5 @@ private:
 
     QPointer<QLabel> label_;
     QFont designFont_;
-    bool applying_ = false;   // our own font change, not a new design font
+    bool applying_ = false;  // our own font change, not a new design font
 };

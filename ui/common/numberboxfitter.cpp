@@ -29,8 +29,9 @@ NumberBoxFitter* NumberBoxFitter::of(const QLineEdit* box) {
 }
 
 bool NumberBoxFitter::textFits() const {
-    return !box_ || TextFitting::fitsWidth(box_->font(), box_->text(),
-                                           TextFitting::lineEditTextWidth(box_), Measure::LineEdit);
+    return !box_
+           || TextFitting::fitsWidth(box_->font(), box_->text(),
+                                     TextFitting::lineEditTextWidth(box_), Measure::LineEdit);
 }
 
 void NumberBoxFitter::fit() {

@@ -37,6 +37,6 @@ private:
 
     QPointer<QLineEdit> box_;
     QFont designFont_;
-    bool applying_ = false;       // our own font change, not a new design font
-    bool startPending_ = false;   // a change not typed, in a box with the focus
+    bool applying_ = false;      // our own font change, not a new design font
+    bool startPending_ = false;  // a change not typed, in a box with the focus
 };

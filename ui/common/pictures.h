@@ -29,11 +29,11 @@ QPixmap fromSvg(const QString& resource, QSize size, qreal devicePixelRatio = 1.
 
 // 32 × 32 flag of the slot; null outside 0..23.
 QPixmap currencyPicture(int slot, qreal devicePixelRatio = 1.0);
-QIcon currencyIcon(int slot);   // the flag at 32 × 32 and at 2× for buttons
+QIcon currencyIcon(int slot);  // the flag at 32 × 32 and at 2× for buttons
 // 32 × 32 red dollar sign (the coin's design back face).
 QPixmap dollarSign(qreal devicePixelRatio = 1.0);
-QPixmap banner(qreal devicePixelRatio = 1.0);           // 275 × 71 award banner
-QPixmap mirroredBanner(qreal devicePixelRatio = 1.0);   // the banner mirrored left to right
-QIcon programIcon();            // the euro picture from 16 to 256 pixels
+QPixmap banner(qreal devicePixelRatio = 1.0);          // 275 × 71 award banner
+QPixmap mirroredBanner(qreal devicePixelRatio = 1.0);  // the banner mirrored left to right
+QIcon programIcon();                                   // the euro picture from 16 to 256 pixels
 
 }  // namespace Pictures

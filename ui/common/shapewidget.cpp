@@ -29,15 +29,15 @@ void ShapeWidget::paintEvent(QPaintEvent*) {
     painter.setPen(pen);
     painter.setBrush(fill_ ? QBrush(*fill_) : QBrush(Qt::NoBrush));
     switch (kind_) {
-        case Kind::Rectangle:
-            painter.drawRect(box);
-            break;
-        case Kind::RoundedRectangle: {
-            painter.setRenderHint(QPainter::Antialiasing);
-            // Corners rounded over a sixth of the shorter side.
-            const qreal radius = std::min(box.width(), box.height()) / 6.0;
-            painter.drawRoundedRect(box, radius, radius);
-            break;
-        }
+    case Kind::Rectangle:
+        painter.drawRect(box);
+        break;
+    case Kind::RoundedRectangle: {
+        painter.setRenderHint(QPainter::Antialiasing);
+        // Corners rounded over a sixth of the shorter side.
+        const qreal radius = std::min(box.width(), box.height()) / 6.0;
+        painter.drawRoundedRect(box, radius, radius);
+        break;
+    }
     }
 }

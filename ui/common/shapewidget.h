@@ -26,5 +26,5 @@ protected:
 private:
     Kind kind_;
     QColor border_;
-    std::optional<QColor> fill_;   // nullopt: transparent inside
+    std::optional<QColor> fill_;  // nullopt: transparent inside
 };

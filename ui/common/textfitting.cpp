@@ -44,16 +44,16 @@ int TextFitting::requiredWidth(const QFont& font, const QString& text, Measure m
     const QFontMetricsF exact(font);
     const int leftBearing = std::max(0, -metrics.minLeftBearing());
     const int rightBearing = std::max(0, -metrics.minRightBearing());
-    return static_cast<int>(std::lround(exact.horizontalAdvance(text))) + 1 + leftBearing +
-           rightBearing;
+    return static_cast<int>(std::lround(exact.horizontalAdvance(text))) + 1 + leftBearing
+           + rightBearing;
 }
 
 bool TextFitting::fitsWidth(const QFont& font, const QString& text, int width, Measure measure) {
     return requiredWidth(font, text, measure) <= width;
 }
 
-QFont TextFitting::fitFontToWidth(const QFont& design, const QString& text, int width,
-                                  qreal floor, Measure measure) {
+QFont TextFitting::fitFontToWidth(const QFont& design, const QString& text, int width, qreal floor,
+                                  Measure measure) {
     if (text.isEmpty() || width <= 0 || fitsWidth(design, text, width, measure)) return design;
     const bool points = usesPoints(design);
     const qreal designSize = sizeOf(design);
@@ -61,8 +61,8 @@ QFont TextFitting::fitFontToWidth(const QFont& design, const QString& text, int 
     // Without a floor, stop at a few pixels, counted in the font's own unit.
     const qreal pixelsPerUnit =
         points ? QFontMetricsF(design).height() / designSize : static_cast<qreal>(1);
-    const qreal smallest = floor > 0 ? designSize * floor
-                                     : std::min(designSize, SmallestPixels / pixelsPerUnit);
+    const qreal smallest =
+        floor > 0 ? designSize * floor : std::min(designSize, SmallestPixels / pixelsPerUnit);
 
     // First guess: the size in proportion to the widths, then smaller steps
     // until it fits, since hinting makes widths only roughly proportional.

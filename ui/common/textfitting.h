@@ -15,8 +15,8 @@ class TextFitting {
 public:
     // How a text's width is measured against its box.
     enum class Measure {
-        Plain,      // the advance of the text, as a label or caption draws it
-        LineEdit,   // as a QLineEdit decides whether it must scroll
+        Plain,     // the advance of the text, as a label or caption draws it
+        LineEdit,  // as a QLineEdit decides whether it must scroll
     };
 
     // The share of its design size a number box's font may shrink to.

@@ -15,7 +15,7 @@ QMenu* addMenu(QMenuBar* bar, const char* name, const QString& caption) {
 }
 
 QAction* addAction(QMenu* menu, const char* name, const QString& caption,
-                  const QKeySequence& shortcut = {}) {
+                   const QKeySequence& shortcut = {}) {
     QAction* action = menu->addAction(caption);
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcut(shortcut);
@@ -23,7 +23,7 @@ QAction* addAction(QMenu* menu, const char* name, const QString& caption,
 }
 
 QAction* addCheckableAction(QMenu* menu, const char* name, const QString& caption,
-                       const QKeySequence& shortcut) {
+                            const QKeySequence& shortcut) {
     QAction* action = addAction(menu, name, caption, shortcut);
     action->setCheckable(true);
     return action;
@@ -41,31 +41,33 @@ ConverterMenu::ConverterMenu(QMenuBar* bar) {
                                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     saveResultsAction = addAction(fileMenu, "mnuSaveResults", tr("&Save Results As..."),
                                   QKeySequence(Qt::CTRL | Qt::Key_S));
+    importRatesAction = addAction(fileMenu, "mnuImportRates", tr("&Import Rates File..."));
     addSeparator(fileMenu, "sepFile");
     exitAction = addAction(fileMenu, "mnuexit", tr("E&xit"));
 
     toolsMenu = addMenu(bar, "mnutools", tr("&Tools"));
-    editModeAction = addAction(toolsMenu, "EditMenu", tr("&Edit Mode"),
-                               QKeySequence(Qt::CTRL | Qt::Key_E));
-    normalModeAction = addAction(toolsMenu, "NormalMenu", tr("&Normal Mode"),
-                                 QKeySequence(Qt::CTRL | Qt::Key_N));
+    editModeAction =
+        addAction(toolsMenu, "EditMenu", tr("&Edit Mode"), QKeySequence(Qt::CTRL | Qt::Key_E));
+    normalModeAction =
+        addAction(toolsMenu, "NormalMenu", tr("&Normal Mode"), QKeySequence(Qt::CTRL | Qt::Key_N));
     cancelEditAction = addAction(toolsMenu, "CancelEditMenu", tr("&Cancel Edit Mode"),
                                  QKeySequence(Qt::Key_Escape));
     addSeparator(toolsMenu, "sep1");
     integersAction = addCheckableAction(toolsMenu, "IntegerMenu", tr("&Integers Only"),
                                         QKeySequence(Qt::CTRL | Qt::Key_I));
-    oneDecimalAction = addCheckableAction(toolsMenu, "OneMenu", tr("&1 Decimal"),
-                                          QKeySequence(Qt::Key_F11));
-    twoDecimalsAction = addCheckableAction(toolsMenu, "TwoMenu", tr("&2 Decimals"),
-                                           QKeySequence(Qt::Key_F12));
+    oneDecimalAction =
+        addCheckableAction(toolsMenu, "OneMenu", tr("&1 Decimal"), QKeySequence(Qt::Key_F11));
+    twoDecimalsAction =
+        addCheckableAction(toolsMenu, "TwoMenu", tr("&2 Decimals"), QKeySequence(Qt::Key_F12));
     addSeparator(toolsMenu, "sep2");
-    dollarBaseAction =
-        addCheckableAction(toolsMenu, "MnuSwit", tr("Switch to &US Dollar Base"),
-                           QKeySequence(Qt::CTRL | Qt::Key_U));
+    dollarBaseAction = addCheckableAction(toolsMenu, "MnuSwit", tr("Switch to &US Dollar Base"),
+                                          QKeySequence(Qt::CTRL | Qt::Key_U));
+    addSeparator(toolsMenu, "sep3");
+    updateRatesAction = addAction(toolsMenu, "mnuUpdateRates", tr("&Update Rates from the ECB"),
+                                  QKeySequence(Qt::Key_F5));
 
     helpMenu = addMenu(bar, "mnuhelp", tr("&Help"));
-    helpAction = addAction(helpMenu, "mnuh", tr("&Movrant Help..."),
-                           QKeySequence(Qt::Key_F1));
+    helpAction = addAction(helpMenu, "mnuh", tr("&Movrant Help..."), QKeySequence(Qt::Key_F1));
     aboutAction = addAction(helpMenu, "mnuabout", tr("&About Movrant..."));
 
     // Normal mode at load; two decimals marked until the store says otherwise.
@@ -85,5 +87,5 @@ ConverterMenu::ConverterMenu(QMenuBar* bar) {
 QList<QAction*> ConverterMenu::shortcutActions() const {
     return {copyResultsAction, saveResultsAction, editModeAction,    normalModeAction,
             cancelEditAction,  integersAction,    oneDecimalAction,  twoDecimalsAction,
-            dollarBaseAction,  helpAction};
+            dollarBaseAction,  updateRatesAction, helpAction};
 }

@@ -26,6 +26,7 @@ public:
     QMenu* toolsMenu = nullptr;
     QMenu* helpMenu = nullptr;
 
+    QAction* importRatesAction = nullptr;
     QAction* copyResultsAction = nullptr;  // File menu, above Exit
     QAction* saveResultsAction = nullptr;
     QAction* exitAction = nullptr;
@@ -37,6 +38,7 @@ public:
     QAction* twoDecimalsAction = nullptr;
     QActionGroup* decimalsGroup = nullptr;  // the three actions above
     QAction* dollarBaseAction = nullptr;
+    QAction* updateRatesAction = nullptr;
     QAction* helpAction = nullptr;
     QAction* aboutAction = nullptr;
 };

@@ -17,8 +17,9 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QPalette>
-#include <QStatusBar>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
 
@@ -28,21 +29,22 @@
 #include "core/conversion.h"
 #include "core/numbertext.h"
 #include "results/resultstable.h"
-#include "settings/settingskeys.h"
 #include "settings/ratesource.h"
+#include "settings/settingskeys.h"
 #include "settings/settingsstore.h"
 #include "ui/coin/coinspinner.h"
-#include "ui/common/pictures.h"
-#include "ui/converter/clicksound.h"
-#include "ui/converter/inspectionaids.h"
-#include "ui/common/messageboxes.h"
 #include "ui/common/colours.h"
 #include "ui/common/currencytexts.h"
 #include "ui/common/labelfitter.h"
+#include "ui/common/messageboxes.h"
 #include "ui/common/numberboxfitter.h"
+#include "ui/common/pictures.h"
+#include "ui/common/twips.h"
+#include "ui/converter/clicksound.h"
+#include "ui/converter/inspectionaids.h"
+#include "ui/converter/ratescommands.h"
 #include "ui/converter/shortcutprecedence.h"
 #include "ui/converter/statusline.h"
-#include "ui/common/twips.h"
 
 using movrant::BaseMode;
 using movrant::CurrencyTable;
@@ -74,10 +76,10 @@ const QString FormatTwoDecimals = SettingsKeys::twoDecimalsFormat;
 }  // namespace
 
 ConverterWindow::ConverterWindow(SettingsStore& store, ClickSound& clickSound,
-                                 MessageBoxes& messages, QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                              Qt::WindowCloseButtonHint),
+                                 MessageBoxes& messages, RatesFetcher& fetcher, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                              | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                              | Qt::WindowCloseButtonHint),
       store_(store),
       clickSound_(clickSound),
       messages_(messages),
@@ -118,11 +120,14 @@ ConverterWindow::ConverterWindow(SettingsStore& store, ClickSound& clickSound,
     shortcutPrecedence_ = new ShortcutPrecedence(menu_.shortcutActions(), this);
     for (QLineEdit* box : client->findChildren<QLineEdit*>()) shortcutPrecedence_->watch(box);
 
+    ratesCommands_ = new RatesCommands(this, store_, fetcher, messages_, *grid_, *statusLine_);
     connectMenu();
+    connectRatesCommands();
     for (int slot = 0; slot < SlotCount; ++slot) {
         connect(grid_->button(slot), &QToolButton::clicked, this,
                 [this, slot] { convertFrom(slot); });
     }
+    connect(amountBox_, &QLineEdit::returnPressed, this, &ConverterWindow::convertFromAmountBox);
     resize(Twips::toPixels(ClientWidth), fullHeight());
     new InspectionAids(*grid_, amountBox_, magnifierBox_, magnifierPicture_, menu_.dollarBaseAction,
                        this);
@@ -175,8 +180,8 @@ void ConverterWindow::buildCoin(QWidget* client) {
     coinTile_->setGeometry(Twips::toRect(8190, 0, 570, 570));
 
     const QSize coinSize(CoinPixels, CoinPixels);
-    coin_ = new CoinSpinner(client, coinSize, coinSize, coinSize,
-                            palette().color(QPalette::Window), this);
+    coin_ = new CoinSpinner(client, coinSize, coinSize, coinSize, palette().color(QPalette::Window),
+                            this);
     coin_->setObjectName(QStringLiteral("coin"));
     coin_->timer().setObjectName(QStringLiteral("Timer1"));
     coin_->display()->setObjectName(QStringLiteral("picDisplay"));
@@ -211,6 +216,21 @@ void ConverterWindow::connectMenu() {
     connect(menu_.aboutAction, &QAction::triggered, this, &ConverterWindow::showAbout);
 }
 
+void ConverterWindow::connectRatesCommands() {
+    connect(menu_.updateRatesAction, &QAction::triggered, ratesCommands_,
+            &RatesCommands::updateFromEcb);
+    connect(menu_.importRatesAction, &QAction::triggered, ratesCommands_,
+            &RatesCommands::importFile);
+    connect(ratesCommands_, &RatesCommands::ended, this, &ConverterWindow::refreshStoreProblem);
+    // New rates only outside edit mode, like Edit Mode itself: whatever
+    // enters edit mode disables that action, and a running download ends.
+    connect(menu_.editModeAction, &QAction::enabledChanged, this, [this](bool enabled) {
+        menu_.updateRatesAction->setEnabled(enabled);
+        menu_.importRatesAction->setEnabled(enabled);
+        if (!enabled) ratesCommands_->cancel();
+    });
+}
+
 // ---- Start-up ------------------------------------------------------------
 
 int ConverterWindow::statusBarHeight() const {
@@ -233,8 +253,9 @@ void ConverterWindow::load() {
     const QPoint screenCorner = screen() ? screen()->geometry().topLeft() : QPoint();
     const int barHeight = fullHeight() - Twips::toPixels(ClientHeight) - statusBarHeight();
     heightTwips_ = StripHeight;
-    setGeometry(QRect(screenCorner + QPoint(Twips::toPixels(ClientLeftOnScreen),
-                                            Twips::toPixels(ClientTopOnScreen) - barHeight),
+    setGeometry(QRect(screenCorner
+                          + QPoint(Twips::toPixels(ClientLeftOnScreen),
+                                   Twips::toPixels(ClientTopOnScreen) - barHeight),
                       QSize(Twips::toPixels(ClientWidth), Twips::toPixels(StripHeight))));
     // 2. Shown at once, while the rest of the load runs.
     show();
@@ -329,17 +350,18 @@ void ConverterWindow::convertFrom(int slot) {
     playClickSound();
     if (slot < 0 || slot >= SlotCount) return;
     // The button's tag names the currency converted from.
-    const std::optional<int> chosen = CurrencyTable::slotFromTag(
-        grid_->button(slot)->property("Tag").toString().toStdString());
+    const std::optional<int> chosen =
+        CurrencyTable::slotFromTag(grid_->button(slot)->property("Tag").toString().toStdString());
     if (!chosen) return;
+    lastChosen_ = slot;
 
     // A text too long for the box may have been cut: refused as a whole, for
     // that reason, like any amount that is not a number.
     if (CurrencyGrid::isTooLong(amountBox_->text())) {
         amountBox_->clear();
-        promptLabel_->setText(tr("Too long: %1 characters at most")
-                                  .arg(QLocale(QLocale::English).toString(
-                                      CurrencyGrid::NumberTextLimit)));
+        promptLabel_->setText(
+            tr("Too long: %1 characters at most")
+                .arg(QLocale(QLocale::English).toString(CurrencyGrid::NumberTextLimit)));
         setTextColour(promptLabel_, toQColor(movrant::RefusalRed));
         return;
     }
@@ -430,6 +452,20 @@ QString ConverterWindow::promptText(const std::string& prompt, int chosenSlot) {
         return CurrencyTexts::name(chosenSlot);
     }
     return QString::fromStdString(prompt);
+}
+
+void ConverterWindow::convertFromAmountBox() {
+    // An amount, blanks, then three letters: a currency's ISO code, in any
+    // letter case.
+    static const QRegularExpression withCode(QStringLiteral("^(.*?)\\s*\\b([A-Za-z]{3})\\s*$"));
+    const QRegularExpressionMatch match = withCode.match(amountBox_->text());
+    std::optional<int> slot;
+    if (match.hasMatch()) {
+        slot = CurrencyTable::slotFromIsoCode(match.captured(2).toStdString());
+        if (slot) amountBox_->setText(match.captured(1).trimmed());
+    }
+    if (!slot) slot = lastChosen_;
+    if (slot) grid_->button(*slot)->click();
 }
 
 movrant::RateSet ConverterWindow::ratesInForce() const {
@@ -619,10 +655,10 @@ void ConverterWindow::closeEvent(QCloseEvent* event) {
     if (about_) about_->close();
     if (inEditMode()) {
         event->ignore();
-        messages_.show(this, tr("Sorry, Can't Exit while in Edit Mode"),
-                       QMessageBox::Information);
+        messages_.show(this, tr("Sorry, Can't Exit while in Edit Mode"), QMessageBox::Information);
         return;
     }
     closed_ = true;
+    ratesCommands_->cancel();  // no late write after the window has gone
     event->accept();
 }

@@ -12,8 +12,8 @@
 
 #include "core/currencytable.h"
 #include "ui/common/dialogsavefilechooser.h"
-#include "ui/converter/currencygrid.h"
 #include "ui/converter/convertermenu.h"
+#include "ui/converter/currencygrid.h"
 
 class ClickSound;
 class CoinSpinner;
@@ -24,6 +24,8 @@ class QLabel;
 class QLineEdit;
 class QToolButton;
 class ResultsTable;
+class RatesCommands;
+class RatesFetcher;
 class SettingsStore;
 class ShortcutPrecedence;
 class StatusLine;
@@ -39,7 +41,7 @@ class ConverterWindow : public QMainWindow {
     Q_OBJECT
 public:
     ConverterWindow(SettingsStore& store, ClickSound& clickSound, MessageBoxes& messages,
-            QWidget* parent = nullptr);
+                    RatesFetcher& fetcher, QWidget* parent = nullptr);
     ~ConverterWindow() override;
 
     // Start-up: shows the window as a thin strip, reads the stored base,
@@ -57,6 +59,11 @@ public:
     // boxes.
     void convertFrom(int slot);
     void playClickSound();
+    // Enter in the amount box: a click on the button of the currency whose
+    // ISO code follows the amount ("100 DEM", "2.5 usd"), the code taken
+    // off the amount, else of the currency chosen last; nothing before any
+    // currency was chosen.
+    void convertFromAmountBox();
 
     // The results of the last conversion as a table: the copy to the
     // clipboard (plain text and HTML) and the save as a CSV file, through
@@ -90,6 +97,8 @@ public:
     QLabel* magnifierPicture() const { return magnifierPicture_; }
     CoinSpinner& coin() const { return *coin_; }
     StatusLine* statusLine() const { return statusLine_; }
+    // File > Import Rates File... and Tools > Update Rates from the ECB.
+    RatesCommands& ratesCommands() const { return *ratesCommands_; }
 
 signals:
     void helpRequested();
@@ -102,6 +111,7 @@ private:
     void buildTopStrip(QWidget* client);
     void buildCoin(QWidget* client);
     void connectMenu();
+    void connectRatesCommands();
 
     // Steps of load().
     void readBase();
@@ -125,7 +135,7 @@ private:
     // reached through the menu only.
     void enterEditMode();
     void leaveEditMode();
-    void cancelEditMode();      // the rate boxes as on entry, nothing stored
+    void cancelEditMode();  // the rate boxes as on entry, nothing stored
     void returnToNormalMode();
 
     void chooseFormat(QAction* action, const QString& fmt);
@@ -155,6 +165,7 @@ private:
     CoinSpinner* coin_ = nullptr;
     ShortcutPrecedence* shortcutPrecedence_ = nullptr;
     StatusLine* statusLine_ = nullptr;
+    RatesCommands* ratesCommands_ = nullptr;
 
     DialogSaveFileChooser dialogSaveFileChooser_;
     SaveFileChooser* saveFileChooser_ = &dialogSaveFileChooser_;
@@ -166,13 +177,14 @@ private:
     };
     std::optional<Converted> converted_;
 
-    QString fmt_;                // the display format; empty until load()
+    QString fmt_;  // the display format; empty until load()
     // The texts of both sets' rate boxes as edit mode began.
     std::array<std::array<QString, movrant::SlotCount>, 2> ratesOnEntry_;
-    QString storeProblem_;       // the store's trouble shown in the status line
-    QString rateProblem_;        // why the last sweep stopped, while in edit mode
-    int heightTwips_ = 0;        // the outer height last set, in twips
-    bool closed_ = false;        // set once a close request has gone through
+    QString storeProblem_;           // the store's trouble shown in the status line
+    QString rateProblem_;            // why the last sweep stopped, while in edit mode
+    std::optional<int> lastChosen_;  // the slot of the currency converted from last
+    int heightTwips_ = 0;            // the outer height last set, in twips
+    bool closed_ = false;            // set once a close request has gone through
 
     QPointer<QWidget> splash_;
     QPointer<QWidget> about_;

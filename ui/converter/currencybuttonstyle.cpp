@@ -21,8 +21,8 @@ QFont CurrencyButtonStyle::captionFont(const QFont& buttonFont) {
 void CurrencyButtonStyle::drawControl(ControlElement element, const QStyleOption* option,
                                       QPainter* painter, const QWidget* widget) const {
     const auto* button = qstyleoption_cast<const QStyleOptionToolButton*>(option);
-    if (element != CE_ToolButtonLabel || !button ||
-        button->toolButtonStyle != Qt::ToolButtonTextUnderIcon) {
+    if (element != CE_ToolButtonLabel || !button
+        || button->toolButtonStyle != Qt::ToolButtonTextUnderIcon) {
         QProxyStyle::drawControl(element, option, painter, widget);
         return;
     }
@@ -35,11 +35,10 @@ void CurrencyButtonStyle::drawControl(ControlElement element, const QStyleOption
     const QFontMetrics metrics(button->fontMetrics);
     const QRect captionRect(area.left(), area.bottom() - metrics.height() + 1, area.width(),
                             metrics.height());
-    const QRect pictureArea(area.left(), area.top(), area.width(),
-                            captionRect.top() - area.top());
+    const QRect pictureArea(area.left(), area.top(), area.width(), captionRect.top() - area.top());
 
     const bool enabled = button->state & State_Enabled;
-    const QIcon::Mode mode = !enabled                             ? QIcon::Disabled
+    const QIcon::Mode mode = !enabled                            ? QIcon::Disabled
                              : (button->state & State_MouseOver) ? QIcon::Active
                                                                  : QIcon::Normal;
     const qreal ratio = widget ? widget->devicePixelRatio() : painter->device()->devicePixelRatio();

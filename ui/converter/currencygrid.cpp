@@ -6,12 +6,12 @@
 #include <QWidget>
 
 #include "settings/settingskeys.h"
-#include "ui/common/currencytexts.h"
-#include "ui/common/pictures.h"
-#include "ui/converter/currencybuttonstyle.h"
 #include "ui/common/colours.h"
+#include "ui/common/currencytexts.h"
 #include "ui/common/numberboxfitter.h"
+#include "ui/common/pictures.h"
 #include "ui/common/twips.h"
+#include "ui/converter/currencybuttonstyle.h"
 
 using movrant::CurrencySlot;
 using movrant::CurrencyTable;
@@ -47,8 +47,7 @@ CurrencyGrid::CurrencyGrid(QWidget* clientArea) {
         s.picture = Pictures::currencyPicture(currency.slot);
         s.button = makeButton(clientArea, currency, buttonStyle);
         s.result = makeBox(clientArea, QStringLiteral("Text2(%1)").arg(currency.slot),
-                           tr("%1 result").arg(CurrencyTexts::name(currency.slot)),
-                           currency.slot);
+                           tr("%1 result").arg(CurrencyTexts::name(currency.slot)), currency.slot);
         s.perEuro = makeRateBox(clientArea, RateSetKind::PerEuro, currency);
         s.perDollar = makeRateBox(clientArea, RateSetKind::PerDollar, currency);
         for (RateSetKind set : {RateSetKind::PerEuro, RateSetKind::PerDollar}) {
@@ -57,8 +56,7 @@ CurrencyGrid::CurrencyGrid(QWidget* clientArea) {
     }
 }
 
-QToolButton* CurrencyGrid::makeButton(QWidget* parent, const CurrencySlot& slot,
-                                      QStyle* style) {
+QToolButton* CurrencyGrid::makeButton(QWidget* parent, const CurrencySlot& slot, QStyle* style) {
     const int index = CurrencyTable::buttonIndex(slot.slot);
     auto* button = new QToolButton(parent);
     button->setObjectName(QStringLiteral("Cmd1(%1)").arg(index));
@@ -91,10 +89,10 @@ QLineEdit* CurrencyGrid::makeBox(QWidget* parent, const QString& name,
 QLineEdit* CurrencyGrid::makeRateBox(QWidget* parent, RateSetKind set, const CurrencySlot& slot) {
     const bool perEuro = set == RateSetKind::PerEuro;
     const QString name = CurrencyTexts::name(slot.slot);
-    QLineEdit* box = makeBox(parent, SettingsKeys::rateKey(set, slot.slot),
-                             perEuro ? tr("%1 rate per euro").arg(name)
-                                     : tr("%1 rate per US dollar").arg(name),
-                             slot.slot);
+    QLineEdit* box =
+        makeBox(parent, SettingsKeys::rateKey(set, slot.slot),
+                perEuro ? tr("%1 rate per euro").arg(name) : tr("%1 rate per US dollar").arg(name),
+                slot.slot);
     limitLength(box);
     box->setText(fromView(perEuro ? slot.perEuro : slot.perDollar));
     box->setReadOnly(CurrencyTable::isFixedRate(set, slot.slot));
@@ -126,8 +124,7 @@ void CurrencyGrid::setResultBoxesVisible(bool visible) {
     for (const SlotWidgets& s : slots_) s.result->setVisible(visible);
 }
 
-void CurrencyGrid::setRateBoxColour(RateSetKind set, int slot,
-                                    std::optional<movrant::Rgb> colour) {
+void CurrencyGrid::setRateBoxColour(RateSetKind set, int slot, std::optional<movrant::Rgb> colour) {
     QLineEdit* box = rateBox(set, slot);
     QPalette palette = box->palette();
     const QPalette& around = box->parentWidget()->palette();

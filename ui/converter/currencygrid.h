@@ -29,7 +29,9 @@ public:
     // of being converted or stored cut.
     static constexpr int NumberTextLimit = 100000;
     static void limitLength(QLineEdit* box);
-    [[nodiscard]] static bool isTooLong(const QString& text) { return text.size() > NumberTextLimit; }
+    [[nodiscard]] static bool isTooLong(const QString& text) {
+        return text.size() > NumberTextLimit;
+    }
 
     explicit CurrencyGrid(QWidget* clientArea);
 

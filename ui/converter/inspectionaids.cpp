@@ -134,13 +134,13 @@ bool InspectionAids::isButton(const QObject* object) const {
 
 bool InspectionAids::isF9Press(const QEvent* event) {
     // Whatever the modifier keys, and again for every repeat while held.
-    return event->type() == QEvent::KeyPress &&
-           static_cast<const QKeyEvent*>(event)->key() == Qt::Key_F9;
+    return event->type() == QEvent::KeyPress
+           && static_cast<const QKeyEvent*>(event)->key() == Qt::Key_F9;
 }
 
 bool InspectionAids::isRealKeyRelease(const QEvent* event) {
-    return event->type() == QEvent::KeyRelease &&
-           !static_cast<const QKeyEvent*>(event)->isAutoRepeat();
+    return event->type() == QEvent::KeyRelease
+           && !static_cast<const QKeyEvent*>(event)->isAutoRepeat();
 }
 
 // ---- Tooltips ---------------------------------------------------------------

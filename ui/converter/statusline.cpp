@@ -4,36 +4,34 @@
 
 #include <QPalette>
 #include "ui/common/colours.h"
+#include "ui/common/labelfitter.h"
 
-StatusLine::StatusLine(QWidget* parent)
-    : QLabel(parent)
-{
+StatusLine::StatusLine(QWidget* parent) : QLabel(parent) {
     setObjectName(QStringLiteral("statusLine"));
     setTextFormat(Qt::PlainText);
+    // A line longer than the window, as some languages make the edit-mode
+    // guidance, shrinks its font rather than losing its end.
+    LabelFitter::attach(this);
     refresh();
 }
 
-void StatusLine::setRateSource(const RateSource& source, const QDate& today)
-{
+void StatusLine::setRateSource(const RateSource& source, const QDate& today) {
     source_ = source;
     today_ = today;
     refresh();
 }
 
-void StatusLine::setActivity(const QString& text)
-{
+void StatusLine::setActivity(const QString& text) {
     activity_ = text;
     refresh();
 }
 
-void StatusLine::setProblem(const QString& text)
-{
+void StatusLine::setProblem(const QString& text) {
     problem_ = text;
     refresh();
 }
 
-void StatusLine::refresh()
-{
+void StatusLine::refresh() {
     QString line;
     if (!problem_.isEmpty()) {
         line = problem_;
@@ -51,6 +49,5 @@ void StatusLine::refresh()
         setTextColour(this, toQColor(movrant::RefusalRed));
     else
         setPalette(QPalette());
-    if (changed)
-        emit lineChanged(line);
+    if (changed) emit lineChanged(line);
 }

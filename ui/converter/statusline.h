@@ -10,8 +10,7 @@
 // come from and how old they are; while something is going on (an update,
 // edit mode) it says that instead, and a problem the user should know of (a
 // store that cannot be saved, a refused rate) is shown in red before both.
-class StatusLine : public QLabel
-{
+class StatusLine : public QLabel {
     Q_OBJECT
 public:
     explicit StatusLine(QWidget* parent = nullptr);
@@ -22,6 +21,7 @@ public:
     // What is going on: "Updating rates...", the edit-mode guidance; empty
     // when nothing is.
     void setActivity(const QString& text);
+    const QString& activity() const { return activity_; }
     // A problem shown in red; empty clears it.
     void setProblem(const QString& text);
 

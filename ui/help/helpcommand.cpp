@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "movranthelpfile.h"
-#include "ui/help/helpviewer.h"
 #include "ui/common/messageboxes.h"
+#include "ui/help/helpviewer.h"
 
 HelpCommand::HelpCommand(QString helpFile, MessageBoxes& messages)
     : helpFile_(std::move(helpFile)), messages_(messages) {}

@@ -44,12 +44,12 @@ public:
     void run(QWidget* mainWindow);
 
     const QString& helpFile() const { return helpFile_; }
-    HelpViewer* viewer() const;   // the help window, while it exists
+    HelpViewer* viewer() const;  // the help window, while it exists
 
     static QString noHelpText();
 
 private:
     QString helpFile_;
     MessageBoxes& messages_;
-    QPointer<HelpViewer> viewer_;   // owned by the main window
+    QPointer<HelpViewer> viewer_;  // owned by the main window
 };

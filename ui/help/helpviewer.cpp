@@ -1,9 +1,11 @@
 #include "ui/help/helpviewer.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBrowser>
@@ -36,7 +38,7 @@ HelpViewer::HelpViewer(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
     browser_ = new QTextBrowser(this);
     browser_->setObjectName(QStringLiteral("helpBrowser"));
     browser_->setOpenLinks(true);
-    browser_->setOpenExternalLinks(true);   // web addresses go to the desktop's browser
+    browser_->setOpenExternalLinks(true);  // web addresses go to the desktop's browser
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(back_);
@@ -52,6 +54,14 @@ HelpViewer::HelpViewer(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
     connect(contents_, &QPushButton::clicked, this, &HelpViewer::goToContents);
     connect(browser_, &QTextBrowser::backwardAvailable, back_, &QPushButton::setEnabled);
     connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QPushButton::setEnabled);
+
+    // Esc and Ctrl+W close the window wherever its focus is.
+    close_ = new QAction(tr("Close"), this);
+    close_->setObjectName(QStringLiteral("helpClose"));
+    close_->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
+    close_->setShortcutContext(Qt::WindowShortcut);
+    addAction(close_);
+    connect(close_, &QAction::triggered, this, &QWidget::close);
 
     resize(640, 480);
 }
@@ -72,9 +82,9 @@ bool HelpViewer::showContents(const QString& file) {
     if (browser_->source() != page) {
         browser_->setSource(page);
     } else if (showingProblem_) {
-        browser_->reload();   // the same page, readable again
+        browser_->reload();  // the same page, readable again
     } else {
-        browser_->verticalScrollBar()->setValue(0);   // already there: back to its top
+        browser_->verticalScrollBar()->setValue(0);  // already there: back to its top
     }
     showingProblem_ = false;
     return true;

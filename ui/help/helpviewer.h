@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 
+class QAction;
 class QPushButton;
 class QTextBrowser;
 
@@ -10,7 +11,8 @@ class QTextBrowser;
 // Forward and Contents buttons; links between the book's pages work.
 // It is a window of its own, owned by the main window (its parent, with the
 // Qt::window flag), and not modal. A help file that cannot be read is
-// reported in the window itself, never in a message box.
+// reported in the window itself, never in a message box. Esc and Ctrl+W
+// close it.
 class HelpViewer : public QWidget {
     Q_OBJECT
 public:
@@ -28,6 +30,7 @@ public:
     QPushButton* backButton() const { return back_; }
     QPushButton* forwardButton() const { return forward_; }
     QPushButton* contentsButton() const { return contents_; }
+    QAction* closeAction() const { return close_; }  // Esc, Ctrl+W
 
     static QString cannotOpenText(const QString& file);
 
@@ -35,9 +38,10 @@ private:
     void goToContents();
 
     QString contentsFile_;
-    bool showingProblem_ = false;   // the browser shows the could-not-open text
+    bool showingProblem_ = false;  // the browser shows the could-not-open text
     QTextBrowser* browser_ = nullptr;
     QPushButton* back_ = nullptr;
     QPushButton* forward_ = nullptr;
     QPushButton* contents_ = nullptr;
+    QAction* close_ = nullptr;
 };

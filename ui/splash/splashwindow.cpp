@@ -23,10 +23,9 @@
 
 namespace {
 
-
 constexpr int WidthTwips = 5730;
 constexpr int HeightTwips = 1815;
-constexpr int CoinPixels = 32;   // faces, buffer and display: 480 twips
+constexpr int CoinPixels = 32;  // faces, buffer and display: 480 twips
 constexpr int HandOverMs = 3000;
 
 }  // namespace
@@ -40,19 +39,19 @@ SplashWindow::SplashWindow(AppInfo info, QWidget* parent)
     // The fixed dialog border; there is no title bar and no close control.
     setFrameStyle(QFrame::WinPanel | QFrame::Raised);
     setFixedSize(Twips::toPixels(WidthTwips), Twips::toPixels(HeightTwips));
-    setCursor(Qt::WaitCursor);   // the children take it over
+    setCursor(Qt::WaitCursor);  // the children take it over
     const QPoint client = contentsRect().topLeft();
 
     frame_ = new QFrame(this);
     frame_->setObjectName(QStringLiteral("Frame1"));
-    frame_->setFrameStyle(QFrame::Box | QFrame::Sunken);   // etched, no caption
+    frame_->setFrameStyle(QFrame::Box | QFrame::Sunken);  // etched, no caption
     frame_->setGeometry(Twips::toRect(90, 45, 5535, 1635).translated(client));
     frame_->setCursor(Qt::WaitCursor);
 
     // The coin tile: a white square with an outline behind the coin.
     coinTile_ = new ShapeWidget(ShapeWidget::Kind::Rectangle,
-                              palette().color(QPalette::Active, QPalette::WindowText),
-                              QColor(Qt::white), frame_);
+                                palette().color(QPalette::Active, QPalette::WindowText),
+                                QColor(Qt::white), frame_);
     coinTile_->setObjectName(QStringLiteral("Shape1"));
     coinTile_->setGeometry(Twips::toRect(180, 495, 570, 570));
 
@@ -116,7 +115,7 @@ void SplashWindow::handOverToConverter() {
     // The main window rolls down inside the callback while events run; the
     // splash may be closed or even destroyed meanwhile.
     const QPointer<SplashWindow> self(this);
-    if (handOver_) handOver_();   // whether the main window opened or not, the splash goes
+    if (handOver_) handOver_();  // whether the main window opened or not, the splash goes
     if (!self) return;
     unload();
 }

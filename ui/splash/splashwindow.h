@@ -17,11 +17,11 @@ class ShapeWidget;
 // The start-up window: the program's title and version and a turning coin
 // for three seconds, then the hand-over to the main window.
 //
-// Ownership: the splash never deletes itself (no WA_DeleteOnClose). Its
-// owner, the program's main(), keeps it alive for the whole run, typically
-// on the stack before the event loop. Unloading means closing it: it hides
-// and both timers stop. Closing it again, e.g. from the main window's close
-// flow, does nothing more.
+// Ownership: the splash does not set WA_DeleteOnClose itself; its owner
+// chooses. The program's StartSequence sets it, so that unloading (closing)
+// destroys the window; a splash without it outlives its unloading.
+// Unloading means closing it: it hides and both timers stop. Closing it
+// again, e.g. from the main window's close flow, does nothing more.
 //
 // The hand-over runs once, at the first tick of the hand-over timer (3000 ms after load()):
 // it calls the owner's callback, which opens the main window and returns
@@ -57,8 +57,8 @@ public:
     QLabel* version() const { return version_; }
     ShapeWidget* coinTile() const { return coinTile_; }
     CoinSpinner& coin() const { return *coin_; }
-    QTimer& handOverTimer() { return handOverTimer_; }   // 3000 ms, once: the hand-over
-    QTimer& coinTimer();                      // 100 ms: the coin
+    QTimer& handOverTimer() { return handOverTimer_; }  // 3000 ms, once: the hand-over
+    QTimer& coinTimer();                                // 100 ms: the coin
 
 protected:
     void closeEvent(QCloseEvent* event) override;

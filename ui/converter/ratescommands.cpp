@@ -1,0 +1,130 @@
+#include "ui/converter/ratescommands.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QStandardPaths>
+
+#include "core/currencytable.h"
+#include "rates/ratesupdate.h"
+#include "ui/common/messageboxes.h"
+#include "ui/converter/currencygrid.h"
+#include "ui/converter/statusline.h"
+
+using movrant::CurrencyTable;
+using movrant::RateSetKind;
+using movrant::RatesUpdate;
+using movrant::RatesUpdateOutcome;
+
+RatesCommands::RatesCommands(QWidget* window, SettingsStore& store, RatesFetcher& fetcher,
+                             MessageBoxes& messages, CurrencyGrid& grid, StatusLine& statusLine)
+    : QObject(window),
+      window_(window),
+      store_(store),
+      fetcher_(fetcher),
+      messages_(messages),
+      grid_(grid),
+      statusLine_(statusLine),
+      chooser_(&RatesCommands::chooseWithDialog) {
+    setObjectName(QStringLiteral("ratesCommands"));
+    deadline_.setSingleShot(true);
+    connect(&deadline_, &QTimer::timeout, this, &RatesCommands::onDeadline);
+    connect(&fetcher_, &RatesFetcher::finished, this, &RatesCommands::onFetched);
+    connect(&fetcher_, &RatesFetcher::failed, this, &RatesCommands::onFetchFailed);
+}
+
+RatesCommands::~RatesCommands() {
+    if (updating_) fetcher_.cancel();
+}
+
+QString RatesCommands::updatingText() { return tr("Updating rates..."); }
+
+void RatesCommands::setFileChooser(FileChooser chooser) { chooser_ = std::move(chooser); }
+
+QString RatesCommands::chooseWithDialog(QWidget* parent) {
+    return QFileDialog::getOpenFileName(
+        parent, tr("Import Rates File"),
+        QStandardPaths::writableLocation(QStandardPaths::DownloadLocation),
+        tr("ECB rates files (*.xml *.csv);;All files (*)"));
+}
+
+void RatesCommands::setDeadline(int milliseconds) { deadlineMs_ = qMax(0, milliseconds); }
+
+void RatesCommands::updateFromEcb() {
+    if (updating_ || !fetcher_.fetch(RatesFetcher::sourceUrl())) return;
+    updating_ = true;
+    if (deadlineMs_ > 0) deadline_.start(deadlineMs_);
+    statusLine_.setActivity(updatingText());
+}
+
+void RatesCommands::importFile() {
+    const QPointer<RatesCommands> self(this);
+    const QString path = chooser_(window_);
+    // The window may have closed while the dialog was open.
+    if (!self || path.isEmpty() || !window_->isVisible()) return;
+    cancel();
+    show(RatesUpdate(store_).applyFile(path, QDateTime::currentDateTime()));
+    emit ended();
+}
+
+void RatesCommands::cancel() {
+    if (!updating_) return;
+    fetcher_.cancel();
+    endUpdating();
+}
+
+void RatesCommands::onFetched(const QByteArray& body) {
+    if (!updating_) return;
+    endUpdating();
+    show(RatesUpdate(store_).apply(body, QDateTime::currentDateTime()));
+    emit ended();
+}
+
+void RatesCommands::onFetchFailed(RatesFetcher::Failure, const QString& detail) {
+    if (!updating_) return;
+    endUpdating();
+    refuse(RatesUpdate::failureMessage(detail));
+    emit ended();
+}
+
+void RatesCommands::onDeadline() {
+    if (!updating_) return;
+    fetcher_.cancel();
+    endUpdating();
+    refuse(RatesUpdate::failureMessage(
+        tr("The server %1 did not send the whole rates file within %2 seconds.")
+            .arg(RatesFetcher::sourceUrl().host(), QString::number(deadlineMs_ / 1000.0))));
+    emit ended();
+}
+
+void RatesCommands::endUpdating() {
+    updating_ = false;
+    deadline_.stop();
+    // Only the line's own text of the download goes; anything said since stays.
+    if (statusLine_.activity() == updatingText()) statusLine_.setActivity(QString());
+}
+
+void RatesCommands::show(const RatesUpdateOutcome& outcome) {
+    if (!outcome.ok()) {
+        refuse(outcome.message());
+        return;
+    }
+    // The store holds the new rates: the boxes and the status line follow.
+    for (const auto set : {RateSetKind::PerEuro, RateSetKind::PerDollar}) {
+        const movrant::RateSet& rates =
+            set == RateSetKind::PerEuro ? outcome.perEuro : outcome.perDollar;
+        for (int slot = 0; slot < movrant::SlotCount; ++slot) {
+            if (CurrencyTable::isFixedRate(set, slot)) continue;
+            grid_.rateBox(set, slot)->setText(
+                QString::fromStdString(rates[static_cast<std::size_t>(slot)]));
+        }
+    }
+    statusLine_.setRateSource(outcome.source, outcome.source.updated.date());
+}
+
+void RatesCommands::refuse(const QString& message) {
+    messages_.show(window_, message, QMessageBox::Warning);
+}

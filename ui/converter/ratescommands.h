@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+
+#include "rates/ratesfetcher.h"
+
+class CurrencyGrid;
+class MessageBoxes;
+class QWidget;
+class SettingsStore;
+class StatusLine;
+
+namespace movrant {
+struct RatesUpdateOutcome;
+}
+
+// The converter window's two ways to new rates: Tools > Update Rates from the
+// ECB downloads the day's rates file in the background, File > Import Rates
+// File... reads one from disk. Either applies one reference day to both rate
+// sets at once (through RatesUpdate): the rate boxes, the store and the
+// status line's source change together or not at all. Every failure is a
+// message box that names its cause, and changes nothing.
+//
+// While a download runs, the status line says "Updating rates...", the
+// window stays live and converts with the rates in force, and another update
+// does nothing. An import ends a running download first; cancel() ends it
+// without a word and without a write.
+class RatesCommands : public QObject {
+    Q_OBJECT
+
+public:
+    // Asks the user for a rates file; an empty text when none was chosen.
+    using FileChooser = std::function<QString(QWidget* parent)>;
+
+    // The longest a download may take in all, however steadily data comes
+    // (the fetcher's own time-out is one of silence).
+    static constexpr int defaultDeadlineMs = 60'000;
+
+    RatesCommands(QWidget* window, SettingsStore& store, RatesFetcher& fetcher,
+                  MessageBoxes& messages, CurrencyGrid& grid, StatusLine& statusLine);
+    ~RatesCommands() override;
+
+    RatesCommands(const RatesCommands&) = delete;
+    RatesCommands& operator=(const RatesCommands&) = delete;
+
+    // Starts downloading RatesFetcher::sourceUrl(); nothing while a download
+    // runs.
+    void updateFromEcb();
+    // Asks for a rates file and applies it.
+    void importFile();
+    // Ends a running download, if any: no message, no change.
+    void cancel();
+    [[nodiscard]] bool isUpdating() const { return updating_; }
+
+    void setFileChooser(FileChooser chooser);
+    // The real chooser: a file dialog for .xml and .csv files.
+    static QString chooseWithDialog(QWidget* parent);
+
+    void setDeadline(int milliseconds);
+    int deadline() const { return deadlineMs_; }
+
+    // The status line's text while a download runs.
+    static QString updatingText();
+
+signals:
+    // An update or import has ended, whatever came of it; the store may have
+    // been written.
+    void ended();
+
+private:
+    void onFetched(const QByteArray& body);
+    void onFetchFailed(RatesFetcher::Failure kind, const QString& detail);
+    void onDeadline();
+
+    // Ends the download's activity; the outcome is then shown.
+    void endUpdating();
+    void show(const movrant::RatesUpdateOutcome& outcome);
+    void refuse(const QString& message);
+
+    QWidget* window_;
+    SettingsStore& store_;
+    RatesFetcher& fetcher_;
+    MessageBoxes& messages_;
+    CurrencyGrid& grid_;
+    StatusLine& statusLine_;
+    FileChooser chooser_;
+    QTimer deadline_;
+    int deadlineMs_ = defaultDeadlineMs;
+    bool updating_ = false;
+};
