@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -8,6 +9,9 @@
 #include "core/currencytable.h"
 
 class QTextStream;
+namespace movrant {
+struct RatesUpdateOutcome;
+}
 class SettingsStore;
 
 // Movrant as a command-line program: what `movrant` does when it is given
@@ -27,6 +31,8 @@ class SettingsStore;
 // currency, an amount that is not a number) and 1 for any other failure (a
 // store that cannot be read or written, the network, a refused rates file).
 class CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+
 public:
     enum ExitStatus { Success = 0, Failure = 1, UsageError = 2 };
 
@@ -44,6 +50,11 @@ private:
     int convert(const QString& amount, const QString& currency, std::optional<QString> format,
                 std::optional<movrant::BaseMode> base, bool csv);
     int showRates(std::optional<movrant::BaseMode> base);
+    // Downloads the ECB's rates file (no file given) or reads the file, and
+    // stores both rate sets from it in one write.
+    int updateRates(const std::optional<QString>& file);
+    // Prints the reference day now in force, or why the rates stayed.
+    int reportUpdate(const movrant::RatesUpdateOutcome& outcome);
     movrant::RateSet ratesInForce(movrant::BaseMode base);
     int usageError(const QString& message);
     int storeFailure();

@@ -40,6 +40,127 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>the amount &quot;%1&quot; is not a number: decimals take a &quot;.&quot; (%2); a &quot;,&quot; only separates groups of three digits</source>
+        <translation>der Betrag „%1“ ist keine Zahl: Dezimalstellen stehen nach einem „.“ (%2); ein „,“ trennt nur Dreiergruppen von Ziffern</translation>
+    </message>
+    <message>
+        <source>the amount &quot;%1&quot; is not a number</source>
+        <translation>der Betrag „%1“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>Converts an amount into 24 currencies at the rates the converter window uses.
+Without arguments, movrant opens the converter window.</source>
+        <translation>Rechnet einen Betrag in 24 Währungen um, zu den Kursen des Umrechnerfensters.
+Ohne Argumente öffnet movrant das Umrechnerfenster.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Zeigt diese Hilfe.</translation>
+    </message>
+    <message>
+        <source>Shows the program&apos;s title and version.</source>
+        <translation>Zeigt Titel und Version des Programms.</translation>
+    </message>
+    <message>
+        <source>Converts AMOUNT of the currency CODE (an ISO code such as DEM, or a name such as &quot;German Mark&quot;) into all 24 currencies.</source>
+        <translation>Rechnet BETRAG der Währung CODE (ein ISO-Code wie DEM oder ein Name wie „D-Mark“) in alle 24 Währungen um.</translation>
+    </message>
+    <message>
+        <source>AMOUNT</source>
+        <translation>BETRAG</translation>
+    </message>
+    <message>
+        <source>Results with 0, 1 or 2 decimals (default: the stored choice).</source>
+        <translation>Ergebnisse mit 0, 1 oder 2 Dezimalstellen (Vorgabe: die gespeicherte Wahl).</translation>
+    </message>
+    <message>
+        <source>Converts through the euro or the US dollar rates (default: the stored base).</source>
+        <translation>Rechnet über die Euro- oder die US-Dollar-Kurse um (Vorgabe: die gespeicherte Basis).</translation>
+    </message>
+    <message>
+        <source>Writes the results as CSV (code,name,shown,value), as Save Results As does.</source>
+        <translation>Schreibt die Ergebnisse als CSV (code,name,shown,value), wie „Ergebnisse speichern unter“.</translation>
+    </message>
+    <message>
+        <source>Shows the 24 rates in force and where they come from.</source>
+        <translation>Zeigt die 24 geltenden Kurse und ihre Herkunft.</translation>
+    </message>
+    <message>
+        <source>Downloads the ECB&apos;s reference rates of the latest working day and stores them as the rates of both bases, as Update Rates from the ECB does.</source>
+        <translation>Lädt die Referenzkurse der EZB vom letzten Arbeitstag herunter und speichert sie als Kurse beider Basen, wie „Kurse von der EZB aktualisieren“.</translation>
+    </message>
+    <message>
+        <source>Stores the rates of an ECB rates file (.xml or .csv), as Import Rates File does.</source>
+        <translation>Speichert die Kurse einer Kursdatei der EZB (.xml oder .csv), wie „Kursdatei importieren“.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>The currency converted from, with --convert.</source>
+        <translation>Die Ausgangswährung, mit --convert.</translation>
+    </message>
+    <message>
+        <source>[CODE]</source>
+        <translation>[CODE]</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot go together</source>
+        <translation>%1 und %2 gehen nicht zusammen</translation>
+    </message>
+    <message>
+        <source>--base takes eur or usd, not &quot;%1&quot;</source>
+        <translation>--base nimmt eur oder usd, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--convert needs an amount and a currency: --convert AMOUNT CODE</source>
+        <translation>--convert braucht einen Betrag und eine Währung: --convert BETRAG CODE</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>unerwartetes Argument „%1“</translation>
+    </message>
+    <message>
+        <source>--decimals takes 0, 1 or 2, not &quot;%1&quot;</source>
+        <translation>--decimals nimmt 0, 1 oder 2, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --convert</source>
+        <translation>--%1 gehört zu --convert</translation>
+    </message>
+    <message>
+        <source>--base goes with --convert or --rates</source>
+        <translation>--base gehört zu --convert oder --rates</translation>
+    </message>
+    <message>
+        <source>nothing to do: give --convert AMOUNT CODE, --rates, --update-rates or --rates-file FILE</source>
+        <translation>nichts zu tun: --convert BETRAG CODE, --rates, --update-rates oder --rates-file DATEI angeben</translation>
+    </message>
+    <message>
+        <source>unknown currency &quot;%1&quot;: give an ISO code (%2) or a currency&apos;s name</source>
+        <translation>unbekannte Währung „%1“: einen ISO-Code (%2) oder den Namen einer Währung angeben</translation>
+    </message>
+    <message>
+        <source>Check the rate of %1</source>
+        <translation>Kurs prüfen: %1</translation>
+    </message>
+    <message>
+        <source>The server %1 did not send the whole rates file within %2 seconds.</source>
+        <translation>Der Server %1 hat die Kursdatei nicht innerhalb von %2 Sekunden vollständig gesendet.</translation>
+    </message>
+    <message>
+        <source>Try &quot;movrant --help&quot; for more information.</source>
+        <translation>„movrant --help“ zeigt weitere Informationen.</translation>
+    </message>
+</context>
+<context>
     <name>ConverterMenu</name>
     <message>
         <source>&amp;File</source>

@@ -40,6 +40,127 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>the amount &quot;%1&quot; is not a number: decimals take a &quot;.&quot; (%2); a &quot;,&quot; only separates groups of three digits</source>
+        <translation>el importe «%1» no es un número: los decimales van tras un «.» (%2); una «,» solo separa grupos de tres cifras</translation>
+    </message>
+    <message>
+        <source>the amount &quot;%1&quot; is not a number</source>
+        <translation>el importe «%1» no es un número</translation>
+    </message>
+    <message>
+        <source>Converts an amount into 24 currencies at the rates the converter window uses.
+Without arguments, movrant opens the converter window.</source>
+        <translation>Convierte un importe a 24 monedas con los tipos que usa la ventana del conversor.
+Sin argumentos, movrant abre la ventana del conversor.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Muestra esta ayuda.</translation>
+    </message>
+    <message>
+        <source>Shows the program&apos;s title and version.</source>
+        <translation>Muestra el título y la versión del programa.</translation>
+    </message>
+    <message>
+        <source>Converts AMOUNT of the currency CODE (an ISO code such as DEM, or a name such as &quot;German Mark&quot;) into all 24 currencies.</source>
+        <translation>Convierte IMPORTE de la moneda CÓDIGO (un código ISO como DEM, o un nombre como «Marco alemán») a las 24 monedas.</translation>
+    </message>
+    <message>
+        <source>AMOUNT</source>
+        <translation>IMPORTE</translation>
+    </message>
+    <message>
+        <source>Results with 0, 1 or 2 decimals (default: the stored choice).</source>
+        <translation>Resultados con 0, 1 o 2 decimales (por defecto: la elección guardada).</translation>
+    </message>
+    <message>
+        <source>Converts through the euro or the US dollar rates (default: the stored base).</source>
+        <translation>Convierte mediante los tipos del euro o del dólar estadounidense (por defecto: la base guardada).</translation>
+    </message>
+    <message>
+        <source>Writes the results as CSV (code,name,shown,value), as Save Results As does.</source>
+        <translation>Escribe los resultados en CSV (code,name,shown,value), como «Guardar resultados como».</translation>
+    </message>
+    <message>
+        <source>Shows the 24 rates in force and where they come from.</source>
+        <translation>Muestra los 24 tipos vigentes y su procedencia.</translation>
+    </message>
+    <message>
+        <source>Downloads the ECB&apos;s reference rates of the latest working day and stores them as the rates of both bases, as Update Rates from the ECB does.</source>
+        <translation>Descarga los tipos de referencia del BCE del último día hábil y los guarda como tipos de ambas bases, como «Actualizar tipos desde el BCE».</translation>
+    </message>
+    <message>
+        <source>Stores the rates of an ECB rates file (.xml or .csv), as Import Rates File does.</source>
+        <translation>Guarda los tipos de un archivo de tipos del BCE (.xml o .csv), como «Importar archivo de tipos».</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ARCHIVO</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CÓDIGO</translation>
+    </message>
+    <message>
+        <source>The currency converted from, with --convert.</source>
+        <translation>La moneda de origen, con --convert.</translation>
+    </message>
+    <message>
+        <source>[CODE]</source>
+        <translation>[CÓDIGO]</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot go together</source>
+        <translation>%1 y %2 no pueden ir juntos</translation>
+    </message>
+    <message>
+        <source>--base takes eur or usd, not &quot;%1&quot;</source>
+        <translation>--base admite eur o usd, no «%1»</translation>
+    </message>
+    <message>
+        <source>--convert needs an amount and a currency: --convert AMOUNT CODE</source>
+        <translation>--convert necesita un importe y una moneda: --convert IMPORTE CÓDIGO</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>argumento inesperado «%1»</translation>
+    </message>
+    <message>
+        <source>--decimals takes 0, 1 or 2, not &quot;%1&quot;</source>
+        <translation>--decimals admite 0, 1 o 2, no «%1»</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --convert</source>
+        <translation>--%1 va con --convert</translation>
+    </message>
+    <message>
+        <source>--base goes with --convert or --rates</source>
+        <translation>--base va con --convert o --rates</translation>
+    </message>
+    <message>
+        <source>nothing to do: give --convert AMOUNT CODE, --rates, --update-rates or --rates-file FILE</source>
+        <translation>nada que hacer: indique --convert IMPORTE CÓDIGO, --rates, --update-rates o --rates-file ARCHIVO</translation>
+    </message>
+    <message>
+        <source>unknown currency &quot;%1&quot;: give an ISO code (%2) or a currency&apos;s name</source>
+        <translation>moneda desconocida «%1»: indique un código ISO (%2) o el nombre de una moneda</translation>
+    </message>
+    <message>
+        <source>Check the rate of %1</source>
+        <translation>Revise el cambio: %1</translation>
+    </message>
+    <message>
+        <source>The server %1 did not send the whole rates file within %2 seconds.</source>
+        <translation>El servidor %1 no envió el archivo de tipos completo en %2 segundos.</translation>
+    </message>
+    <message>
+        <source>Try &quot;movrant --help&quot; for more information.</source>
+        <translation>«movrant --help» ofrece más información.</translation>
+    </message>
+</context>
+<context>
     <name>ConverterMenu</name>
     <message>
         <source>&amp;File</source>

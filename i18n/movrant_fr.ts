@@ -40,6 +40,127 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>the amount &quot;%1&quot; is not a number: decimals take a &quot;.&quot; (%2); a &quot;,&quot; only separates groups of three digits</source>
+        <translation>le montant « %1 » n’est pas un nombre : les décimales suivent un « . » (%2) ; une « , » ne sépare que les groupes de trois chiffres</translation>
+    </message>
+    <message>
+        <source>the amount &quot;%1&quot; is not a number</source>
+        <translation>le montant « %1 » n’est pas un nombre</translation>
+    </message>
+    <message>
+        <source>Converts an amount into 24 currencies at the rates the converter window uses.
+Without arguments, movrant opens the converter window.</source>
+        <translation>Convertit un montant dans 24 monnaies aux cours qu’utilise la fenêtre du convertisseur.
+Sans arguments, movrant ouvre la fenêtre du convertisseur.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Affiche cette aide.</translation>
+    </message>
+    <message>
+        <source>Shows the program&apos;s title and version.</source>
+        <translation>Affiche le titre et la version du programme.</translation>
+    </message>
+    <message>
+        <source>Converts AMOUNT of the currency CODE (an ISO code such as DEM, or a name such as &quot;German Mark&quot;) into all 24 currencies.</source>
+        <translation>Convertit MONTANT de la monnaie CODE (un code ISO comme DEM, ou un nom comme « Mark allemand ») dans les 24 monnaies.</translation>
+    </message>
+    <message>
+        <source>AMOUNT</source>
+        <translation>MONTANT</translation>
+    </message>
+    <message>
+        <source>Results with 0, 1 or 2 decimals (default: the stored choice).</source>
+        <translation>Résultats avec 0, 1 ou 2 décimales (par défaut : le choix enregistré).</translation>
+    </message>
+    <message>
+        <source>Converts through the euro or the US dollar rates (default: the stored base).</source>
+        <translation>Convertit par les cours de l’euro ou du dollar américain (par défaut : la base enregistrée).</translation>
+    </message>
+    <message>
+        <source>Writes the results as CSV (code,name,shown,value), as Save Results As does.</source>
+        <translation>Écrit les résultats en CSV (code,name,shown,value), comme « Enregistrer les résultats sous ».</translation>
+    </message>
+    <message>
+        <source>Shows the 24 rates in force and where they come from.</source>
+        <translation>Affiche les 24 cours en vigueur et leur provenance.</translation>
+    </message>
+    <message>
+        <source>Downloads the ECB&apos;s reference rates of the latest working day and stores them as the rates of both bases, as Update Rates from the ECB does.</source>
+        <translation>Télécharge les cours de référence de la BCE du dernier jour ouvré et les enregistre comme cours des deux bases, comme « Mettre à jour les cours depuis la BCE ».</translation>
+    </message>
+    <message>
+        <source>Stores the rates of an ECB rates file (.xml or .csv), as Import Rates File does.</source>
+        <translation>Enregistre les cours d’un fichier de cours de la BCE (.xml ou .csv), comme « Importer un fichier de cours ».</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>The currency converted from, with --convert.</source>
+        <translation>La monnaie de départ, avec --convert.</translation>
+    </message>
+    <message>
+        <source>[CODE]</source>
+        <translation>[CODE]</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot go together</source>
+        <translation>%1 et %2 ne vont pas ensemble</translation>
+    </message>
+    <message>
+        <source>--base takes eur or usd, not &quot;%1&quot;</source>
+        <translation>--base prend eur ou usd, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>--convert needs an amount and a currency: --convert AMOUNT CODE</source>
+        <translation>--convert demande un montant et une monnaie : --convert MONTANT CODE</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>argument inattendu « %1 »</translation>
+    </message>
+    <message>
+        <source>--decimals takes 0, 1 or 2, not &quot;%1&quot;</source>
+        <translation>--decimals prend 0, 1 ou 2, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --convert</source>
+        <translation>--%1 va avec --convert</translation>
+    </message>
+    <message>
+        <source>--base goes with --convert or --rates</source>
+        <translation>--base va avec --convert ou --rates</translation>
+    </message>
+    <message>
+        <source>nothing to do: give --convert AMOUNT CODE, --rates, --update-rates or --rates-file FILE</source>
+        <translation>rien à faire : indiquez --convert MONTANT CODE, --rates, --update-rates ou --rates-file FICHIER</translation>
+    </message>
+    <message>
+        <source>unknown currency &quot;%1&quot;: give an ISO code (%2) or a currency&apos;s name</source>
+        <translation>monnaie inconnue « %1 » : indiquez un code ISO (%2) ou le nom d’une monnaie</translation>
+    </message>
+    <message>
+        <source>Check the rate of %1</source>
+        <translation>Vérifiez le taux : %1</translation>
+    </message>
+    <message>
+        <source>The server %1 did not send the whole rates file within %2 seconds.</source>
+        <translation>Le serveur %1 n’a pas envoyé tout le fichier de cours en %2 secondes.</translation>
+    </message>
+    <message>
+        <source>Try &quot;movrant --help&quot; for more information.</source>
+        <translation>« movrant --help » donne plus d’informations.</translation>
+    </message>
+</context>
+<context>
     <name>ConverterMenu</name>
     <message>
         <source>&amp;File</source>

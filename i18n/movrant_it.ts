@@ -40,6 +40,127 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>the amount &quot;%1&quot; is not a number: decimals take a &quot;.&quot; (%2); a &quot;,&quot; only separates groups of three digits</source>
+        <translation>l’importo «%1» non è un numero: i decimali seguono un «.» (%2); una «,» separa solo i gruppi di tre cifre</translation>
+    </message>
+    <message>
+        <source>the amount &quot;%1&quot; is not a number</source>
+        <translation>l’importo «%1» non è un numero</translation>
+    </message>
+    <message>
+        <source>Converts an amount into 24 currencies at the rates the converter window uses.
+Without arguments, movrant opens the converter window.</source>
+        <translation>Converte un importo in 24 valute ai cambi usati dalla finestra del convertitore.
+Senza argomenti, movrant apre la finestra del convertitore.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Mostra questo aiuto.</translation>
+    </message>
+    <message>
+        <source>Shows the program&apos;s title and version.</source>
+        <translation>Mostra il titolo e la versione del programma.</translation>
+    </message>
+    <message>
+        <source>Converts AMOUNT of the currency CODE (an ISO code such as DEM, or a name such as &quot;German Mark&quot;) into all 24 currencies.</source>
+        <translation>Converte IMPORTO della valuta CODICE (un codice ISO come DEM, o un nome come «Marco tedesco») in tutte le 24 valute.</translation>
+    </message>
+    <message>
+        <source>AMOUNT</source>
+        <translation>IMPORTO</translation>
+    </message>
+    <message>
+        <source>Results with 0, 1 or 2 decimals (default: the stored choice).</source>
+        <translation>Risultati con 0, 1 o 2 decimali (predefinito: la scelta salvata).</translation>
+    </message>
+    <message>
+        <source>Converts through the euro or the US dollar rates (default: the stored base).</source>
+        <translation>Converte tramite i cambi dell’euro o del dollaro USA (predefinito: la base salvata).</translation>
+    </message>
+    <message>
+        <source>Writes the results as CSV (code,name,shown,value), as Save Results As does.</source>
+        <translation>Scrive i risultati in CSV (code,name,shown,value), come «Salva i risultati con nome».</translation>
+    </message>
+    <message>
+        <source>Shows the 24 rates in force and where they come from.</source>
+        <translation>Mostra i 24 cambi in vigore e la loro provenienza.</translation>
+    </message>
+    <message>
+        <source>Downloads the ECB&apos;s reference rates of the latest working day and stores them as the rates of both bases, as Update Rates from the ECB does.</source>
+        <translation>Scarica i cambi di riferimento della BCE dell’ultimo giorno lavorativo e li salva come cambi di entrambe le basi, come «Aggiorna i cambi dalla BCE».</translation>
+    </message>
+    <message>
+        <source>Stores the rates of an ECB rates file (.xml or .csv), as Import Rates File does.</source>
+        <translation>Salva i cambi di un file dei cambi della BCE (.xml o .csv), come «Importa file dei cambi».</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODICE</translation>
+    </message>
+    <message>
+        <source>The currency converted from, with --convert.</source>
+        <translation>La valuta di partenza, con --convert.</translation>
+    </message>
+    <message>
+        <source>[CODE]</source>
+        <translation>[CODICE]</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot go together</source>
+        <translation>%1 e %2 non vanno insieme</translation>
+    </message>
+    <message>
+        <source>--base takes eur or usd, not &quot;%1&quot;</source>
+        <translation>--base accetta eur o usd, non «%1»</translation>
+    </message>
+    <message>
+        <source>--convert needs an amount and a currency: --convert AMOUNT CODE</source>
+        <translation>--convert richiede un importo e una valuta: --convert IMPORTO CODICE</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>argomento inatteso «%1»</translation>
+    </message>
+    <message>
+        <source>--decimals takes 0, 1 or 2, not &quot;%1&quot;</source>
+        <translation>--decimals accetta 0, 1 o 2, non «%1»</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --convert</source>
+        <translation>--%1 va con --convert</translation>
+    </message>
+    <message>
+        <source>--base goes with --convert or --rates</source>
+        <translation>--base va con --convert o --rates</translation>
+    </message>
+    <message>
+        <source>nothing to do: give --convert AMOUNT CODE, --rates, --update-rates or --rates-file FILE</source>
+        <translation>niente da fare: indicare --convert IMPORTO CODICE, --rates, --update-rates o --rates-file FILE</translation>
+    </message>
+    <message>
+        <source>unknown currency &quot;%1&quot;: give an ISO code (%2) or a currency&apos;s name</source>
+        <translation>valuta sconosciuta «%1»: indicare un codice ISO (%2) o il nome di una valuta</translation>
+    </message>
+    <message>
+        <source>Check the rate of %1</source>
+        <translation>Verifica il tasso: %1</translation>
+    </message>
+    <message>
+        <source>The server %1 did not send the whole rates file within %2 seconds.</source>
+        <translation>Il server %1 non ha inviato l’intero file dei cambi entro %2 secondi.</translation>
+    </message>
+    <message>
+        <source>Try &quot;movrant --help&quot; for more information.</source>
+        <translation>«movrant --help» fornisce ulteriori informazioni.</translation>
+    </message>
+</context>
+<context>
     <name>ConverterMenu</name>
     <message>
         <source>&amp;File</source>

@@ -40,6 +40,127 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>the amount &quot;%1&quot; is not a number: decimals take a &quot;.&quot; (%2); a &quot;,&quot; only separates groups of three digits</source>
+        <translation>het bedrag &quot;%1&quot; is geen getal: decimalen staan na een &quot;.&quot; (%2); een &quot;,&quot; scheidt alleen groepen van drie cijfers</translation>
+    </message>
+    <message>
+        <source>the amount &quot;%1&quot; is not a number</source>
+        <translation>het bedrag &quot;%1&quot; is geen getal</translation>
+    </message>
+    <message>
+        <source>Converts an amount into 24 currencies at the rates the converter window uses.
+Without arguments, movrant opens the converter window.</source>
+        <translation>Rekent een bedrag om in 24 valuta tegen de koersen van het omrekenvenster.
+Zonder argumenten opent movrant het omrekenvenster.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Toont deze hulp.</translation>
+    </message>
+    <message>
+        <source>Shows the program&apos;s title and version.</source>
+        <translation>Toont de titel en de versie van het programma.</translation>
+    </message>
+    <message>
+        <source>Converts AMOUNT of the currency CODE (an ISO code such as DEM, or a name such as &quot;German Mark&quot;) into all 24 currencies.</source>
+        <translation>Rekent BEDRAG van de valuta CODE (een ISO-code zoals DEM, of een naam zoals &quot;Duitse mark&quot;) om in alle 24 valuta.</translation>
+    </message>
+    <message>
+        <source>AMOUNT</source>
+        <translation>BEDRAG</translation>
+    </message>
+    <message>
+        <source>Results with 0, 1 or 2 decimals (default: the stored choice).</source>
+        <translation>Resultaten met 0, 1 of 2 decimalen (standaard: de opgeslagen keuze).</translation>
+    </message>
+    <message>
+        <source>Converts through the euro or the US dollar rates (default: the stored base).</source>
+        <translation>Rekent om via de koersen van de euro of van de Amerikaanse dollar (standaard: de opgeslagen basis).</translation>
+    </message>
+    <message>
+        <source>Writes the results as CSV (code,name,shown,value), as Save Results As does.</source>
+        <translation>Schrijft de resultaten als CSV (code,name,shown,value), zoals &quot;Resultaten opslaan als&quot;.</translation>
+    </message>
+    <message>
+        <source>Shows the 24 rates in force and where they come from.</source>
+        <translation>Toont de 24 geldende koersen en hun herkomst.</translation>
+    </message>
+    <message>
+        <source>Downloads the ECB&apos;s reference rates of the latest working day and stores them as the rates of both bases, as Update Rates from the ECB does.</source>
+        <translation>Downloadt de referentiekoersen van de ECB van de laatste werkdag en slaat ze op als koersen van beide bases, zoals &quot;Koersen bijwerken van de ECB&quot;.</translation>
+    </message>
+    <message>
+        <source>Stores the rates of an ECB rates file (.xml or .csv), as Import Rates File does.</source>
+        <translation>Slaat de koersen van een koersbestand van de ECB op (.xml of .csv), zoals &quot;Koersbestand importeren&quot;.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>BESTAND</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>The currency converted from, with --convert.</source>
+        <translation>De valuta waarvan wordt omgerekend, met --convert.</translation>
+    </message>
+    <message>
+        <source>[CODE]</source>
+        <translation>[CODE]</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot go together</source>
+        <translation>%1 en %2 gaan niet samen</translation>
+    </message>
+    <message>
+        <source>--base takes eur or usd, not &quot;%1&quot;</source>
+        <translation>--base neemt eur of usd, niet &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--convert needs an amount and a currency: --convert AMOUNT CODE</source>
+        <translation>--convert heeft een bedrag en een valuta nodig: --convert BEDRAG CODE</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>onverwacht argument &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--decimals takes 0, 1 or 2, not &quot;%1&quot;</source>
+        <translation>--decimals neemt 0, 1 of 2, niet &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --convert</source>
+        <translation>--%1 hoort bij --convert</translation>
+    </message>
+    <message>
+        <source>--base goes with --convert or --rates</source>
+        <translation>--base hoort bij --convert of --rates</translation>
+    </message>
+    <message>
+        <source>nothing to do: give --convert AMOUNT CODE, --rates, --update-rates or --rates-file FILE</source>
+        <translation>niets te doen: geef --convert BEDRAG CODE, --rates, --update-rates of --rates-file BESTAND</translation>
+    </message>
+    <message>
+        <source>unknown currency &quot;%1&quot;: give an ISO code (%2) or a currency&apos;s name</source>
+        <translation>onbekende valuta &quot;%1&quot;: geef een ISO-code (%2) of de naam van een valuta</translation>
+    </message>
+    <message>
+        <source>Check the rate of %1</source>
+        <translation>Koers controleren: %1</translation>
+    </message>
+    <message>
+        <source>The server %1 did not send the whole rates file within %2 seconds.</source>
+        <translation>De server %1 heeft het koersbestand niet binnen %2 seconden volledig verzonden.</translation>
+    </message>
+    <message>
+        <source>Try &quot;movrant --help&quot; for more information.</source>
+        <translation>&quot;movrant --help&quot; geeft meer informatie.</translation>
+    </message>
+</context>
+<context>
     <name>ConverterMenu</name>
     <message>
         <source>&amp;File</source>
@@ -103,7 +224,7 @@
     </message>
     <message>
         <source>&amp;Import Rates File...</source>
-        <translation>&amp;Koersbestand importeren...</translation>
+        <translation>Koersbestand &amp;importeren...</translation>
     </message>
     <message>
         <source>&amp;Update Rates from the ECB</source>

@@ -40,6 +40,127 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>the amount &quot;%1&quot; is not a number: decimals take a &quot;.&quot; (%2); a &quot;,&quot; only separates groups of three digits</source>
+        <translation>o montante «%1» não é um número: as casas decimais seguem um «.» (%2); uma «,» só separa grupos de três algarismos</translation>
+    </message>
+    <message>
+        <source>the amount &quot;%1&quot; is not a number</source>
+        <translation>o montante «%1» não é um número</translation>
+    </message>
+    <message>
+        <source>Converts an amount into 24 currencies at the rates the converter window uses.
+Without arguments, movrant opens the converter window.</source>
+        <translation>Converte um montante em 24 moedas às taxas que a janela do conversor usa.
+Sem argumentos, o movrant abre a janela do conversor.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Mostra esta ajuda.</translation>
+    </message>
+    <message>
+        <source>Shows the program&apos;s title and version.</source>
+        <translation>Mostra o título e a versão do programa.</translation>
+    </message>
+    <message>
+        <source>Converts AMOUNT of the currency CODE (an ISO code such as DEM, or a name such as &quot;German Mark&quot;) into all 24 currencies.</source>
+        <translation>Converte MONTANTE da moeda CÓDIGO (um código ISO como DEM, ou um nome como «Marco alemão») nas 24 moedas.</translation>
+    </message>
+    <message>
+        <source>AMOUNT</source>
+        <translation>MONTANTE</translation>
+    </message>
+    <message>
+        <source>Results with 0, 1 or 2 decimals (default: the stored choice).</source>
+        <translation>Resultados com 0, 1 ou 2 casas decimais (predefinição: a escolha guardada).</translation>
+    </message>
+    <message>
+        <source>Converts through the euro or the US dollar rates (default: the stored base).</source>
+        <translation>Converte pelas taxas do euro ou do dólar americano (predefinição: a base guardada).</translation>
+    </message>
+    <message>
+        <source>Writes the results as CSV (code,name,shown,value), as Save Results As does.</source>
+        <translation>Escreve os resultados em CSV (code,name,shown,value), como «Guardar resultados como».</translation>
+    </message>
+    <message>
+        <source>Shows the 24 rates in force and where they come from.</source>
+        <translation>Mostra as 24 taxas em vigor e a sua origem.</translation>
+    </message>
+    <message>
+        <source>Downloads the ECB&apos;s reference rates of the latest working day and stores them as the rates of both bases, as Update Rates from the ECB does.</source>
+        <translation>Descarrega as taxas de referência do BCE do último dia útil e guarda-as como taxas das duas bases, como «Atualizar câmbios a partir do BCE».</translation>
+    </message>
+    <message>
+        <source>Stores the rates of an ECB rates file (.xml or .csv), as Import Rates File does.</source>
+        <translation>Guarda as taxas de um ficheiro de câmbios do BCE (.xml ou .csv), como «Importar ficheiro de câmbios».</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FICHEIRO</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CÓDIGO</translation>
+    </message>
+    <message>
+        <source>The currency converted from, with --convert.</source>
+        <translation>A moeda de origem, com --convert.</translation>
+    </message>
+    <message>
+        <source>[CODE]</source>
+        <translation>[CÓDIGO]</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot go together</source>
+        <translation>%1 e %2 não podem ir juntos</translation>
+    </message>
+    <message>
+        <source>--base takes eur or usd, not &quot;%1&quot;</source>
+        <translation>--base aceita eur ou usd, não «%1»</translation>
+    </message>
+    <message>
+        <source>--convert needs an amount and a currency: --convert AMOUNT CODE</source>
+        <translation>--convert precisa de um montante e de uma moeda: --convert MONTANTE CÓDIGO</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>argumento inesperado «%1»</translation>
+    </message>
+    <message>
+        <source>--decimals takes 0, 1 or 2, not &quot;%1&quot;</source>
+        <translation>--decimals aceita 0, 1 ou 2, não «%1»</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --convert</source>
+        <translation>--%1 vai com --convert</translation>
+    </message>
+    <message>
+        <source>--base goes with --convert or --rates</source>
+        <translation>--base vai com --convert ou --rates</translation>
+    </message>
+    <message>
+        <source>nothing to do: give --convert AMOUNT CODE, --rates, --update-rates or --rates-file FILE</source>
+        <translation>nada a fazer: indique --convert MONTANTE CÓDIGO, --rates, --update-rates ou --rates-file FICHEIRO</translation>
+    </message>
+    <message>
+        <source>unknown currency &quot;%1&quot;: give an ISO code (%2) or a currency&apos;s name</source>
+        <translation>moeda desconhecida «%1»: indique um código ISO (%2) ou o nome de uma moeda</translation>
+    </message>
+    <message>
+        <source>Check the rate of %1</source>
+        <translation>Verifique a taxa: %1</translation>
+    </message>
+    <message>
+        <source>The server %1 did not send the whole rates file within %2 seconds.</source>
+        <translation>O servidor %1 não enviou o ficheiro de câmbios completo em %2 segundos.</translation>
+    </message>
+    <message>
+        <source>Try &quot;movrant --help&quot; for more information.</source>
+        <translation>«movrant --help» dá mais informações.</translation>
+    </message>
+</context>
+<context>
     <name>ConverterMenu</name>
     <message>
         <source>&amp;File</source>

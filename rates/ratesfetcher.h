@@ -42,6 +42,9 @@ public:
 
     static constexpr qint64 maxBodySize = qint64{8} * 1024 * 1024;
     static constexpr int defaultTimeoutMs = 20'000;
+    // The longest its users let a whole download take, however steadily the
+    // data comes (the time-out above is one of silence): a trickle must end.
+    static constexpr int overallDeadlineMs = 60'000;
 
     explicit RatesFetcher(QObject* parent = nullptr);
     ~RatesFetcher() override;

@@ -7,6 +7,7 @@
 
 #include "core/currencytable.h"
 #include "core/numbertext.h"
+#include "i18n/currencytexts.h"
 
 using movrant::CurrencyTable;
 using movrant::SlotCount;
@@ -46,7 +47,7 @@ ResultsTable::ResultsTable(const QString& heading, const QStringList& shownResul
         const movrant::CurrencySlot& currency = CurrencyTable::slot(slot);
         const QString shown = slot < shownResults.size() ? shownResults.at(slot) : QString();
         rows_.append(
-            {fromView(currency.isoCode), fromView(currency.name), shown, plainNumber(shown)});
+            {fromView(currency.isoCode), CurrencyTexts::name(slot), shown, plainNumber(shown)});
     }
 }
 
@@ -54,7 +55,8 @@ QString ResultsTable::headingFor(const QString& amountText, int chosenSlot,
                                  const QString& rateSourceLine) {
     const movrant::CurrencySlot& currency = CurrencyTable::slot(chosenSlot);
     return QStringLiteral("%1 %2 (%3), %4")
-        .arg(amountText, fromView(currency.name), fromView(currency.isoCode), rateSourceLine);
+        .arg(amountText, CurrencyTexts::name(chosenSlot), fromView(currency.isoCode),
+             rateSourceLine);
 }
 
 QString ResultsTable::plainNumber(const QString& shown) {

@@ -13,7 +13,7 @@ class ResultsTable {
 public:
     struct Row {
         QString code;   // ISO 4217 code, "DEM"
-        QString name;   // "German Mark"
+        QString name;   // "German Mark", in the language installed
         QString shown;  // the result as shown, "98,999.91"; empty for an empty box
         QString value;  // the same as a plain number, "98999.91"; empty when not a number
         friend bool operator==(const Row&, const Row&) = default;

@@ -18,8 +18,8 @@ fi
 [ -n "$lupdate" ] || { echo "check-translations.sh needs lupdate: scripts/install-deps.sh run" >&2; exit 1; }
 
 # The folders of every library with user-visible texts (core/ speaks English;
-# its texts are translated where the windows show them).
-folders=(app i18n rates settings ui)
+# its texts are translated where the windows and the command line show them).
+folders=(app cli i18n rates settings ui)
 options=(-no-obsolete -locations none -no-ui-lines -extensions cpp,h -I . -silent)
 ts_files=(i18n/movrant_*.ts)
 

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <QByteArray>
+#include <QEventLoop>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 // One run of the real program with arguments, without any display (DISPLAY,
 // WAYLAND_DISPLAY and QT_QPA_PLATFORM unset), in the C locale, with its
-// per-user store under configHome (XDG_CONFIG_HOME and HOME).
+// per-user store under configHome (XDG_CONFIG_HOME and HOME). The caller's
+// events go on while the program runs, so that a test's server can answer it.
 struct ProgramRun {
     QByteArray out;
     QByteArray err;
@@ -28,9 +31,17 @@ struct ProgramRun {
             env.insert(assignment.left(equals), assignment.mid(equals + 1));
         }
         process.setProcessEnvironment(env);
-        process.start(QStringLiteral(MOVRANT_PROGRAM), arguments);
         ProgramRun run;
-        if (!process.waitForFinished(60'000)) {
+        QEventLoop loop;
+        QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+        QObject::connect(&process, &QProcess::errorOccurred, &loop,
+                         [&loop](QProcess::ProcessError error) {
+                             if (error == QProcess::FailedToStart) loop.quit();
+                         });
+        QTimer::singleShot(90'000, &loop, &QEventLoop::quit);
+        process.start(QStringLiteral(MOVRANT_PROGRAM), arguments);
+        loop.exec();
+        if (process.state() != QProcess::NotRunning) {
             process.kill();
             process.waitForFinished();
             run.crashed = true;

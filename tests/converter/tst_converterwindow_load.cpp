@@ -332,6 +332,10 @@ private slots:
         };
         const auto entries = std::to_array<Expected>({
             {"mnuImportRates", "&Import Rates File...", {}, true, false},
+            {"mnuCopyResults", "&Copy Results", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+             false, false},
+            {"mnuSaveResults", "&Save Results As...", QKeySequence(Qt::CTRL | Qt::Key_S), false,
+             false},
             {"mnuexit", "E&xit", {}, true, false},
             {"EditMenu", "&Edit Mode", QKeySequence(Qt::CTRL | Qt::Key_E), true, false},
             {"NormalMenu", "&Normal Mode", QKeySequence(Qt::CTRL | Qt::Key_N), false, false},
@@ -365,7 +369,8 @@ private slots:
         for (QAction* entry : bar[0]->menu()->actions()) {
             file.append(entry->isSeparator() ? QStringLiteral("-") : entry->objectName());
         }
-        QCOMPARE(file, (QStringList{"mnuImportRates", "-", "mnuexit"}));
+        QCOMPARE(file, (QStringList{"mnuImportRates", "-", "mnuCopyResults", "mnuSaveResults", "-",
+                                    "mnuexit"}));
         QStringList tools;
         for (QAction* entry : bar[1]->menu()->actions()) {
             tools.append(entry->isSeparator() ? QStringLiteral("-") : entry->objectName());

@@ -168,11 +168,11 @@ private slots:
     void theActionsSitAboveExitWithTheirShortcuts() {
         fx_->loadWindow();
         const QList<QAction*> file = fx_->window().menu().fileMenu->actions();
-        QCOMPARE(file.size(), 4);
-        QCOMPARE(file.at(0), copyAction());
-        QCOMPARE(file.at(1), saveAction());
-        QVERIFY(file.at(2)->isSeparator());
-        QCOMPARE(file.at(3)->objectName(), QStringLiteral("mnuexit"));
+        QCOMPARE(file.size(), 6);
+        QCOMPARE(file.at(2), copyAction());
+        QCOMPARE(file.at(3), saveAction());
+        QVERIFY(file.at(4)->isSeparator());
+        QCOMPARE(file.at(5)->objectName(), QStringLiteral("mnuexit"));
         QCOMPARE(copyAction()->text(), QStringLiteral("&Copy Results"));
         QCOMPARE(saveAction()->text(), QStringLiteral("&Save Results As..."));
         QCOMPARE(copyAction()->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));

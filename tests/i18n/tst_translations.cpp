@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "core/currencytable.h"
+#include "i18n/currencytexts.h"
 #include "i18n/translations.h"
 #include "rates/ratesreader.h"
 #include "settings/ratesource.h"
@@ -28,7 +29,6 @@
 #include "tests/support/windowfixture.h"
 #include "ui/about/aboutwindow.h"
 #include "ui/common/appinfo.h"
-#include "ui/common/currencytexts.h"
 #include "ui/common/labelfitter.h"
 #include "ui/common/textfitting.h"
 #include "ui/converter/currencygrid.h"

@@ -37,11 +37,12 @@ void addSeparator(QMenu* menu, const char* name) {
 
 ConverterMenu::ConverterMenu(QMenuBar* bar) {
     fileMenu = addMenu(bar, "mnufile", tr("&File"));
+    importRatesAction = addAction(fileMenu, "mnuImportRates", tr("&Import Rates File..."));
+    addSeparator(fileMenu, "sepRates");
     copyResultsAction = addAction(fileMenu, "mnuCopyResults", tr("&Copy Results"),
                                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     saveResultsAction = addAction(fileMenu, "mnuSaveResults", tr("&Save Results As..."),
                                   QKeySequence(Qt::CTRL | Qt::Key_S));
-    importRatesAction = addAction(fileMenu, "mnuImportRates", tr("&Import Rates File..."));
     addSeparator(fileMenu, "sepFile");
     exitAction = addAction(fileMenu, "mnuexit", tr("E&xit"));
 
@@ -85,7 +86,7 @@ ConverterMenu::ConverterMenu(QMenuBar* bar) {
 }
 
 QList<QAction*> ConverterMenu::shortcutActions() const {
-    return {copyResultsAction, saveResultsAction, editModeAction,    normalModeAction,
-            cancelEditAction,  integersAction,    oneDecimalAction,  twoDecimalsAction,
+    return {copyResultsAction, saveResultsAction, editModeAction,   normalModeAction,
+            cancelEditAction,  integersAction,    oneDecimalAction, twoDecimalsAction,
             dollarBaseAction,  updateRatesAction, helpAction};
 }

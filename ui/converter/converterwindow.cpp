@@ -3,22 +3,22 @@
 #include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QDir>
-#include <QGuiApplication>
-#include <QMimeData>
-#include <QSaveFile>
-#include <QStandardPaths>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFont>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPalette>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
@@ -28,13 +28,13 @@
 
 #include "core/conversion.h"
 #include "core/numbertext.h"
+#include "i18n/currencytexts.h"
 #include "results/resultstable.h"
 #include "settings/ratesource.h"
 #include "settings/settingskeys.h"
 #include "settings/settingsstore.h"
 #include "ui/coin/coinspinner.h"
 #include "ui/common/colours.h"
-#include "ui/common/currencytexts.h"
 #include "ui/common/labelfitter.h"
 #include "ui/common/messageboxes.h"
 #include "ui/common/numberboxfitter.h"
@@ -427,8 +427,8 @@ void ConverterWindow::saveResults() {
     // write (a full disk, a file size limit) that commit() alone lets pass.
     const QByteArray csv = resultsTable().toCsv();
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(csv) == csv.size() && file.flush() &&
-        file.commit()) {
+    if (file.open(QIODevice::WriteOnly) && file.write(csv) == csv.size() && file.flush()
+        && file.commit()) {
         return;
     }
     const QString why = file.errorString();

@@ -5,9 +5,9 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include "i18n/currencytexts.h"
 #include "settings/settingskeys.h"
 #include "ui/common/colours.h"
-#include "ui/common/currencytexts.h"
 #include "ui/common/numberboxfitter.h"
 #include "ui/common/pictures.h"
 #include "ui/common/twips.h"

@@ -36,9 +36,8 @@ public:
     // Asks the user for a rates file; an empty text when none was chosen.
     using FileChooser = std::function<QString(QWidget* parent)>;
 
-    // The longest a download may take in all, however steadily data comes
-    // (the fetcher's own time-out is one of silence).
-    static constexpr int defaultDeadlineMs = 60'000;
+    // The longest a download may take in all.
+    static constexpr int defaultDeadlineMs = RatesFetcher::overallDeadlineMs;
 
     RatesCommands(QWidget* window, SettingsStore& store, RatesFetcher& fetcher,
                   MessageBoxes& messages, CurrencyGrid& grid, StatusLine& statusLine);

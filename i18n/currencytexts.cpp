@@ -1,4 +1,4 @@
-#include "ui/common/currencytexts.h"
+#include "i18n/currencytexts.h"
 
 #include <array>
 #include <cstddef>
