@@ -12,7 +12,7 @@ packages=(cmake make g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-svg-dev
 if [ "${1:-run}" = test ]; then
     packages+=(xvfb xauth libgtest-dev libbenchmark-dev
                desktop-file-utils appstream x11-utils xdotool dpkg-dev
-               clang-format clang-tidy)
+               clang-format clang-tidy man-db groff-base)
 fi
 if [ "${1:-run}" = fuzz ]; then
     packages+=(clang libclang-rt-14-dev)

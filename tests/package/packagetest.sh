@@ -56,7 +56,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Architecture)" = "$arch" ] || fail "Architecture: $(field Architecture)"
 [ -n "$(field Maintainer)" ] && [ -n "$(field Description)" ] || fail "no Maintainer or Description"
 depends=$(field Depends)
-for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 libqt6svg6 qt6-qpa-plugins; do
+for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libqt6multimedia6 libqt6svg6 qt6-qpa-plugins; do
     # A whole package name in the comma-separated list, with or without a version.
     grep -Eq "(^|, )$needed( \([^)]*\))?(,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
@@ -75,7 +75,8 @@ expected=$(
     printf '%s\n' ./usr/bin/movrant ./usr/lib/movrant/movrant ./usr/lib/movrant/sound.wav \
         ./usr/share/applications/movrant.desktop \
         "./usr/share/metainfo/$appstream_id.metainfo.xml" \
-        ./usr/share/icons/hicolor/scalable/apps/movrant.svg
+        ./usr/share/icons/hicolor/scalable/apps/movrant.svg \
+        ./usr/share/man/man1/movrant.1 ./usr/share/doc/movrant/copyright
 )
 actual=$(cd "$root" && find . ! -type d | sort)
 if [ "$actual" != "$(sort <<<"$expected")" ]; then
@@ -109,7 +110,10 @@ done
 icon=$root/usr/share/icons/hicolor/scalable/apps/movrant.svg
 cmp -s "$icon" "$source/resources/pictures/eu.svg" || fail "the icon is not the euro picture"
 grep -q '<svg' "$icon" || fail "the icon is no SVG"
-section_pass "files: program, link, sound, help book, icon, nothing else"
+cmp -s "$root/usr/share/man/man1/movrant.1" "$source/docs/movrant.1" || fail "the manual page differs"
+cmp -s "$root/usr/share/doc/movrant/copyright" "$source/packaging/copyright" \
+    || fail "the copyright file differs"
+section_pass "files: program, link, sound, help book, icon, manual page, copyright, nothing else"
 
 # ---- Desktop entry and metainfo ---------------------------------------------
 desktop=$root/usr/share/applications/movrant.desktop
