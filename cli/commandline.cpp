@@ -90,7 +90,7 @@ static QString whyNotANumber(const QString& amount) {
     return CommandLine::tr("the amount \"%1\" is not a number").arg(amount);
 }
 
-int CommandLine::run(int argc, char* argv[]) {
+int CommandLine::run(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     // The name the store is kept under, as for the window.
     QCoreApplication::setApplicationName(QStringLiteral("Movrant"));

@@ -38,7 +38,7 @@ public:
 
     // Runs the command line on the program's arguments and returns the exit
     // status. Makes the QCoreApplication; call it before any other.
-    static int run(int argc, char* argv[]);
+    static int run(int argc, char** argv);
 
     CommandLine(SettingsStore& store, QTextStream& out, QTextStream& err);
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "core/currencytable.h"
 #include "core/numbertext.h"
@@ -40,8 +41,8 @@ QString csvField(const QString& field) {
 
 const QString ResultsTable::CsvHeader = QStringLiteral("code,name,shown,value");
 
-ResultsTable::ResultsTable(const QString& heading, const QStringList& shownResults)
-    : heading_(heading) {
+ResultsTable::ResultsTable(QString heading, const QStringList& shownResults)
+    : heading_(std::move(heading)) {
     rows_.reserve(SlotCount);
     for (int slot = 0; slot < SlotCount; ++slot) {
         const movrant::CurrencySlot& currency = CurrencyTable::slot(slot);

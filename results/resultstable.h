@@ -21,7 +21,7 @@ public:
 
     // heading: what was converted and on which rates (see headingFor).
     // shownResults: the 24 result texts in slot order; missing ones are empty.
-    ResultsTable(const QString& heading, const QStringList& shownResults);
+    ResultsTable(QString heading, const QStringList& shownResults);
 
     // "100 German Mark (DEM), ECB reference rates of 11 Dec 2026": the amount
     // text, the currency converted from and the line that names the rates.

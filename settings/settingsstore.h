@@ -71,7 +71,7 @@ public:
     void setProblemReporter(ProblemReporter reporter);
 
     // False when the store is unusable for this run (see above).
-    bool isUsable() const { return unusable_.isEmpty(); }
+    [[nodiscard]] bool isUsable() const { return unusable_.isEmpty(); }
     // How many times this store has rewritten its file.
     int rewriteCount() const { return rewrites_; }
 
@@ -100,4 +100,4 @@ private:
 
 // Reads a stored "USDollarBase" text as a truth value: "True"/"False" in any
 // letter case; a number: zero false, any other true; anything else no value.
-std::optional<bool> truthValueFromText(const QString& text);
+[[nodiscard]] std::optional<bool> truthValueFromText(const QString& text);

@@ -2,6 +2,7 @@
 // one set in one batch, which must cost one rewrite of the file, however
 // large it is. Counted per batch: the store's own rewrites, and how often
 // the file on disk was replaced (its inode changed).
+#include "settings/settingskeys.h"
 #include "settings/settingsstore.h"
 
 #include "bench/settings/largestore.h"
@@ -39,7 +40,8 @@ void BM_LeaveEditModeOnLargeStore(benchmark::State& state) {
     for (auto _ : state) {
         QList<SettingsStore::Entry> rates;
         for (int slot = 0; slot <= 22; ++slot)
-            rates.append({QStringLiteral("Values"), QStringLiteral("Text3(%1)").arg(slot),
+            rates.append({SettingsKeys::ratesSection,
+                          SettingsKeys::rateKey(movrant::RateSetKind::PerEuro, slot),
                           QString::number(round) + QStringLiteral(".5")});
         const ino_t before = inodeOf(path);
         if (!store.saveBatch(rates)) {

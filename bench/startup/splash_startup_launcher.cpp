@@ -10,9 +10,9 @@
 // a real X11 server). Goals: at most 60 ms to the splash, at most 40 MB
 // resident.
 
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 
 #include <algorithm>
 #include <array>

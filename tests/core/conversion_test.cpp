@@ -1,6 +1,7 @@
 #include "core/conversion.h"
 
 #include <gtest/gtest.h>
+#include <array>
 
 namespace movrant {
 namespace {
@@ -71,17 +72,18 @@ INSTANTIATE_TEST_SUITE_P(
 // With fifteen decimals the base box shows the text every product read.
 TEST(ConvertAmount, BaseAmountPassesAsItsFifteenDigitText) {
     const std::string fmt = "###,##0.000000000000000";
-    struct {
+    struct Case {
         const char* amount;
         int slot;
         BaseMode mode;
         const char* base;
-    } cases[] = {
+    };
+    const auto cases = std::to_array<Case>({
         {"100", GermanMark, BaseMode::EuroBase, "51.129188119621900"},
         {"100", GermanMark, BaseMode::DollarBase, "55.347346126827000"},
         {"1", DollarSlot, BaseMode::EuroBase, "0.923787528868360"},
         {"1", EuroSlot, BaseMode::DollarBase, "1.082499999845740"},
-    };
+    });
     for (const auto& c : cases) {
         const ConversionResult r = convert(c.amount, c.slot, c.mode, fmt);
         EXPECT_EQ(r.results[static_cast<std::size_t>(CurrencyTable::baseSlot(c.mode))], c.base)

@@ -201,7 +201,7 @@ void HelpTest::opensTheContentsPageOwnedByTheMainWindow() {
     QVERIFY(viewer->isWindow());
     QVERIFY(!viewer->isModal());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    QTextBrowser* browser = viewer->findChild<QTextBrowser*>(QStringLiteral("helpBrowser"));
+    auto* browser = viewer->findChild<QTextBrowser*>(QStringLiteral("helpBrowser"));
     QCOMPARE(browser, viewer->browser());
     QCOMPARE(browser->source(), QUrl::fromLocalFile(QFileInfo(contents).absoluteFilePath()));
     QCOMPARE(browser->documentTitle(), QStringLiteral("Movrant Help"));
@@ -412,7 +412,7 @@ void HelpTest::settingsPageShowsTheFileAsTheStoreWritesIt() {
     // The key a line of the file holds for a key of the store.
     const auto fileKey = [&lines](const QString& key) -> QString {
         for (const QString& line : lines) {
-            const QString written = line.section(QLatin1Char('='), 0, 0);
+            QString written = line.section(QLatin1Char('='), 0, 0);
             if (QUrl::fromPercentEncoding(written.toLatin1()) == key) return written;
         }
         return {};

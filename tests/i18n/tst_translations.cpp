@@ -249,8 +249,8 @@ private:
         const QList<QByteArray> ratesFiles{
             "",
             "<html><body>Not found</body></html>",
-            "<gesmes:Envelope><Cube><Cube time=\"2026-12-11\"><Cube currency=\"USD\" "
-            "rate=\"1.08\"/></Cube></Cube></gesmes:Envelope>",
+            QByteArray("<gesmes:Envelope><Cube><Cube time=\"2026-12-11\"><Cube currency=\"USD\" "
+                       "rate=\"1.08\"/></Cube></Cube></gesmes:Envelope>"),
             "<gesmes:Envelope><Cube><Cube time=\"2099-01-01\"></Cube></Cube></gesmes:Envelope>",
             "Date,USD,\n11 December 2026,1.08,1.2,\n",
         };

@@ -76,7 +76,8 @@ expected=$(
         ./usr/share/applications/movrant.desktop \
         "./usr/share/metainfo/$appstream_id.metainfo.xml" \
         ./usr/share/icons/hicolor/scalable/apps/movrant.svg \
-        ./usr/share/man/man1/movrant.1 ./usr/share/doc/movrant/copyright
+        ./usr/lib/movrant/movrant-window.so ./usr/share/man/man1/movrant.1 \
+        ./usr/share/doc/movrant/copyright
 )
 actual=$(cd "$root" && find . ! -type d | sort)
 if [ "$actual" != "$(sort <<<"$expected")" ]; then
@@ -100,7 +101,7 @@ cmp -s "$wav" "$build/resources/sound.wav" || fail "sound.wav differs from the o
 
 # The help book where the program looks for it: its data folder relative to
 # its own folder, a path the program carries in its text.
-grep -aqF "$help_from_program" "$program" || fail "the program does not carry the help path $help_from_program"
+grep -aqF "$help_from_program" "$programdir/movrant-window.so" || fail "the window module does not carry the help path $help_from_program"
 helpdir=$(realpath -m "$programdir/$help_from_program/help")
 [ "$helpdir" = "$root/usr/share/movrant/help" ] || fail "the help path leads to $helpdir"
 for page in "$source"/resources/help/*; do

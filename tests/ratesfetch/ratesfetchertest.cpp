@@ -214,18 +214,18 @@ void RatesFetcherTest::fetch_data() {
     // Held open after the head: only the announced length can refuse these
     // before the time-out.
     QTest::addRow("Content-Length 9 MB")
-        << okHead(9 * 1024 * 1024) << QByteArray() << true << kind(RatesFetcher::Failure::TooLarge)
-        << QByteArray() << QStringLiteral("8 MB");
+        << okHead(qint64{9} * 1024 * 1024) << QByteArray() << true
+        << kind(RatesFetcher::Failure::TooLarge) << QByteArray() << QStringLiteral("8 MB");
     QTest::addRow("Content-Length 8 MB + 1")
         << okHead(RatesFetcher::maxBodySize + 1) << QByteArray() << true
         << kind(RatesFetcher::Failure::TooLarge) << QByteArray() << QStringLiteral("8 MB");
     // Held open with no last chunk: only the running count can refuse it
     // before the time-out.
     QTest::addRow("chunked past 8 MB")
-        << chunkedHead + chunked(overFull, 64 * 1024, false) << QByteArray() << true
+        << chunkedHead + chunked(overFull, qsizetype{64} * 1024, false) << QByteArray() << true
         << kind(RatesFetcher::Failure::TooLarge) << QByteArray() << QStringLiteral("8 MB");
     QTest::addRow("9 MB packed small")
-        << deflatedAnswer(QByteArray(9 * 1024 * 1024, ' ')) << QByteArray() << false
+        << deflatedAnswer(QByteArray(qsizetype{9} * 1024 * 1024, ' ')) << QByteArray() << false
         << kind(RatesFetcher::Failure::TooLarge) << QByteArray() << QStringLiteral("8 MB");
     QTest::addRow("no length, past 8 MB")
         << "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + overFull << QByteArray() << true

@@ -115,7 +115,7 @@ void SplashTest::layoutAndFlags() {
     QVERIFY(!flags.testFlag(Qt::WindowTitleHint));
 
     // The controls where the window's designer put them.
-    QFrame* frame = splash.findChild<QFrame*>(QStringLiteral("Frame1"));
+    auto* frame = splash.findChild<QFrame*>(QStringLiteral("Frame1"));
     QVERIFY(frame);
     QCOMPARE(frame->size(), QSize(369, 109));
     auto* coinTile = splash.findChild<ShapeWidget*>(QStringLiteral("Shape1"));
@@ -123,19 +123,19 @@ void SplashTest::layoutAndFlags() {
     QCOMPARE(coinTile->parentWidget(), frame);
     QCOMPARE(coinTile->geometry(), QRect(12, 33, 38, 38));
     QCOMPARE(coinTile->fillColor(), std::optional<QColor>(QColor(Qt::white)));
-    QWidget* display = splash.findChild<QWidget*>(QStringLiteral("picDisplay"));
+    auto* display = splash.findChild<QWidget*>(QStringLiteral("picDisplay"));
     QVERIFY(display);
     QCOMPARE(display->parentWidget(), frame);
     QCOMPARE(display->geometry(), QRect(15, 36, 32, 32));
     QVERIFY2(frame->children().indexOf(display) > frame->children().indexOf(coinTile),
              "the coin lies in front of its tile");
-    QLabel* product = splash.findChild<QLabel*>(QStringLiteral("lblProductName"));
+    auto* product = splash.findChild<QLabel*>(QStringLiteral("lblProductName"));
     QVERIFY(product);
     QCOMPARE(product->geometry(), QRect(57, 33, 302, 44));
     QCOMPARE(product->alignment(), Qt::AlignCenter);
     QVERIFY(product->font().bold());
     QCOMPARE(product->font().pointSizeF(), 27.75);
-    QLabel* version = splash.findChild<QLabel*>(QStringLiteral("lblVersion"));
+    auto* version = splash.findChild<QLabel*>(QStringLiteral("lblVersion"));
     QVERIFY(version);
     QCOMPARE(version->geometry(), QRect(12, 87, 69, 15));
     QCOMPARE(version->font().pointSizeF(), 9.0);

@@ -34,7 +34,7 @@ QString HelpCommand::resolveHelpFile(const QString& setting, const QString& prog
     if (setting.isEmpty()) return {};
     if (QDir::isAbsolutePath(setting)) return QDir::cleanPath(setting);
     const QDir program(programDir);
-    const QString beside = QDir::cleanPath(program.filePath(setting));
+    QString beside = QDir::cleanPath(program.filePath(setting));
     const QString installed =
         QDir::cleanPath(QDir(program.filePath(installedDataDir)).filePath(setting));
     for (const QString& candidate : {beside, installed}) {
