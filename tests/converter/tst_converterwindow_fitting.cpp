@@ -6,10 +6,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
+#include <QtMath>
 
 #include "settings/settingskeys.h"
 #include "tests/support/windowfixture.h"
@@ -203,6 +205,42 @@ private slots:
         fx_->convert(QStringLiteral("1"), GermanMarkButton);
         QCOMPARE(box->font(), design);
         QCOMPARE(firstShownPosition(box), 0);
+    }
+
+    // The tile behind the coin keeps its whole outline on a screen of any
+    // scale, drawn where the window puts it (at 1.25 its place falls between
+    // device pixels): every row of the tile has a dark pixel near its left
+    // and its right edge, every column near its top and its bottom.
+    void coinTileKeepsItsWholeOutline() {
+        fx_->loadWindow();
+        QWidget& window = fx_->window();
+        auto* tile = window.findChild<QWidget*>(QStringLiteral("Shape1"));
+        QVERIFY(tile);
+        const QImage image = window.grab().toImage();
+        const qreal ratio = image.devicePixelRatio();
+        const QRectF logical(tile->mapTo(&window, QPoint(0, 0)), tile->size());
+        const QRect box(QPoint(qFloor(logical.left() * ratio), qFloor(logical.top() * ratio)),
+                        QPoint(qCeil(logical.right() * ratio), qCeil(logical.bottom() * ratio)));
+        const auto darkNear = [&image](int fromX, int toX, int fromY, int toY) {
+            for (int y = fromY; y <= toY; ++y) {
+                for (int x = fromX; x <= toX; ++x) {
+                    if (image.valid(x, y) && qGray(image.pixel(x, y)) < 96) return true;
+                }
+            }
+            return false;
+        };
+        for (int y = box.top() + 2; y <= box.bottom() - 2; ++y) {
+            QVERIFY2(darkNear(box.left() - 1, box.left() + 2, y, y),
+                     qPrintable(QStringLiteral("left, row %1").arg(y)));
+            QVERIFY2(darkNear(box.right() - 2, box.right() + 1, y, y),
+                     qPrintable(QStringLiteral("right, row %1").arg(y)));
+        }
+        for (int x = box.left() + 2; x <= box.right() - 2; ++x) {
+            QVERIFY2(darkNear(x, x, box.top() - 1, box.top() + 2),
+                     qPrintable(QStringLiteral("top, column %1").arg(x)));
+            QVERIFY2(darkNear(x, x, box.bottom() - 2, box.bottom() + 1),
+                     qPrintable(QStringLiteral("bottom, column %1").arg(x)));
+        }
     }
 
     void promptFitsItsLabel_data() {

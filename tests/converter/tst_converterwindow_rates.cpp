@@ -29,6 +29,10 @@ namespace {
 
 constexpr int WaitMs = 15'000;  // for an outcome that should come much sooner
 constexpr int ShortTimeoutMs = 400;
+// For the cases that are not about time-outs: long enough that a busy machine
+// never reaches them.
+constexpr int RelaxedTimeoutMs = 5'000;
+constexpr int RelaxedDeadlineMs = 10'000;
 
 QString fixturePath(const QString& name) {
     return QStringLiteral(MOVRANT_RATES_FIXTURES "/") + name;
@@ -187,9 +191,12 @@ private slots:
                                              .arg(ScriptedServer::closedPort())
                                              .toUtf8());
         }
-        fx_->fetcher.setTimeout(ShortTimeoutMs);
+        // Only the trickle that stops meets the time-out of silence, only the
+        // endless one the overall deadline.
+        const bool stops = !trickle.isEmpty() && !endless;
+        fx_->fetcher.setTimeout(stops ? ShortTimeoutMs : RelaxedTimeoutMs);
         fx_->loadWindow();
-        commands().setDeadline(1500);
+        commands().setDeadline(endless ? 1500 : RelaxedDeadlineMs);
         const RatesState before = state();
         QVERIFY(before.statusLine.startsWith(QStringLiteral("Built-in rates")));
 

@@ -39,6 +39,7 @@
 #include "ui/common/messageboxes.h"
 #include "ui/common/numberboxfitter.h"
 #include "ui/common/pictures.h"
+#include "ui/common/shapewidget.h"
 #include "ui/common/twips.h"
 #include "ui/converter/clicksound.h"
 #include "ui/converter/inspectionaids.h"
@@ -169,14 +170,10 @@ void ConverterWindow::buildTopStrip(QWidget* client) {
 
 void ConverterWindow::buildCoin(QWidget* client) {
     // A white square with a plain outline behind the coin.
-    coinTile_ = new QFrame(client);
+    // Drawn as the splash draws its tile: a QFrame's box loses its right and
+    // bottom lines at fractional screen scales such as 1.25.
+    coinTile_ = new ShapeWidget(ShapeWidget::Kind::Rectangle, Qt::black, QColor(Qt::white), client);
     coinTile_->setObjectName(QStringLiteral("Shape1"));
-    coinTile_->setFrameStyle(QFrame::Box | QFrame::Plain);
-    coinTile_->setLineWidth(1);
-    QPalette white = coinTile_->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    coinTile_->setPalette(white);
-    coinTile_->setAutoFillBackground(true);
     coinTile_->setGeometry(Twips::toRect(8190, 0, 570, 570));
 
     const QSize coinSize(CoinPixels, CoinPixels);

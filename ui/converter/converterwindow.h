@@ -27,6 +27,7 @@ class ResultsTable;
 class RatesCommands;
 class RatesFetcher;
 class SettingsStore;
+class ShapeWidget;
 class ShortcutPrecedence;
 class StatusLine;
 
@@ -161,7 +162,7 @@ private:
     QFrame* gridFrame_ = nullptr;
     QLineEdit* magnifierBox_ = nullptr;
     QLabel* magnifierPicture_ = nullptr;
-    QFrame* coinTile_ = nullptr;
+    ShapeWidget* coinTile_ = nullptr;
     CoinSpinner* coin_ = nullptr;
     ShortcutPrecedence* shortcutPrecedence_ = nullptr;
     StatusLine* statusLine_ = nullptr;
