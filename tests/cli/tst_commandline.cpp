@@ -220,6 +220,40 @@ private slots:
         QCOMPARE(run.out.count('\n'), 25);
     }
 
+    // The user's language, as the window has it: currency names (also as
+    // input), the line naming the rates and the errors; numbers unchanged.
+    void speaksTheUsersLanguage() {
+        QTemporaryDir home;
+        const QStringList german{QStringLiteral("LC_ALL=de_DE.UTF-8"),
+                                 QStringLiteral("LANGUAGE=de")};
+        const ProgramRun table = ProgramRun::start(
+            home.path(), {QStringLiteral("-c"), QStringLiteral("100"), QStringLiteral("DEM")},
+            german);
+        QCOMPARE(table.status, 0);
+        QStringList lines;
+        for (const QString& line : QString::fromUtf8(table.out).split(u'\n'))
+            lines.append(line.simplified());
+        QVERIFY2(lines.contains(QStringLiteral("DEM D-Mark 100.00")), table.out.constData());
+        QVERIFY2(lines.contains(QStringLiteral("ITL Italienische Lira 98,999.91")),
+                 table.out.constData());
+        QVERIFY2(lines.contains(QStringLiteral("Eingebaute Kurse")), table.out.constData());
+
+        const ProgramRun byName =
+            ProgramRun::start(home.path(),
+                              {QStringLiteral("-c"), QStringLiteral("100"),
+                               QStringLiteral("d-mark"), QStringLiteral("--csv")},
+                              german);
+        QCOMPARE(byName.status, 0);
+        QVERIFY2(byName.out.contains("\r\nDEM,D-Mark,100.00,100.00\r\n"), byName.out.constData());
+
+        const ProgramRun comma = ProgramRun::start(
+            home.path(), {QStringLiteral("-c"), QStringLiteral("1,5"), QStringLiteral("DEM")},
+            german);
+        QCOMPARE(comma.status, 2);
+        QVERIFY2(QString::fromUtf8(comma.err).contains(QStringLiteral("„1,5“ ist keine Zahl")),
+                 comma.err.constData());
+    }
+
     void anUnreadableStoreFails() {
         QTemporaryDir home;
         // A folder where the store's file belongs.
