@@ -7,7 +7,6 @@
 #include <QDateTime>
 #include <QEventLoop>
 #include <QTextStream>
-#include <QTimer>
 
 #include <cstdio>
 #include <optional>
@@ -254,12 +253,10 @@ int CommandLine::updateRates(const std::optional<QString>& file) {
     movrant::RatesUpdate update(store_);
     if (file) return reportUpdate(update.applyFile(*file, QDateTime::currentDateTime()));
 
-    // The download runs on an event loop of its own, within the window's
-    // overall deadline.
+    // The download runs on an event loop of its own, with the fetcher's
+    // time-out and overall deadline, as in the window.
     RatesFetcher fetcher;
     QEventLoop loop;
-    QTimer deadline;
-    deadline.setSingleShot(true);
     std::optional<movrant::RatesUpdateOutcome> outcome;
     QString failure;
     QObject::connect(&fetcher, &RatesFetcher::finished, &loop, [&](const QByteArray& body) {
@@ -271,17 +268,7 @@ int CommandLine::updateRates(const std::optional<QString>& file) {
                          failure = detail;
                          loop.quit();
                      });
-    QObject::connect(&deadline, &QTimer::timeout, &loop, [&] {
-        fetcher.cancel();
-        failure = tr("The server %1 did not send the whole rates file within %2 seconds.")
-                      .arg(RatesFetcher::sourceUrl().host(),
-                           QString::number(RatesFetcher::overallDeadlineMs / 1000));
-        loop.quit();
-    });
-    if (fetcher.fetch(RatesFetcher::sourceUrl())) {
-        deadline.start(RatesFetcher::overallDeadlineMs);
-        loop.exec();
-    }
+    if (fetcher.fetch(RatesFetcher::sourceUrl())) loop.exec();
     if (!outcome) {
         err_ << "movrant: " << movrant::RatesUpdate::failureMessage(failure) << u'\n';
         return Failure;

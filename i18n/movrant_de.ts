@@ -152,10 +152,6 @@ Ohne Argumente öffnet movrant das Umrechnerfenster.</translation>
         <translation>Kurs prüfen: %1</translation>
     </message>
     <message>
-        <source>The server %1 did not send the whole rates file within %2 seconds.</source>
-        <translation>Der Server %1 hat die Kursdatei nicht innerhalb von %2 Sekunden vollständig gesendet.</translation>
-    </message>
-    <message>
         <source>Try &quot;movrant --help&quot; for more information.</source>
         <translation>„movrant --help“ zeigt weitere Informationen.</translation>
     </message>
@@ -593,10 +589,6 @@ Ohne Argumente öffnet movrant das Umrechnerfenster.</translation>
         <source>ECB rates files (*.xml *.csv);;All files (*)</source>
         <translation>EZB-Kursdateien (*.xml *.csv);;Alle Dateien (*)</translation>
     </message>
-    <message>
-        <source>The server %1 did not send the whole rates file within %2 seconds.</source>
-        <translation>Der Server %1 hat die Kursdatei nicht innerhalb von %2 Sekunden vollständig gesendet.</translation>
-    </message>
 </context>
 <context>
     <name>RatesFetcher</name>
@@ -635,6 +627,10 @@ Ohne Argumente öffnet movrant das Umrechnerfenster.</translation>
     <message>
         <source>The download from %1 failed: %2.</source>
         <translation>Das Herunterladen von %1 ist fehlgeschlagen: %2.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not send the whole rates file within %2 seconds.</source>
+        <translation>Der Server %1 hat die Kursdatei nicht innerhalb von %2 Sekunden vollständig gesendet.</translation>
     </message>
 </context>
 <context>

@@ -152,10 +152,6 @@ Sin argumentos, movrant abre la ventana del conversor.</translation>
         <translation>Revise el cambio: %1</translation>
     </message>
     <message>
-        <source>The server %1 did not send the whole rates file within %2 seconds.</source>
-        <translation>El servidor %1 no envió el archivo de tipos completo en %2 segundos.</translation>
-    </message>
-    <message>
         <source>Try &quot;movrant --help&quot; for more information.</source>
         <translation>«movrant --help» ofrece más información.</translation>
     </message>
@@ -593,10 +589,6 @@ Sin argumentos, movrant abre la ventana del conversor.</translation>
         <source>ECB rates files (*.xml *.csv);;All files (*)</source>
         <translation>Archivos de tipos del BCE (*.xml *.csv);;Todos los archivos (*)</translation>
     </message>
-    <message>
-        <source>The server %1 did not send the whole rates file within %2 seconds.</source>
-        <translation>El servidor %1 no envió el archivo de tipos completo en %2 segundos.</translation>
-    </message>
 </context>
 <context>
     <name>RatesFetcher</name>
@@ -635,6 +627,10 @@ Sin argumentos, movrant abre la ventana del conversor.</translation>
     <message>
         <source>The download from %1 failed: %2.</source>
         <translation>La descarga desde %1 ha fallado: %2.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not send the whole rates file within %2 seconds.</source>
+        <translation>El servidor %1 no envió el archivo de tipos completo en %2 segundos.</translation>
     </message>
 </context>
 <context>

@@ -152,10 +152,6 @@ Sans arguments, movrant ouvre la fenêtre du convertisseur.</translation>
         <translation>Vérifiez le taux : %1</translation>
     </message>
     <message>
-        <source>The server %1 did not send the whole rates file within %2 seconds.</source>
-        <translation>Le serveur %1 n’a pas envoyé tout le fichier de cours en %2 secondes.</translation>
-    </message>
-    <message>
         <source>Try &quot;movrant --help&quot; for more information.</source>
         <translation>« movrant --help » donne plus d’informations.</translation>
     </message>
@@ -593,10 +589,6 @@ Sans arguments, movrant ouvre la fenêtre du convertisseur.</translation>
         <source>ECB rates files (*.xml *.csv);;All files (*)</source>
         <translation>Fichiers de cours de la BCE (*.xml *.csv);;Tous les fichiers (*)</translation>
     </message>
-    <message>
-        <source>The server %1 did not send the whole rates file within %2 seconds.</source>
-        <translation>Le serveur %1 n’a pas envoyé tout le fichier de cours en %2 secondes.</translation>
-    </message>
 </context>
 <context>
     <name>RatesFetcher</name>
@@ -635,6 +627,10 @@ Sans arguments, movrant ouvre la fenêtre du convertisseur.</translation>
     <message>
         <source>The download from %1 failed: %2.</source>
         <translation>Le téléchargement depuis %1 a échoué&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not send the whole rates file within %2 seconds.</source>
+        <translation>Le serveur %1 n’a pas envoyé tout le fichier de cours en %2 secondes.</translation>
     </message>
 </context>
 <context>

@@ -152,10 +152,6 @@ Senza argomenti, movrant apre la finestra del convertitore.</translation>
         <translation>Verifica il tasso: %1</translation>
     </message>
     <message>
-        <source>The server %1 did not send the whole rates file within %2 seconds.</source>
-        <translation>Il server %1 non ha inviato l’intero file dei cambi entro %2 secondi.</translation>
-    </message>
-    <message>
         <source>Try &quot;movrant --help&quot; for more information.</source>
         <translation>«movrant --help» fornisce ulteriori informazioni.</translation>
     </message>
@@ -593,10 +589,6 @@ Senza argomenti, movrant apre la finestra del convertitore.</translation>
         <source>ECB rates files (*.xml *.csv);;All files (*)</source>
         <translation>File dei cambi BCE (*.xml *.csv);;Tutti i file (*)</translation>
     </message>
-    <message>
-        <source>The server %1 did not send the whole rates file within %2 seconds.</source>
-        <translation>Il server %1 non ha inviato l’intero file dei cambi entro %2 secondi.</translation>
-    </message>
 </context>
 <context>
     <name>RatesFetcher</name>
@@ -635,6 +627,10 @@ Senza argomenti, movrant apre la finestra del convertitore.</translation>
     <message>
         <source>The download from %1 failed: %2.</source>
         <translation>Lo scaricamento da %1 non è riuscito: %2.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not send the whole rates file within %2 seconds.</source>
+        <translation>Il server %1 non ha inviato l’intero file dei cambi entro %2 secondi.</translation>
     </message>
 </context>
 <context>

@@ -152,10 +152,6 @@ Zonder argumenten opent movrant het omrekenvenster.</translation>
         <translation>Koers controleren: %1</translation>
     </message>
     <message>
-        <source>The server %1 did not send the whole rates file within %2 seconds.</source>
-        <translation>De server %1 heeft het koersbestand niet binnen %2 seconden volledig verzonden.</translation>
-    </message>
-    <message>
         <source>Try &quot;movrant --help&quot; for more information.</source>
         <translation>&quot;movrant --help&quot; geeft meer informatie.</translation>
     </message>
@@ -593,10 +589,6 @@ Zonder argumenten opent movrant het omrekenvenster.</translation>
         <source>ECB rates files (*.xml *.csv);;All files (*)</source>
         <translation>ECB-koersbestanden (*.xml *.csv);;Alle bestanden (*)</translation>
     </message>
-    <message>
-        <source>The server %1 did not send the whole rates file within %2 seconds.</source>
-        <translation>De server %1 heeft het koersbestand niet binnen %2 seconden volledig verzonden.</translation>
-    </message>
 </context>
 <context>
     <name>RatesFetcher</name>
@@ -635,6 +627,10 @@ Zonder argumenten opent movrant het omrekenvenster.</translation>
     <message>
         <source>The download from %1 failed: %2.</source>
         <translation>Het downloaden van %1 is mislukt: %2.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not send the whole rates file within %2 seconds.</source>
+        <translation>De server %1 heeft het koersbestand niet binnen %2 seconden volledig verzonden.</translation>
     </message>
 </context>
 <context>

@@ -152,10 +152,6 @@ Sem argumentos, o movrant abre a janela do conversor.</translation>
         <translation>Verifique a taxa: %1</translation>
     </message>
     <message>
-        <source>The server %1 did not send the whole rates file within %2 seconds.</source>
-        <translation>O servidor %1 não enviou o ficheiro de câmbios completo em %2 segundos.</translation>
-    </message>
-    <message>
         <source>Try &quot;movrant --help&quot; for more information.</source>
         <translation>«movrant --help» dá mais informações.</translation>
     </message>
@@ -593,10 +589,6 @@ Sem argumentos, o movrant abre a janela do conversor.</translation>
         <source>ECB rates files (*.xml *.csv);;All files (*)</source>
         <translation>Ficheiros de câmbios do BCE (*.xml *.csv);;Todos os ficheiros (*)</translation>
     </message>
-    <message>
-        <source>The server %1 did not send the whole rates file within %2 seconds.</source>
-        <translation>O servidor %1 não enviou o ficheiro de câmbios completo em %2 segundos.</translation>
-    </message>
 </context>
 <context>
     <name>RatesFetcher</name>
@@ -635,6 +627,10 @@ Sem argumentos, o movrant abre a janela do conversor.</translation>
     <message>
         <source>The download from %1 failed: %2.</source>
         <translation>A transferência de %1 falhou: %2.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not send the whole rates file within %2 seconds.</source>
+        <translation>O servidor %1 não enviou o ficheiro de câmbios completo em %2 segundos.</translation>
     </message>
 </context>
 <context>

@@ -22,7 +22,10 @@ bool isHttps(const QUrl& url) {
 }  // namespace
 
 RatesFetcher::RatesFetcher(QObject* parent)
-    : QObject(parent), network_(new QNetworkAccessManager(this)) {}
+    : QObject(parent), network_(new QNetworkAccessManager(this)) {
+    deadline_.setSingleShot(true);
+    connect(&deadline_, &QTimer::timeout, this, &RatesFetcher::onDeadline);
+}
 
 RatesFetcher::~RatesFetcher() { dropReply(); }
 
@@ -54,6 +57,7 @@ bool RatesFetcher::fetch(const QUrl& url) {
     connect(reply_, &QNetworkReply::metaDataChanged, this, &RatesFetcher::onMetaDataChanged);
     connect(reply_, &QNetworkReply::readyRead, this, &RatesFetcher::onReadyRead);
     connect(reply_, &QNetworkReply::finished, this, &RatesFetcher::onFinished);
+    if (deadlineMs_ > 0) deadline_.start(deadlineMs_);
     return true;
 }
 
@@ -67,6 +71,14 @@ bool RatesFetcher::isBusy() const { return reply_ != nullptr; }
 void RatesFetcher::setTimeout(int milliseconds) { timeoutMs_ = qMax(0, milliseconds); }
 
 int RatesFetcher::timeout() const { return timeoutMs_; }
+
+void RatesFetcher::setDeadline(int milliseconds) { deadlineMs_ = qMax(0, milliseconds); }
+
+void RatesFetcher::onDeadline() {
+    if (!reply_) return;
+    fail(Failure::TimedOut, tr("The server %1 did not send the whole rates file within %2 seconds.")
+                                .arg(url_.host(), QString::number(deadlineMs_ / 1000.0)));
+}
 
 void RatesFetcher::onRedirected(const QUrl& target) {
     if (!isHttps(target)) {
@@ -159,6 +171,7 @@ void RatesFetcher::onFinished() {
 }
 
 void RatesFetcher::dropReply() {
+    deadline_.stop();
     if (!reply_) return;
     QNetworkReply* reply = std::exchange(reply_, nullptr);
     reply->disconnect(this);

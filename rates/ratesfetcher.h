@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
 
 class QNetworkAccessManager;
@@ -18,6 +19,8 @@ class QNetworkReply;
 // What is refused:
 // - no data for timeout() milliseconds (while connecting, waiting for the
 //   answer or between two pieces of it; a slow but steady answer is fine);
+// - an answer not whole within deadline() milliseconds of the fetch(),
+//   however steadily it comes (a trickle must end);
 // - an HTTP status other than 2xx;
 // - a redirect to anything but https:// (the first address may be plain
 //   http://, as for a local mirror);
@@ -32,7 +35,7 @@ public:
     enum class Failure {
         HostNotFound,       // no network, or the server's name is unknown
         ConnectionRefused,  // nothing listens at the server's address and port
-        TimedOut,           // no data for timeout() milliseconds
+        TimedOut,           // no data for timeout() milliseconds, or past deadline()
         HttpStatus,         // the server answered with a status other than 2xx
         InsecureRedirect,   // a redirect to an address that is not https://
         TooLarge,           // the answer is larger than maxBodySize
@@ -42,9 +45,7 @@ public:
 
     static constexpr qint64 maxBodySize = qint64{8} * 1024 * 1024;
     static constexpr int defaultTimeoutMs = 20'000;
-    // The longest its users let a whole download take, however steadily the
-    // data comes (the time-out above is one of silence): a trickle must end.
-    static constexpr int overallDeadlineMs = 60'000;
+    static constexpr int defaultDeadlineMs = 60'000;
 
     explicit RatesFetcher(QObject* parent = nullptr);
     ~RatesFetcher() override;
@@ -67,6 +68,11 @@ public:
     // turns the time-out off. A new value counts from the next fetch().
     void setTimeout(int milliseconds);
     int timeout() const;
+    // Milliseconds from fetch() within which the whole answer must have come
+    // (see above); 0 turns the deadline off. A new value counts from the next
+    // fetch().
+    void setDeadline(int milliseconds);
+    int deadline() const { return deadlineMs_; }
 
 signals:
     void finished(const QByteArray& body);
@@ -78,6 +84,7 @@ private:
     void onMetaDataChanged();
     void onReadyRead();
     void onFinished();
+    void onDeadline();
 
     // Ends the running request without a signal and forgets it.
     void dropReply();
@@ -91,4 +98,6 @@ private:
     QUrl url_;
     QByteArray body_;
     int timeoutMs_ = defaultTimeoutMs;
+    QTimer deadline_;
+    int deadlineMs_ = defaultDeadlineMs;
 };

@@ -195,8 +195,8 @@ private slots:
         // endless one the overall deadline.
         const bool stops = !trickle.isEmpty() && !endless;
         fx_->fetcher.setTimeout(stops ? ShortTimeoutMs : RelaxedTimeoutMs);
+        fx_->fetcher.setDeadline(endless ? 1500 : RelaxedDeadlineMs);
         fx_->loadWindow();
-        commands().setDeadline(endless ? 1500 : RelaxedDeadlineMs);
         const RatesState before = state();
         QVERIFY(before.statusLine.startsWith(QStringLiteral("Built-in rates")));
 

@@ -30,8 +30,6 @@ RatesCommands::RatesCommands(QWidget* window, SettingsStore& store, RatesFetcher
       statusLine_(statusLine),
       chooser_(&RatesCommands::chooseWithDialog) {
     setObjectName(QStringLiteral("ratesCommands"));
-    deadline_.setSingleShot(true);
-    connect(&deadline_, &QTimer::timeout, this, &RatesCommands::onDeadline);
     connect(&fetcher_, &RatesFetcher::finished, this, &RatesCommands::onFetched);
     connect(&fetcher_, &RatesFetcher::failed, this, &RatesCommands::onFetchFailed);
 }
@@ -51,12 +49,9 @@ QString RatesCommands::chooseWithDialog(QWidget* parent) {
         tr("ECB rates files (*.xml *.csv);;All files (*)"));
 }
 
-void RatesCommands::setDeadline(int milliseconds) { deadlineMs_ = qMax(0, milliseconds); }
-
 void RatesCommands::updateFromEcb() {
     if (updating_ || !fetcher_.fetch(RatesFetcher::sourceUrl())) return;
     updating_ = true;
-    if (deadlineMs_ > 0) deadline_.start(deadlineMs_);
     statusLine_.setActivity(updatingText());
 }
 
@@ -90,19 +85,8 @@ void RatesCommands::onFetchFailed(RatesFetcher::Failure, const QString& detail) 
     emit ended();
 }
 
-void RatesCommands::onDeadline() {
-    if (!updating_) return;
-    fetcher_.cancel();
-    endUpdating();
-    refuse(RatesUpdate::failureMessage(
-        tr("The server %1 did not send the whole rates file within %2 seconds.")
-            .arg(RatesFetcher::sourceUrl().host(), QString::number(deadlineMs_ / 1000.0))));
-    emit ended();
-}
-
 void RatesCommands::endUpdating() {
     updating_ = false;
-    deadline_.stop();
     // Only the line's own text of the download goes; anything said since stays.
     if (statusLine_.activity() == updatingText()) statusLine_.setActivity(QString());
 }

@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QTimer>
 
 #include <functional>
 
@@ -36,9 +35,6 @@ public:
     // Asks the user for a rates file; an empty text when none was chosen.
     using FileChooser = std::function<QString(QWidget* parent)>;
 
-    // The longest a download may take in all.
-    static constexpr int defaultDeadlineMs = RatesFetcher::overallDeadlineMs;
-
     RatesCommands(QWidget* window, SettingsStore& store, RatesFetcher& fetcher,
                   MessageBoxes& messages, CurrencyGrid& grid, StatusLine& statusLine);
     ~RatesCommands() override;
@@ -59,9 +55,6 @@ public:
     // The real chooser: a file dialog for .xml and .csv files.
     static QString chooseWithDialog(QWidget* parent);
 
-    void setDeadline(int milliseconds);
-    int deadline() const { return deadlineMs_; }
-
     // The status line's text while a download runs.
     static QString updatingText();
 
@@ -73,7 +66,6 @@ signals:
 private:
     void onFetched(const QByteArray& body);
     void onFetchFailed(RatesFetcher::Failure kind, const QString& detail);
-    void onDeadline();
 
     // Ends the download's activity; the outcome is then shown.
     void endUpdating();
@@ -87,7 +79,5 @@ private:
     CurrencyGrid& grid_;
     StatusLine& statusLine_;
     FileChooser chooser_;
-    QTimer deadline_;
-    int deadlineMs_ = defaultDeadlineMs;
     bool updating_ = false;
 };
