@@ -5,60 +5,20 @@
 // error, exits 1 and leaves the store as it was.
 #include <QDir>
 #include <QFile>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <memory>
-
 #include "settings/settingsstore.h"
 #include "tests/cli/programrun.h"
+#include "tests/support/ratesfixtures.h"
+#include "tests/support/scriptedserver.h"
 
 namespace {
-
-QByteArray fixture(const QString& name) {
-    QFile file(QStringLiteral(MOVRANT_RATES_FIXTURES "/") + name);
-    if (!file.open(QIODevice::ReadOnly)) qFatal("missing fixture %s", qPrintable(name));
-    return file.readAll();
-}
 
 QByteArray fileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
 }
-
-// Answers every request on 127.0.0.1 with one HTTP response.
-class OneAnswerServer : public QObject {
-public:
-    explicit OneAnswerServer(QByteArray response) : response_(std::move(response)) {
-        connect(&server_, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = server_.nextPendingConnection()) {
-                auto received = std::make_shared<QByteArray>();
-                connect(socket, &QTcpSocket::readyRead, this, [this, socket, received] {
-                    *received += socket->readAll();
-                    if (!received->contains("\r\n\r\n") || socket->property("answered").toBool())
-                        return;
-                    socket->setProperty("answered", true);
-                    ++requests;
-                    socket->write(response_);
-                    socket->disconnectFromHost();
-                });
-                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            }
-        });
-    }
-    [[nodiscard]] bool listen() { return server_.listen(QHostAddress::LocalHost); }
-    QString url() const {
-        return QStringLiteral("http://127.0.0.1:%1/eurofxref-daily.xml").arg(server_.serverPort());
-    }
-
-    int requests = 0;
-
-private:
-    QTcpServer server_;
-    QByteArray response_;
-};
 
 QByteArray httpAnswer(int status, const QByteArray& body) {
     return "HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Type: text/xml\r\n"
@@ -79,33 +39,36 @@ private slots:
         QTest::addColumn<QString>("outText");  // on standard output; empty: nothing there
         QTest::addColumn<QString>("errText");  // on standard error; empty: nothing there
 
-        const QByteArray daily = fixture(QStringLiteral("daily.xml"));
+        const QByteArray daily = ratesFixture(QStringLiteral("daily.xml"));
         const QString updated = QStringLiteral("ECB reference rates of 11 Dec 2026");
         QTest::newRow("download") << "download" << httpAnswer(200, daily) << 0 << updated << "";
         QTest::newRow("download of CSV")
-            << "download" << httpAnswer(200, fixture(QStringLiteral("daily.csv"))) << 0 << updated
-            << "";
+            << "download" << httpAnswer(200, ratesFixture(QStringLiteral("daily.csv"))) << 0
+            << updated << "";
         QTest::newRow("file") << "file" << daily << 0 << updated << "";
-        QTest::newRow("file of 90 days")
-            << "file" << fixture(QStringLiteral("hist-90d.xml")) << 0 << "ECB reference rates of"
-            << "";
+        QTest::newRow("file of 90 days") << "file" << ratesFixture(QStringLiteral("hist-90d.xml"))
+                                         << 0 << "ECB reference rates of"
+                                         << "";
         QTest::newRow("download answered 404")
-            << "download" << httpAnswer(404, fixture(QStringLiteral("error-page.html"))) << 1 << ""
+            << "download" << httpAnswer(404, ratesFixture(QStringLiteral("error-page.html"))) << 1
+            << ""
             << "movrant: The rates were not updated. ";
         QTest::newRow("download of an error page")
-            << "download" << httpAnswer(200, fixture(QStringLiteral("error-page.html"))) << 1 << ""
+            << "download" << httpAnswer(200, ratesFixture(QStringLiteral("error-page.html"))) << 1
+            << ""
             << "movrant: The rates were not updated. ";
         QTest::newRow("download of a truncated file")
-            << "download" << httpAnswer(200, fixture(QStringLiteral("truncated.xml"))) << 1 << ""
+            << "download" << httpAnswer(200, ratesFixture(QStringLiteral("truncated.xml"))) << 1
+            << ""
             << "movrant: The rates were not updated. ";
         QTest::newRow("file without the US dollar")
-            << "file" << fixture(QStringLiteral("missing-usd.xml")) << 1 << ""
+            << "file" << ratesFixture(QStringLiteral("missing-usd.xml")) << 1 << ""
             << "movrant: The rates were not updated. ";
         QTest::newRow("file of a day to come")
-            << "file" << fixture(QStringLiteral("future.xml")) << 1 << ""
+            << "file" << ratesFixture(QStringLiteral("future.xml")) << 1 << ""
             << "movrant: The rates were not updated. ";
         QTest::newRow("file with a zero rate")
-            << "file" << fixture(QStringLiteral("rate-zero.xml")) << 1 << ""
+            << "file" << ratesFixture(QStringLiteral("rate-zero.xml")) << 1 << ""
             << "movrant: The rates were not updated. ";
     }
     void updateOrImport() {
@@ -124,7 +87,7 @@ private slots:
         }
         const QByteArray before = fileBytes(store);
 
-        OneAnswerServer server(answer);
+        ScriptedServer server({answer});
         QVERIFY(server.listen());
         QStringList arguments{QStringLiteral("--update-rates")};
         if (how == u"file") {
@@ -135,11 +98,12 @@ private slots:
             file.close();
             arguments = QStringList{QStringLiteral("--rates-file"), path};
         }
-        const ProgramRun run = ProgramRun::start(
-            home.path(), arguments, {QStringLiteral("MOVRANT_RATES_URL=") + server.url()});
+        const ProgramRun run =
+            ProgramRun::start(home.path(), arguments,
+                              {QStringLiteral("MOVRANT_RATES_URL=") + server.url().toString()});
 
         QVERIFY(!run.crashed);
-        QCOMPARE(server.requests, how == u"download" ? 1 : 0);
+        QCOMPARE(server.requests().size(), how == u"download" ? 1 : 0);
         const QString out = QString::fromUtf8(run.out), err = QString::fromUtf8(run.err);
         QVERIFY2(run.status == status, qPrintable(err));
         if (outText.isEmpty())
@@ -185,8 +149,8 @@ private slots:
             << QStringList{"--rates-file", "/nonexistent/eurofxref.xml"} << "" << false << 1
             << "movrant: The rates were not updated. The file /nonexistent/eurofxref.xml";
         QTest::newRow("a store that cannot be written")
-            << QStringList{"--rates-file", MOVRANT_RATES_FIXTURES "/daily.xml"} << "" << true << 1
-            << "movrant: ";
+            << QStringList{"--rates-file", ratesFixturePath(QStringLiteral("daily.xml"))} << ""
+            << true << 1 << "movrant: ";
         QTest::newRow("--rates-file without a file")
             << QStringList{"--rates-file"} << "" << false << 2 << "Missing value after";
         QTest::newRow("--update-rates and --rates-file")

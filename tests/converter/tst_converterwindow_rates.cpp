@@ -15,6 +15,7 @@
 #include "core/currencytable.h"
 #include "rates/ratesfetcher.h"
 #include "settings/settingskeys.h"
+#include "tests/support/ratesfixtures.h"
 #include "tests/support/scriptedserver.h"
 #include "tests/support/windowfixture.h"
 #include "tests/support/windowtest.h"
@@ -33,16 +34,6 @@ constexpr int ShortTimeoutMs = 400;
 // never reaches them.
 constexpr int RelaxedTimeoutMs = 5'000;
 constexpr int RelaxedDeadlineMs = 10'000;
-
-QString fixturePath(const QString& name) {
-    return QStringLiteral(MOVRANT_RATES_FIXTURES "/") + name;
-}
-
-QByteArray fixture(const QString& name) {
-    QFile file(fixturePath(name));
-    if (!file.open(QIODevice::ReadOnly)) qFatal("missing fixture %s", qPrintable(name));
-    return file.readAll();
-}
 
 QByteArray okAnswer(const QByteArray& body) {
     return "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Length: "
@@ -141,11 +132,12 @@ private slots:
         QTest::addColumn<bool>("refused");   // the port is closed
         QTest::addColumn<QString>("cause");  // empty: the update succeeds
 
-        const QByteArray daily = fixture(QStringLiteral("daily.xml"));
+        const QByteArray daily = ratesFixture(QStringLiteral("daily.xml"));
         QTest::newRow("the day's rates file")
             << okAnswer(daily) << QByteArray() << false << false << QString();
-        QTest::newRow("the rates file in CSV") << okAnswer(fixture(QStringLiteral("daily.csv")))
-                                               << QByteArray() << false << false << QString();
+        QTest::newRow("the rates file in CSV")
+            << okAnswer(ratesFixture(QStringLiteral("daily.csv"))) << QByteArray() << false << false
+            << QString();
         QTest::newRow("HTTP 404") << QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\n"
                                                 "\r\nNot found")
                                   << QByteArray() << false << false
@@ -162,17 +154,17 @@ private slots:
                                  << QByteArray() << false << false
                                  << QStringLiteral("not a rates file of the European Central Bank");
         QTest::newRow("an HTML page")
-            << okAnswer(fixture(QStringLiteral("error-page.html"))) << QByteArray() << false
+            << okAnswer(ratesFixture(QStringLiteral("error-page.html"))) << QByteArray() << false
             << false << QStringLiteral("not a rates file");
         QTest::newRow("the dollar missing")
-            << okAnswer(fixture(QStringLiteral("missing-usd.xml"))) << QByteArray() << false
+            << okAnswer(ratesFixture(QStringLiteral("missing-usd.xml"))) << QByteArray() << false
             << false << QStringLiteral("USD");
         QTest::newRow("a rate of zero")
-            << okAnswer(fixture(QStringLiteral("rate-zero.xml"))) << QByteArray() << false << false
-            << QStringLiteral("The rate of JPY");
+            << okAnswer(ratesFixture(QStringLiteral("rate-zero.xml"))) << QByteArray() << false
+            << false << QStringLiteral("The rate of JPY");
         QTest::newRow("a day in the future")
-            << okAnswer(fixture(QStringLiteral("future.xml"))) << QByteArray() << false << false
-            << QStringLiteral("in the future");
+            << okAnswer(ratesFixture(QStringLiteral("future.xml"))) << QByteArray() << false
+            << false << QStringLiteral("in the future");
         QTest::newRow("connection refused") << QByteArray() << QByteArray() << false << true
                                             << QStringLiteral("refused the connection");
     }
@@ -217,8 +209,8 @@ private slots:
     }
 
     void theWindowStaysLiveAndConvertsWithTheOldRatesMeanwhile() {
-        serve(
-            {okAnswer(fixture(QStringLiteral("daily.xml"))).left(400), "<!-- -->", 50, true, true});
+        serve({okAnswer(ratesFixture(QStringLiteral("daily.xml"))).left(400), "<!-- -->", 50, true,
+               true});
         fx_->loadWindow();
         fx_->convert(QStringLiteral("100"), CurrencyTable::buttonIndex(movrant::EuroSlot));
         const QString dollarsBefore = fx_->result(movrant::DollarSlot);
@@ -239,7 +231,7 @@ private slots:
     }
 
     void shownResultsStayUntilTheNextClick() {
-        serve({okAnswer(fixture(QStringLiteral("daily.xml")))});
+        serve({okAnswer(ratesFixture(QStringLiteral("daily.xml")))});
         fx_->loadWindow();
         fx_->convert(QStringLiteral("100"), CurrencyTable::buttonIndex(movrant::EuroSlot));
         QStringList before;
@@ -263,7 +255,7 @@ private slots:
 
     void f5UpdatesAndASecondF5MeanwhileDoesNothing() {
         // The whole file, a byte every millisecond after its head.
-        const QByteArray answer = okAnswer(fixture(QStringLiteral("daily.xml")));
+        const QByteArray answer = okAnswer(ratesFixture(QStringLiteral("daily.xml")));
         serve({answer.left(200), answer.mid(200), 1});
         ConverterWindow& window = fx_->loadWindow();
         QVERIFY(fx_->activeAfterLoad);
@@ -291,7 +283,7 @@ private slots:
 
     void closingTheWindowEndsTheDownloadCleanly() {
         QFETCH(bool, destroy);
-        const QByteArray answer = okAnswer(fixture(QStringLiteral("daily.xml")));
+        const QByteArray answer = okAnswer(ratesFixture(QStringLiteral("daily.xml")));
         // Everything but the last bytes, which come only much later.
         serve({answer.chopped(20), QByteArray(20, ' '), 1000});
         fx_->loadWindow();
@@ -333,7 +325,7 @@ private slots:
         QWidget* askedWith = nullptr;
         commands().setFileChooser([&askedWith, file](QWidget* parent) {
             askedWith = parent;
-            return fixturePath(file);
+            return ratesFixturePath(file);
         });
         const RatesState before = state();
 
@@ -365,13 +357,13 @@ private slots:
     }
 
     void anImportEndsARunningDownload() {
-        const QByteArray answer = okAnswer(fixture(QStringLiteral("hist-90d.xml")));
+        const QByteArray answer = okAnswer(ratesFixture(QStringLiteral("hist-90d.xml")));
         serve({answer.left(300), "<!-- -->", 50, true, true});
         fx_->loadWindow();
         updateAction()->trigger();
         QTRY_COMPARE(server_->requests().size(), 1);
         commands().setFileChooser(
-            [](QWidget*) { return fixturePath(QStringLiteral("daily.xml")); });
+            [](QWidget*) { return ratesFixturePath(QStringLiteral("daily.xml")); });
 
         importAction()->trigger();
         QVERIFY(!commands().isUpdating());
@@ -391,7 +383,7 @@ private slots:
         fx_->store = std::make_unique<RecordingStore>(blocker + QStringLiteral("/Movrant.ini"));
         fx_->loadWindow();
         commands().setFileChooser(
-            [](QWidget*) { return fixturePath(QStringLiteral("daily.xml")); });
+            [](QWidget*) { return ratesFixturePath(QStringLiteral("daily.xml")); });
         const QStringList boxes = fx_->rateTexts();
 
         importAction()->trigger();
@@ -405,7 +397,7 @@ private slots:
     }
 
     void newRatesOnlyOutsideEditMode() {
-        serve({okAnswer(fixture(QStringLiteral("daily.xml")))});
+        serve({okAnswer(ratesFixture(QStringLiteral("daily.xml")))});
         ConverterWindow& window = fx_->loadWindow();
         int asked = 0;
         commands().setFileChooser([&asked](QWidget*) {
@@ -431,8 +423,8 @@ private slots:
     }
 
     void editModeEndsARunningDownload() {
-        serve(
-            {okAnswer(fixture(QStringLiteral("daily.xml"))).left(300), "<!-- -->", 50, true, true});
+        serve({okAnswer(ratesFixture(QStringLiteral("daily.xml"))).left(300), "<!-- -->", 50, true,
+               true});
         ConverterWindow& window = fx_->loadWindow();
         const QStringList boxes = fx_->rateTexts();
         updateAction()->trigger();

@@ -1,6 +1,5 @@
 // The rates reader on files written in the ECB's formats, good and broken.
 
-#include <QFile>
 #include <QTest>
 
 #include <cmath>
@@ -9,6 +8,7 @@
 #include "core/ratederivation.h"
 #include "rates/ecbxmlreader.h"
 #include "rates/ratesreader.h"
+#include "tests/support/ratesfixtures.h"
 
 using namespace movrant;
 
@@ -17,12 +17,6 @@ Q_DECLARE_METATYPE(RatesRefusalReason)
 namespace {
 
 const QDate Today(2026, 12, 13);
-
-QByteArray fixture(const QString& name) {
-    QFile file(QStringLiteral(MOVRANT_RATES_FIXTURES "/") + name);
-    if (!file.open(QIODevice::ReadOnly)) qFatal("missing fixture %s", qPrintable(name));
-    return file.readAll();
-}
 
 QString rateOf(const ReferenceDay& day, const char* code) {
     const auto found = day.rates.find(code);
@@ -85,7 +79,7 @@ void TestRatesReader::acceptedFiles() {
     QFETCH(QString, isk);
     QFETCH(QString, cny);
 
-    const RatesReadResult result = RatesReader::read(fixture(file), Today);
+    const RatesReadResult result = RatesReader::read(ratesFixture(file), Today);
     QVERIFY2(result.ok(), qPrintable(result.refusal.detail));
     const ReferenceDay& day = *result.day;
     QCOMPARE(day.date, date);
@@ -100,10 +94,11 @@ void TestRatesReader::acceptedFiles() {
         const std::optional<double> value = textToNumber(found->second);
         QVERIFY2(value && *value > 0 && std::isfinite(*value), found->second.c_str());
     }
-    if (RatesReader::detectFormat(fixture(file)) == RatesReader::Format::Xml) {
+    if (RatesReader::detectFormat(ratesFixture(file)) == RatesReader::Format::Xml) {
         // Fed in small blocks, the XML reader takes the same day.
         for (const qsizetype blockSize : {1, 7, 64}) {
-            const RatesReadResult inBlocks = EcbXmlReader::read(fixture(file), Today, blockSize);
+            const RatesReadResult inBlocks =
+                EcbXmlReader::read(ratesFixture(file), Today, blockSize);
             QVERIFY(inBlocks.ok());
             QCOMPARE(inBlocks.day->date, day.date);
             QVERIFY(inBlocks.day->rates == day.rates);
@@ -161,14 +156,15 @@ void TestRatesReader::refusedFiles() {
     QFETCH(QString, code);
     QFETCH(QString, detailNames);
 
-    const RatesReadResult result = RatesReader::read(fixture(file), Today);
+    const RatesReadResult result = RatesReader::read(ratesFixture(file), Today);
     QVERIFY(!result.ok());
     QCOMPARE(result.refusal.reason, reason);
-    if (RatesReader::detectFormat(fixture(file)) == RatesReader::Format::Xml) {
+    if (RatesReader::detectFormat(ratesFixture(file)) == RatesReader::Format::Xml) {
         // Fed in small blocks, the XML reader comes to the same refusal for
         // these files.
         for (const qsizetype blockSize : {1, 7, 64}) {
-            const RatesReadResult inBlocks = EcbXmlReader::read(fixture(file), Today, blockSize);
+            const RatesReadResult inBlocks =
+                EcbXmlReader::read(ratesFixture(file), Today, blockSize);
             QVERIFY(!inBlocks.ok());
             QCOMPARE(inBlocks.refusal.detail, result.refusal.detail);
         }
@@ -202,7 +198,7 @@ void TestRatesReader::detectsTheFormatFromTheContent() {
 }
 
 void TestRatesReader::todayDecidesWhatIsInTheFuture() {
-    const QByteArray daily = fixture(QStringLiteral("daily.xml"));
+    const QByteArray daily = ratesFixture(QStringLiteral("daily.xml"));
     QVERIFY(RatesReader::read(daily, QDate(2026, 12, 11)).ok());
     const RatesReadResult early = RatesReader::read(daily, QDate(2026, 12, 10));
     QVERIFY(!early.ok());

@@ -19,6 +19,7 @@
 #include "settings/ratesource.h"
 #include "settings/settingskeys.h"
 #include "settings/settingsstore.h"
+#include "tests/support/ratesfixtures.h"
 
 using namespace movrant;
 using Failure = RatesUpdateOutcome::Failure;
@@ -29,16 +30,6 @@ namespace {
 
 // Noon on the Sunday after the fixtures' Friday, 11 December 2026.
 const QDateTime Now(QDate(2026, 12, 13), QTime(12, 0));
-
-QString fixturePath(const QString& name) {
-    return QStringLiteral(MOVRANT_RATES_FIXTURES "/") + name;
-}
-
-QByteArray fixture(const QString& name) {
-    QFile file(fixturePath(name));
-    if (!file.open(QIODevice::ReadOnly)) qFatal("missing fixture %s", qPrintable(name));
-    return file.readAll();
-}
 
 int slotOf(const char* code) {
     const std::optional<int> slot = CurrencyTable::slotFromIsoCode(code);
@@ -127,7 +118,7 @@ void RatesUpdateTest::appliesTheNewestCompleteDay() {
     QFETCH(QString, gbpPerDollar);
 
     SettingsStore store(storePath_);
-    const RatesUpdateOutcome outcome = RatesUpdate(store).applyFile(fixturePath(file), Now);
+    const RatesUpdateOutcome outcome = RatesUpdate(store).applyFile(ratesFixturePath(file), Now);
     QVERIFY2(outcome.ok(), qPrintable(outcome.cause));
     QVERIFY(outcome.message().isEmpty());
 
@@ -166,7 +157,7 @@ void RatesUpdateTest::storesBothSetsAndTheSourceInOneRewrite() {
                        QStringLiteral("###,##0.00")));
     QCOMPARE(store.rewriteCount(), 1);
 
-    QVERIFY(RatesUpdate(store).apply(fixture(QStringLiteral("daily.xml")), Now).ok());
+    QVERIFY(RatesUpdate(store).apply(ratesFixture(QStringLiteral("daily.xml")), Now).ok());
     QCOMPARE(store.rewriteCount(), 2);
 
     // 46 editable rates, three source entries and the display format kept.
@@ -179,10 +170,10 @@ void RatesUpdateTest::aNewerFileReplacesEveryRate() {
     SettingsStore store(storePath_);
     RatesUpdate update(store);
     const RatesUpdateOutcome older =
-        update.apply(fixture(QStringLiteral("hist-newest-incomplete.xml")), Now);
+        update.apply(ratesFixture(QStringLiteral("hist-newest-incomplete.xml")), Now);
     QVERIFY2(older.ok(), qPrintable(older.cause));
     const RatesUpdateOutcome newer =
-        update.apply(fixture(QStringLiteral("daily.xml")), Now.addSecs(60));
+        update.apply(ratesFixture(QStringLiteral("daily.xml")), Now.addSecs(60));
     QVERIFY2(newer.ok(), qPrintable(newer.cause));
 
     QCOMPARE(older.source.date, QDate(2026, 12, 10));
@@ -234,11 +225,11 @@ void RatesUpdateTest::refusedFilesChangeNothing() {
 
     SettingsStore store(storePath_);
     RatesUpdate update(store);
-    QVERIFY(update.apply(fixture(QStringLiteral("hist-newest-incomplete.xml")), Now).ok());
+    QVERIFY(update.apply(ratesFixture(QStringLiteral("hist-newest-incomplete.xml")), Now).ok());
     const QByteArray before = bytesOf(storePath_);
     const int rewrites = store.rewriteCount();
 
-    const RatesUpdateOutcome outcome = update.applyFile(fixturePath(file), Now);
+    const RatesUpdateOutcome outcome = update.applyFile(ratesFixturePath(file), Now);
     QCOMPARE(outcome.failure, failure);
     QVERIFY(!outcome.ok());
     QVERIFY(!outcome.day.has_value());
@@ -273,7 +264,7 @@ void RatesUpdateTest::unreadableFilesChangeNothing() {
         // A good file padded past the limit with blank lines.
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        QVERIFY(file.write(fixture(QStringLiteral("daily.xml"))) > 0);
+        QVERIFY(file.write(ratesFixture(QStringLiteral("daily.xml"))) > 0);
         QVERIFY(file.write(QByteArray(RatesUpdate::maxFileSize, '\n')) > 0);
     }
 
@@ -294,7 +285,7 @@ void RatesUpdateTest::aStoreThatCannotBeSavedIsAFailure() {
     }
     SettingsStore store(blocker + QStringLiteral("/Movrant.conf"));
     const RatesUpdateOutcome outcome =
-        RatesUpdate(store).apply(fixture(QStringLiteral("daily.xml")), Now);
+        RatesUpdate(store).apply(ratesFixture(QStringLiteral("daily.xml")), Now);
     QCOMPARE(outcome.failure, Failure::NotSaved);
     QVERIFY(!outcome.day.has_value());
     QVERIFY2(outcome.cause.startsWith(QStringLiteral("Settings can't be saved")),
@@ -305,8 +296,8 @@ void RatesUpdateTest::aStoreThatCannotBeSavedIsAFailure() {
 
 void RatesUpdateTest::aKilledUpdateLeavesTheOldOrTheNewSet() {
     // What each file leaves in a store of its own.
-    const QString fileA = fixturePath(QStringLiteral("hist-newest-incomplete.xml"));
-    const QString fileB = fixturePath(QStringLiteral("daily.xml"));
+    const QString fileA = ratesFixturePath(QStringLiteral("hist-newest-incomplete.xml"));
+    const QString fileB = ratesFixturePath(QStringLiteral("daily.xml"));
     QMap<QString, QString> recordA;
     QMap<QString, QString> recordB;
     for (const auto& [file, record] : {std::pair{fileA, &recordA}, std::pair{fileB, &recordB}}) {
