@@ -75,10 +75,8 @@ QString rateSourceLine(SettingsStore& store) {
     return RateSource::read(store).description(QDate::currentDate());
 }
 
-}  // namespace
-
 // Why an amount is not a number, for the user who typed it.
-static QString whyNotANumber(const QString& amount) {
+QString whyNotANumber(const QString& amount) {
     QString pointed = amount;
     pointed.replace(u',', u'.');
     if (amount.contains(u',') && movrant::isNumericText(pointed.toStdString())) {
@@ -88,6 +86,8 @@ static QString whyNotANumber(const QString& amount) {
     }
     return CommandLine::tr("the amount \"%1\" is not a number").arg(amount);
 }
+
+}  // namespace
 
 int CommandLine::run(int argc, char** argv) {
     QCoreApplication app(argc, argv);

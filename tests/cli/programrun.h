@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QEventLoop>
+#include <QFile>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -53,3 +54,10 @@ struct ProgramRun {
         return run;
     }
 };
+
+// A file's bytes, to compare a store before and after a run; "<none>" when
+// there is no such file.
+inline QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+}

@@ -28,11 +28,6 @@ void seedStore(const QString& path, const QStringList& seeds) {
     QVERIFY(store.saveBatch(entries));
 }
 
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
-}
-
 QString twoDaysAgo() { return QDate::currentDate().addDays(-2).toString(Qt::ISODate); }
 QString twoDaysAgoShown() {
     return QLocale::c().toString(QDate::currentDate().addDays(-2), QStringLiteral("d MMM yyyy"));

@@ -114,6 +114,19 @@ class ConverterWindowRatesTest : public WindowTest {
         QVERIFY2(line->text().contains(QStringLiteral("2026")), qPrintable(line->text()));
     }
 
+    // An empty cause: the new day is in force without a word; else one
+    // message names the cause and nothing changed.
+    void checkTheOutcome(const QString& cause, const RatesState& before) {
+        if (cause.isEmpty()) {
+            QCOMPARE(fx_->messages.shown.size(), 0);
+            checkTheNewDayIsInForce();
+        } else {
+            checkOneMessageNaming(cause);
+            QVERIFY(state() == before);
+            QVERIFY(fx_->store->saves.isEmpty());
+        }
+    }
+
     void checkOneMessageNaming(const QString& cause) {
         QCOMPARE(fx_->messages.shown.size(), 1);
         const auto& message = fx_->messages.shown.first();
@@ -197,14 +210,7 @@ private slots:
         QCOMPARE(fx_->window().statusLine()->text(), QStringLiteral("Updating rates..."));
         QTRY_VERIFY_WITH_TIMEOUT(!commands().isUpdating(), WaitMs);
 
-        if (cause.isEmpty()) {
-            QCOMPARE(fx_->messages.shown.size(), 0);
-            checkTheNewDayIsInForce();
-        } else {
-            checkOneMessageNaming(cause);
-            QVERIFY(state() == before);
-            QVERIFY(fx_->store->saves.isEmpty());
-        }
+        checkTheOutcome(cause, before);
         QVERIFY(!fx_->fetcher.isBusy());
     }
 
@@ -332,14 +338,7 @@ private slots:
         importAction()->trigger();
         QCOMPARE(askedWith, static_cast<QWidget*>(&fx_->window()));
         QVERIFY(!commands().isUpdating());
-        if (cause.isEmpty()) {
-            QCOMPARE(fx_->messages.shown.size(), 0);
-            checkTheNewDayIsInForce();
-        } else {
-            checkOneMessageNaming(cause);
-            QVERIFY(state() == before);
-            QVERIFY(fx_->store->saves.isEmpty());
-        }
+        checkTheOutcome(cause, before);
     }
 
     void noFileChosenChangesNothing() {
