@@ -8,12 +8,13 @@
 #include <QEventLoop>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string>
 
 #include "core/conversion.h"
-#include "core/currencytable.h"
+#include "core/currencycatalogue.h"
 #include "core/numbertext.h"
 #include "i18n/currencytexts.h"
 #include "i18n/translations.h"
@@ -26,8 +27,8 @@
 #include "settings/storedchoices.h"
 #include "ui/common/appinfo.h"
 
-using movrant::CurrencyTable;
-using movrant::SlotCount;
+using movrant::CurrencyCatalogue;
+using movrant::CurrencyList;
 
 namespace {
 
@@ -35,25 +36,40 @@ QString fromView(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The slot of a currency given by its ISO code or its name, in English or
-// in the language installed, in any letter case.
-std::optional<int> slotOfCurrency(const QString& given) {
+// The catalogue id of a currency given by its ISO code or its name, in
+// English or in the language installed, in any letter case.
+std::optional<int> idOfCurrency(const QString& given) {
     const QString text = given.trimmed();
-    if (const std::optional<int> slot = CurrencyTable::slotFromIsoCode(text.toStdString()))
-        return slot;
-    for (const movrant::CurrencySlot& currency : CurrencyTable::allSlots()) {
-        if (text.compare(fromView(currency.name), Qt::CaseInsensitive) == 0
-            || text.compare(CurrencyTexts::name(currency.slot), Qt::CaseInsensitive) == 0)
-            return currency.slot;
+    if (const std::optional<int> id = CurrencyCatalogue::idFromCode(text.toStdString())) return id;
+    for (int id = 0; id < CurrencyCatalogue::Size; ++id) {
+        if (text.compare(fromView(CurrencyCatalogue::at(id).name), Qt::CaseInsensitive) == 0
+            || text.compare(CurrencyTexts::name(id), Qt::CaseInsensitive) == 0)
+            return id;
     }
     return std::nullopt;
 }
 
-QString allCodes() {
-    QStringList codes;
-    for (const movrant::CurrencySlot& currency : CurrencyTable::allSlots())
-        codes.append(fromView(currency.isoCode));
-    return codes.join(u' ');
+QString codeOf(int id) { return fromView(CurrencyCatalogue::at(id).isoCode); }
+
+// Rows of texts in left-aligned columns two blanks apart, each line ending
+// with "\n" and no blanks.
+QString alignedColumns(const QList<QStringList>& rows) {
+    QList<qsizetype> widths;
+    for (const QStringList& row : rows) {
+        for (qsizetype column = 0; column < row.size(); ++column) {
+            if (column == widths.size()) widths.append(0);
+            widths[column] = std::max(widths[column], row.at(column).size());
+        }
+    }
+    QString text;
+    for (const QStringList& row : rows) {
+        QString line;
+        for (qsizetype column = 0; column < row.size(); ++column)
+            line += row.at(column).leftJustified(widths.at(column)) + QStringLiteral("  ");
+        while (line.endsWith(u' ')) line.chop(1);
+        text += line + u'\n';
+    }
+    return text;
 }
 
 std::optional<movrant::BaseMode> baseFromText(const QString& text) {
@@ -108,7 +124,9 @@ CommandLine::CommandLine(SettingsStore& store, QTextStream& out, QTextStream& er
 int CommandLine::exec(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        tr("Converts an amount into 24 currencies at the rates the converter window uses.\n"
+        tr("Converts an amount between the currencies Movrant knows (the euro, the currencies it "
+           "replaced and the ECB's reference currencies) at the rates the converter window "
+           "uses.\n"
            "Without arguments, movrant opens the converter window."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   tr("Shows this help."));
@@ -116,9 +134,16 @@ int CommandLine::exec(const QStringList& arguments) {
                                      tr("Shows the program's title and version."));
     const QCommandLineOption convert(
         {QStringLiteral("c"), QStringLiteral("convert")},
-        tr("Converts AMOUNT of the currency CODE (an ISO code such as DEM, or a name such as "
-           "\"German Mark\") into all 24 currencies."),
+        tr("Converts AMOUNT of the currency CODE (an ISO code such as BGN, or a name such as "
+           "\"German Mark\") into the currencies the converter window shows, in its order."),
         tr("AMOUNT"));
+    const QCommandLineOption to(
+        QStringLiteral("to"),
+        tr("Only these currencies, in this order: ISO codes or names separated by commas. With "
+           "a single one and without --csv, its result alone is printed, as a plain number."),
+        tr("CODE[,CODE...]"));
+    const QCommandLineOption all(QStringLiteral("all"),
+                                 tr("Every currency Movrant knows, in the order of --currencies."));
     const QCommandLineOption decimals(
         QStringLiteral("decimals"),
         tr("Results with 0, 1 or 2 decimals (default: the stored choice)."),
@@ -130,8 +155,14 @@ int CommandLine::exec(const QStringList& arguments) {
     const QCommandLineOption csv(
         QStringLiteral("csv"),
         tr("Writes the results as CSV (code,name,shown,value), as Save Results As does."));
-    const QCommandLineOption rates(QStringLiteral("rates"),
-                                   tr("Shows the 24 rates in force and where they come from."));
+    const QCommandLineOption rates(
+        QStringLiteral("rates"),
+        tr("Shows the rates in force of the currencies the converter window shows (or those of "
+           "--to or --all) and where they come from."));
+    const QCommandLineOption currencies(
+        QStringLiteral("currencies"),
+        tr("Lists every currency Movrant knows: its code, name and kind, the irrevocable rate "
+           "and its day for a currency the euro replaced, and whether a rate is known."));
     const QCommandLineOption updateRates(
         QStringLiteral("update-rates"),
         tr("Downloads the ECB's reference rates of the latest working day and stores them as "
@@ -140,8 +171,8 @@ int CommandLine::exec(const QStringList& arguments) {
         QStringLiteral("rates-file"),
         tr("Stores the rates of an ECB rates file (.xml or .csv), as Import Rates File does."),
         tr("FILE"));
-    for (const QCommandLineOption& option :
-         {help, version, convert, decimals, base, csv, rates, updateRates, ratesFile})
+    for (const QCommandLineOption& option : {help, version, convert, to, all, decimals, base, csv,
+                                             rates, currencies, updateRates, ratesFile})
         parser.addOption(option);
     parser.addPositionalArgument(tr("CODE"), tr("The currency converted from, with --convert."),
                                  tr("[CODE]"));
@@ -160,7 +191,8 @@ int CommandLine::exec(const QStringList& arguments) {
 
     // One command at a time.
     QStringList commands;
-    for (const QCommandLineOption* command : {&convert, &rates, &updateRates, &ratesFile}) {
+    for (const QCommandLineOption* command :
+         {&convert, &rates, &currencies, &updateRates, &ratesFile}) {
         if (parser.isSet(*command))
             commands.append(QStringLiteral("--") + command->names().constLast());
     }
@@ -170,6 +202,23 @@ int CommandLine::exec(const QStringList& arguments) {
     std::optional<movrant::BaseMode> chosenBase;
     if (parser.isSet(base) && !(chosenBase = baseFromText(parser.value(base))))
         return usageError(tr("--base takes eur or usd, not \"%1\"").arg(parser.value(base)));
+    if (parser.isSet(to) && parser.isSet(all))
+        return usageError(tr("--to and --all cannot go together"));
+    std::optional<CurrencyList> targets;
+    if (parser.isSet(to)) {
+        targets.emplace();
+        for (const QString& given : parser.value(to).split(u',')) {
+            const std::optional<int> id = idOfCurrency(given);
+            if (!id) {
+                return usageError(tr("unknown currency \"%1\" in --to: give ISO codes or names "
+                                     "separated by commas (movrant --currencies lists them)")
+                                      .arg(given));
+            }
+            targets->push_back(*id);
+        }
+    } else if (parser.isSet(all)) {
+        targets = CurrencyCatalogue::allCurrencies();
+    }
     const QStringList positional = parser.positionalArguments();
     if (parser.isSet(convert)) {
         if (positional.isEmpty())
@@ -181,8 +230,9 @@ int CommandLine::exec(const QStringList& arguments) {
         if (parser.isSet(decimals) && !(format = formatFromDecimals(parser.value(decimals))))
             return usageError(
                 tr("--decimals takes 0, 1 or 2, not \"%1\"").arg(parser.value(decimals)));
-        return this->convert(parser.value(convert), positional.first(), format, chosenBase,
-                             parser.isSet(csv));
+        const bool bare = parser.isSet(to) && targets->size() == 1 && !parser.isSet(csv);
+        return this->convert(parser.value(convert), positional.first(),
+                             {format, chosenBase, targets, parser.isSet(csv), bare});
     }
     if (!positional.isEmpty())
         return usageError(tr("unexpected argument \"%1\"").arg(positional.first()));
@@ -190,62 +240,138 @@ int CommandLine::exec(const QStringList& arguments) {
         if (parser.isSet(*option))
             return usageError(tr("--%1 goes with --convert").arg(option->names().constLast()));
     }
-    if (parser.isSet(rates)) return showRates(chosenBase);
+    if (parser.isSet(rates)) return showRates(chosenBase, targets);
+    for (const QCommandLineOption* option : {&to, &all}) {
+        if (parser.isSet(*option)) {
+            return usageError(
+                tr("--%1 goes with --convert or --rates").arg(option->names().constLast()));
+        }
+    }
     if (parser.isSet(base) && !commands.isEmpty())
         return usageError(tr("--base goes with --convert or --rates"));
+    if (parser.isSet(currencies)) return listCurrencies();
     if (parser.isSet(updateRates)) return this->updateRates(std::nullopt);
     if (parser.isSet(ratesFile)) return this->updateRates(parser.value(ratesFile));
-    return usageError(tr(
-        "nothing to do: give --convert AMOUNT CODE, --rates, --update-rates or --rates-file FILE"));
+    return usageError(
+        tr("nothing to do: give --convert AMOUNT CODE, --rates, --currencies, --update-rates or "
+           "--rates-file FILE"));
 }
 
-int CommandLine::convert(const QString& amount, const QString& currency,
-                         std::optional<QString> format, std::optional<movrant::BaseMode> base,
-                         bool csv) {
+int CommandLine::convert(const QString& amount, const QString& currency, const Shape& shape) {
     if (!movrant::isNumericText(amount.toStdString())) return usageError(whyNotANumber(amount));
-    const std::optional<int> slot = slotOfCurrency(currency);
-    if (!slot) {
-        return usageError(tr("unknown currency \"%1\": give an ISO code (%2) or a currency's name")
-                              .arg(currency, allCodes()));
+    const std::optional<int> chosen = idOfCurrency(currency);
+    if (!chosen) {
+        return usageError(tr("unknown currency \"%1\": give an ISO code or a currency's name "
+                             "(movrant --currencies lists them)")
+                              .arg(currency));
     }
     if (!store_.isUsable()) return storeFailure();
-    const movrant::BaseMode mode = base.value_or(StoredChoices::base(store_));
-    if (!format) format = StoredChoices::displayFormat(store_);
+    const movrant::BaseMode mode = shape.base.value_or(StoredChoices::base(store_));
+    const QString format = shape.format.value_or(StoredChoices::displayFormat(store_));
+    const movrant::RateSet rates = ratesInForce(mode);
+    if (rates[static_cast<std::size_t>(*chosen)].empty()) return failure(noRateYetText(*chosen));
 
+    const CurrencyList list = shape.targets.value_or(StoredChoices::shownCurrencies(store_));
     const movrant::ConversionResult result =
-        movrant::convertAmount(amount.toStdString(), *slot, mode, ratesInForce(mode),
-                               format->toStdString(), movrant::ResultTexts{});
+        movrant::convertAmount(amount.toStdString(), *chosen, mode, rates, format.toStdString(),
+                               list, movrant::ResultTexts{});
+    // The rate of the currency converted from is no number or zero: only its
+    // own result is worked out, and the window asks to check that rate.
+    const bool rateRefused = result.promptColour == movrant::RefusalRed;
+    const QString checkRate = tr("Check the rate of %1");
+
     QStringList shown;
-    for (const std::string& text : result.results) shown.append(QString::fromStdString(text));
+    bool anyResult = false;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (rates[static_cast<std::size_t>(list[i])].empty()) {
+            shown.append(noRateText());
+            continue;
+        }
+        shown.append(QString::fromStdString(result.results[i]));
+        anyResult = anyResult || !result.results[i].empty();
+    }
+
+    if (shape.bare) {
+        // The one result alone, as a plain number, for scripts.
+        const int target = list.front();
+        const QString value = ResultsTable::plainNumber(shown.front());
+        if (rateRefused) return failure(checkRate.arg(CurrencyTexts::name(*chosen)));
+        if (rates[static_cast<std::size_t>(target)].empty()) return failure(noRateYetText(target));
+        if (value.isEmpty()) return failure(checkRate.arg(CurrencyTexts::name(target)));
+        out_ << value << u'\n';
+        return Success;
+    }
+
     const QString source = rateSourceLine(store_);
     const ResultsTable table(
-        ResultsTable::headingFor(QString::fromStdString(result.amountText), *slot, source), shown);
-    if (csv) {
+        ResultsTable::headingFor(QString::fromStdString(result.amountText), *chosen, source), list,
+        shown);
+    if (shape.csv) {
         out_ << QString::fromUtf8(table.toCsv());
     } else {
         out_ << table.toAlignedText() << source << u'\n';
     }
     out_.flush();
-    // The rate of the currency converted from is no number or zero: only its
-    // own box is filled, and the window asks to check that rate.
-    if (result.promptColour == movrant::RefusalRed) {
-        err_ << "movrant: " << tr("Check the rate of %1").arg(CurrencyTexts::name(*slot)) << u'\n';
-        return Failure;
-    }
+    if (rateRefused) return failure(checkRate.arg(CurrencyTexts::name(*chosen)));
+    if (!anyResult) return failure(tr("none of these currencies has a rate yet"));
     return Success;
 }
 
-int CommandLine::showRates(std::optional<movrant::BaseMode> base) {
+int CommandLine::showRates(std::optional<movrant::BaseMode> base,
+                           const std::optional<CurrencyList>& targets) {
     if (!store_.isUsable()) return storeFailure();
+    const movrant::RateSet rates = ratesInForce(base.value_or(StoredChoices::base(store_)));
+    const CurrencyList list = targets.value_or(StoredChoices::shownCurrencies(store_));
     QStringList texts;
-    for (const std::string& rate : ratesInForce(base.value_or(StoredChoices::base(store_))))
-        texts.append(QString::fromStdString(rate));
-    out_ << ResultsTable(QString(), texts).toAlignedText() << rateSourceLine(store_) << u'\n';
+    for (const int id : list) {
+        const std::string& rate = rates[static_cast<std::size_t>(id)];
+        texts.append(rate.empty() ? noRateText() : QString::fromStdString(rate));
+    }
+    out_ << ResultsTable(QString(), list, texts).toAlignedText() << rateSourceLine(store_) << u'\n';
+    return Success;
+}
+
+int CommandLine::listCurrencies() {
+    if (!store_.isUsable()) return storeFailure();
+    const movrant::RateSet perEuro = StoredChoices::rates(store_, movrant::RateSetKind::PerEuro);
+    QList<QStringList> rows;
+    for (int id = 0; id < CurrencyCatalogue::Size; ++id) {
+        const movrant::CatalogueCurrency& currency = CurrencyCatalogue::at(id);
+        QString kind;
+        QString irrevocable;
+        switch (currency.kind) {
+        case movrant::CurrencyKind::Euro:
+            kind = tr("euro");
+            break;
+        case movrant::CurrencyKind::Replaced: {
+            kind = tr("replaced");
+            const movrant::CalendarDay& since = currency.euroSince;
+            irrevocable = tr("%1 per euro since %2")
+                              .arg(fromView(currency.irrevocableRate),
+                                   QDate(since.year, since.month, since.day).toString(Qt::ISODate));
+            break;
+        }
+        case movrant::CurrencyKind::Market:
+            kind = tr("ECB reference");
+            break;
+        }
+        const bool known = !perEuro[static_cast<std::size_t>(id)].empty();
+        rows.append({codeOf(id), CurrencyTexts::name(id), kind, irrevocable,
+                     known ? tr("rate known") : tr("no rate yet")});
+    }
+    out_ << alignedColumns(rows);
     return Success;
 }
 
 movrant::RateSet CommandLine::ratesInForce(movrant::BaseMode base) {
-    return StoredChoices::rates(store_, CurrencyTable::rateSetInForce(base));
+    return StoredChoices::rates(store_, CurrencyCatalogue::rateSetInForce(base));
+}
+
+QString CommandLine::noRateText() { return tr("no rate"); }
+
+QString CommandLine::noRateYetText(int id) {
+    return tr("%1 has no rate yet: update the rates (movrant --update-rates, or --rates-file FILE)")
+        .arg(CurrencyTexts::name(id));
 }
 
 int CommandLine::updateRates(const std::optional<QString>& file) {
@@ -282,6 +408,8 @@ int CommandLine::reportUpdate(const movrant::RatesUpdateOutcome& outcome) {
         return Failure;
     }
     out_ << outcome.source.description(QDate::currentDate()) << u'\n';
+    const QString kept = outcome.keptNote();
+    if (!kept.isEmpty()) out_ << kept << u'\n';
     return Success;
 }
 
@@ -291,7 +419,9 @@ int CommandLine::usageError(const QString& message) {
     return UsageError;
 }
 
-int CommandLine::storeFailure() {
-    err_ << "movrant: " << store_.problem() << u'\n';
+int CommandLine::storeFailure() { return failure(store_.problem()); }
+
+int CommandLine::failure(const QString& message) {
+    err_ << "movrant: " << message << u'\n';
     return Failure;
 }

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "core/currencytable.h"
+#include "core/currencycatalogue.h"
 
 class QTextStream;
 namespace movrant {
@@ -19,8 +19,12 @@ class SettingsStore;
 // QCoreApplication of its own, reads and writes the same per-user store as
 // the converter window and converts with the same core call.
 //
-//   --convert AMOUNT CODE  the 24 results, then the line naming the rates
-//   --rates                the 24 rates in force, then that line
+//   --convert AMOUNT CODE  the results in the currencies the window shows,
+//                          then the line naming the rates
+//   --rates                the rates in force of those currencies, then that line
+//   --to CODE[,CODE...], --all  other currencies for --convert and --rates;
+//                          a single --to prints its result alone
+//   --currencies           the catalogue: codes, names, kinds, irrevocable rates
 //   --update-rates         downloads the ECB's rates and stores them
 //   --rates-file FILE      stores the rates of an ECB rates file
 //   --decimals 0|1|2, --base eur|usd, --csv  shape a conversion
@@ -29,7 +33,8 @@ class SettingsStore;
 // Results go to standard output, errors to standard error. The exit status
 // is 0 on success, 2 for a usage error (an unknown option, value or
 // currency, an amount that is not a number) and 1 for any other failure (a
-// store that cannot be read or written, the network, a refused rates file).
+// store that cannot be read or written, the network, a refused rates file,
+// a currency converted from without a rate, no result at all).
 class CommandLine {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
 
@@ -46,18 +51,30 @@ public:
     int exec(const QStringList& arguments);
 
 private:
-    // base and format: as given, or none for the stored choices.
-    int convert(const QString& amount, const QString& currency, std::optional<QString> format,
-                std::optional<movrant::BaseMode> base, bool csv);
-    int showRates(std::optional<movrant::BaseMode> base);
+    // How a conversion is shown: format, base and targets as given, or none
+    // for the stored choices; bare: the single target's result alone.
+    struct Shape {
+        std::optional<QString> format;
+        std::optional<movrant::BaseMode> base;
+        std::optional<movrant::CurrencyList> targets;
+        bool csv = false;
+        bool bare = false;
+    };
+    int convert(const QString& amount, const QString& currency, const Shape& shape);
+    int showRates(std::optional<movrant::BaseMode> base,
+                  const std::optional<movrant::CurrencyList>& targets);
+    int listCurrencies();
     // Downloads the ECB's rates file (no file given) or reads the file, and
     // stores both rate sets from it in one write.
     int updateRates(const std::optional<QString>& file);
     // Prints the reference day now in force, or why the rates stayed.
     int reportUpdate(const movrant::RatesUpdateOutcome& outcome);
     movrant::RateSet ratesInForce(movrant::BaseMode base);
+    static QString noRateText();
+    static QString noRateYetText(int id);
     int usageError(const QString& message);
     int storeFailure();
+    int failure(const QString& message);
 
     SettingsStore& store_;
     QTextStream& out_;

@@ -24,11 +24,12 @@ void formatBox(std::string& box, const DisplayFormat& format, std::string& scrat
 
 }  // namespace
 
-ConversionResult convertAmount(std::string_view amountText, int chosenSlot, BaseMode mode,
+ConversionResult convertAmount(std::string_view amountText, int chosen, BaseMode mode,
                                const RateSet& ratesInForce, std::string_view fmt,
-                               const ResultTexts& previousResults) {
+                               const CurrencyList& currencies, const ResultTexts& previousResults) {
     ConversionResult r{previousResults, std::string(amountText), {}, PromptBlue, std::nullopt};
-    if (chosenSlot < 0 || chosenSlot >= SlotCount) return r;
+    r.results.resize(currencies.size());
+    if (!CurrencyCatalogue::contains(chosen)) return r;
 
     const std::optional<double> amount = textToNumber(amountText);
     if (!amount) {
@@ -38,50 +39,56 @@ ConversionResult convertAmount(std::string_view amountText, int chosenSlot, Base
         return r;
     }
 
-    const auto c = static_cast<std::size_t>(chosenSlot);
-    const auto b = static_cast<std::size_t>(CurrencyTable::baseSlot(mode));
-    const std::string_view name = CurrencyTable::slot(chosenSlot).name;
+    const int baseId = CurrencyCatalogue::baseId(mode);
+    const std::string_view name = CurrencyCatalogue::at(chosen).name;
     const DisplayFormat format(fmt);
     std::string scratch;
-    r.results[c] = amountText;
-    r.backFaceSlot = chosenSlot;
+    r.backFaceSlot = chosen;
 
     // The base amount passes to the products only as its 15-digit text.
+    std::string baseText;
     std::optional<double> base;
-    if (c != b) {
-        const std::optional<double> rate = usableRate(ratesInForce[c]);
-        std::optional<std::string> baseText;
-        if (rate) baseText = numberToText(*amount / *rate);
-        if (baseText) {
-            r.results[b] = std::move(*baseText);
-            base = textToNumber(r.results[b]);
+    if (chosen != baseId) {
+        const std::optional<double> rate =
+            usableRate(ratesInForce[static_cast<std::size_t>(chosen)]);
+        std::optional<std::string> text;
+        if (rate) text = numberToText(*amount / *rate);
+        if (text) {
+            baseText = std::move(*text);
+            base = textToNumber(baseText);
         }
     } else {
+        baseText = amountText;
         base = amount;
     }
 
-    if (!base) {
-        // No base amount: nothing else can be computed from this amount.
-        for (std::size_t i = 0; i < r.results.size(); ++i) {
-            if (i != c) r.results[i].clear();
+    for (std::size_t i = 0; i < currencies.size(); ++i) {
+        const int id = currencies[i];
+        std::string& box = r.results[i];
+        if (id == chosen) {
+            box = amountText;
+            formatBox(box, format, scratch);
+        } else if (!base) {
+            // No base amount: nothing else can be computed from this amount.
+            box.clear();
+        } else if (id == baseId) {
+            box = baseText;
+            formatBox(box, format, scratch);
+        } else {
+            const std::optional<double> rate =
+                CurrencyCatalogue::contains(id)
+                    ? usableRate(ratesInForce[static_cast<std::size_t>(id)])
+                    : std::nullopt;
+            // The product's 15-digit text, formatted at once.
+            if (!rate || !format.formatNumber(*base * *rate, box)) box.clear();
         }
-        formatBox(r.results[c], format, scratch);
+    }
+
+    if (!base) {
         r.prompt = std::string(CheckRatePrompt) + std::string(name);
         r.promptColour = RefusalRed;
         return r;
     }
-
-    for (std::size_t i = 0; i < r.results.size(); ++i) {
-        if (i == c || i == b) continue;
-        std::string& box = r.results[i];
-        const std::optional<double> rate = usableRate(ratesInForce[i]);
-        // The product's 15-digit text, formatted at once.
-        if (!rate || !format.formatNumber(*base * *rate, box)) box.clear();
-    }
-    // The base box is formatted only after every product has read it.
-    if (c != b) formatBox(r.results[c], format, scratch);
-    formatBox(r.results[b], format, scratch);
-
     r.prompt = name;
     r.promptColour = PromptBlue;
     return r;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/currencytable.h"
 
@@ -13,20 +13,24 @@ inline constexpr std::string_view DefaultFmt = "###,##0.00";
 inline constexpr std::string_view AmountPrompt = "Please enter amount here >>>>";
 inline constexpr std::string_view CheckRatePrompt = "Check the rate of ";
 
-using ResultTexts = std::array<std::string, SlotCount>;
+// Result texts in the order of the list of currencies converted into.
+using ResultTexts = std::vector<std::string>;
 
 struct ConversionResult {
     ResultTexts results;
     std::string amountText;
     std::string prompt;
     Rgb promptColour;
-    // The slot whose picture becomes the coin's back face; none after a
-    // refused amount.
+    // The currency converted from (whose picture becomes the coin's back
+    // face); none after a refused amount.
     std::optional<int> backFaceSlot;
 };
 
-// Converts the amount typed for the chosen slot into all 24 currencies
-// through the base currency of the rate set in force.
+// Converts the amount of the chosen currency into each currency of a list
+// through the base currency of the rate set in force (the base and the
+// chosen currency need not be in the list). Currencies are catalogue ids;
+// the rates are indexed by id, an empty text being no rate; the results and
+// the previous results follow the order of the list.
 //
 // A refused (non-numeric) amount empties the amount text, shows the red
 // prompt and leaves the results and the back face as they were. A result
@@ -34,8 +38,8 @@ struct ConversionResult {
 // finite) is left empty rather than stale. When the base amount itself
 // cannot be computed, the chosen box shows the formatted amount, every other
 // box is empty, and the prompt in red asks to check the chosen rate.
-ConversionResult convertAmount(std::string_view amountText, int chosenSlot, BaseMode mode,
+ConversionResult convertAmount(std::string_view amountText, int chosen, BaseMode mode,
                                const RateSet& ratesInForce, std::string_view fmt,
-                               const ResultTexts& previousResults);
+                               const CurrencyList& currencies, const ResultTexts& previousResults);
 
 }  // namespace movrant

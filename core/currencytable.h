@@ -5,19 +5,15 @@
 #include <string>
 #include <string_view>
 
+#include "core/currencycatalogue.h"
+
 namespace movrant {
 
-inline constexpr int SlotCount = 24;
-inline constexpr int EuroSlot = 23;    // button 24
-inline constexpr int DollarSlot = 22;  // button 23
-
-enum class BaseMode { EuroBase, DollarBase };
-
-// The two rate sets: rates quoted per euro and per US dollar.
-enum class RateSetKind { PerEuro, PerDollar };
-
-// 24 rate texts, one per slot, held exactly as typed or loaded.
-using RateSet = std::array<std::string, SlotCount>;
+// The converter window's buttons: the first 24 currencies of the catalogue,
+// a button's slot being its currency's catalogue id.
+inline constexpr int SlotCount = CurrencyCatalogue::WindowCount;
+inline constexpr int EuroSlot = CurrencyCatalogue::EuroId;      // button 24
+inline constexpr int DollarSlot = CurrencyCatalogue::DollarId;  // button 23
 
 struct Rgb {
     int red = 0;
@@ -44,8 +40,8 @@ struct CurrencySlot {
     std::string_view isoCode;    // ISO 4217 code ("DEM", "EUR")
 };
 
-// The fixed facts of the 24 currency slots; the rates in use live in the
-// converter window's rate boxes.
+// The fixed facts of the converter window's 24 currency slots, taken from the
+// catalogue; the rates in use live in the window's rate boxes.
 class CurrencyTable {
 public:
     static const std::array<CurrencySlot, SlotCount>& allSlots();
@@ -57,7 +53,8 @@ public:
 
     // "1" to "24" name slots 0 to 23; any other text names no slot.
     [[nodiscard]] static std::optional<int> slotFromTag(std::string_view tag);
-    // The slot of an ISO 4217 code, in any letter case ("usd" names slot 22).
+    // The slot of an ISO 4217 code of the 24, in any letter case ("usd" names
+    // slot 22); no slot for the catalogue's other currencies.
     [[nodiscard]] static std::optional<int> slotFromIsoCode(std::string_view code);
 
     static RateSetKind rateSetInForce(BaseMode mode);
@@ -66,6 +63,7 @@ public:
     static int fixedSlot(RateSetKind set);
     [[nodiscard]] static bool isFixedRate(RateSetKind set, int slot);
 
+    // The catalogue's built-in rates (see CurrencyCatalogue::defaultRates).
     static RateSet defaultRates(RateSetKind set);
 
     // The background of a rate box that holds an accepted rate; no value for

@@ -10,22 +10,6 @@ namespace movrant {
 
 namespace {
 
-// Fixed on 31 December 1998; the drachma's on 19 June 2000.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 12> kIrrevocable{{
-    {"ATS", "13.7603"},
-    {"BEF", "40.3399"},
-    {"DEM", "1.95583"},
-    {"ESP", "166.386"},
-    {"FIM", "5.94573"},
-    {"FRF", "6.55957"},
-    {"IEP", "0.787564"},
-    {"ITL", "1936.27"},
-    {"LUF", "40.3399"},
-    {"NLG", "2.20371"},
-    {"PTE", "200.482"},
-    {"GRD", "340.750"},
-}};
-
 std::optional<double> positiveRate(std::string_view text) {
     const std::optional<double> value = textToNumber(text);
     if (!value || !(*value > 0) || !std::isfinite(*value)) return std::nullopt;
@@ -40,13 +24,11 @@ void dropTrailingZeros(std::string& text) {
 
 }  // namespace
 
-std::optional<std::string_view> RateDerivation::irrevocableRate(int slot) {
-    if (slot < 0 || slot >= SlotCount) return std::nullopt;
-    const std::string_view code = CurrencyTable::slot(slot).isoCode;
-    for (const auto& [replaced, rate] : kIrrevocable) {
-        if (replaced == code) return rate;
-    }
-    return std::nullopt;
+std::optional<std::string_view> RateDerivation::irrevocableRate(int id) {
+    if (!CurrencyCatalogue::contains(id)) return std::nullopt;
+    const CatalogueCurrency& currency = CurrencyCatalogue::at(id);
+    if (currency.kind != CurrencyKind::Replaced) return std::nullopt;
+    return currency.irrevocableRate;
 }
 
 std::optional<std::string> RateDerivation::tenDigitText(double x) {
@@ -90,48 +72,65 @@ std::optional<std::string> RateDerivation::perDollarText(std::string_view perEur
 }
 
 RateDerivation::Result RateDerivation::derive(const MarketRates& rates) {
+    // A refusal derives nothing.
+    const auto fail = [](Failure failure, std::string_view code, std::string perEuroText = {},
+                         std::string dollarText = {}) {
+        Result refused;
+        refused.failure = failure;
+        refused.code = code;
+        refused.perEuroText = std::move(perEuroText);
+        refused.dollarText = std::move(dollarText);
+        return refused;
+    };
     Result result;
     for (const std::string_view code : MarketCurrencyCodes) {
         const auto found = rates.find(code);
-        if (found == rates.end()) {
-            result.failure = Failure::MissingCurrency;
-            result.code = code;
-            return result;
-        }
-        if (!positiveRate(found->second)) {
-            result.failure = Failure::InvalidRate;
-            result.code = code;
-            return result;
-        }
+        if (found == rates.end() || found->second.empty())
+            return fail(Failure::MissingCurrency, code);
+        if (!positiveRate(found->second)) return fail(Failure::InvalidRate, code);
     }
 
-    for (const CurrencySlot& slot : CurrencyTable::allSlots()) {
-        std::string& perEuro = result.perEuro[static_cast<std::size_t>(slot.slot)];
-        if (slot.slot == EuroSlot) {
+    const std::span<const CatalogueCurrency, CurrencyCatalogue::Size> catalogue =
+        CurrencyCatalogue::all();
+    for (std::size_t id = 0; id < catalogue.size(); ++id) {
+        const CatalogueCurrency& currency = catalogue[id];
+        std::string& perEuro = result.perEuro[id];
+        switch (currency.kind) {
+        case CurrencyKind::Euro:
             perEuro = "1";
-        } else if (const std::optional<std::string_view> fixed = irrevocableRate(slot.slot)) {
-            perEuro = *fixed;
-        } else {
-            perEuro = rates.find(slot.isoCode)->second;
+            break;
+        case CurrencyKind::Replaced:
+            perEuro = currency.irrevocableRate;
+            break;
+        case CurrencyKind::Market: {
+            const auto found = rates.find(currency.isoCode);
+            if (found == rates.end() || found->second.empty()) {
+                result.notQuoted.emplace_back(currency.isoCode);
+            } else if (!positiveRate(found->second)) {
+                return fail(Failure::InvalidRate, currency.isoCode);
+            } else {
+                perEuro = found->second;
+            }
+            break;
+        }
         }
     }
 
-    const std::string& usd = result.perEuro[DollarSlot];
-    for (const CurrencySlot& slot : CurrencyTable::allSlots()) {
-        const auto index = static_cast<std::size_t>(slot.slot);
-        if (slot.slot == DollarSlot) {
-            result.perDollar[index] = "1";
+    const std::string& usd = result.perEuro[CurrencyCatalogue::DollarId];
+    for (std::size_t id = 0; id < catalogue.size(); ++id) {
+        const std::string& perEuro = result.perEuro[id];
+        if (perEuro.empty()) continue;
+        if (static_cast<int>(id) == CurrencyCatalogue::DollarId) {
+            result.perDollar[id] = "1";
             continue;
         }
-        std::optional<std::string> text = perDollarText(result.perEuro[index], usd);
+        std::optional<std::string> text = perDollarText(perEuro, usd);
         if (!text) {
-            // The quotient overflows or underflows ten digits.
-            result = Result{};
-            result.failure = Failure::InvalidRate;
-            result.code = slot.isoCode;
-            return result;
+            // The quotient overflows or underflows ten digits: the cause is
+            // the pair of rates, not either one alone.
+            return fail(Failure::PerDollarOutOfRange, catalogue[id].isoCode, perEuro, usd);
         }
-        result.perDollar[index] = std::move(*text);
+        result.perDollar[id] = std::move(*text);
     }
     return result;
 }

@@ -3,13 +3,13 @@
 #include <array>
 #include <cstddef>
 
-#include "core/currencytable.h"
+#include "core/currencycatalogue.h"
 
 namespace {
 
 // The core's names, spelled here once more so that lupdate sees them; the
 // tests hold them to the core's table.
-constexpr std::array<const char*, movrant::SlotCount> Names{
+constexpr std::array<const char*, movrant::CurrencyCatalogue::Size> Names{
     QT_TRANSLATE_NOOP("Currency", "Austrian Schilling"),
     QT_TRANSLATE_NOOP("Currency", "Belgian Franc"),
     QT_TRANSLATE_NOOP("Currency", "Brazilian Real"),
@@ -34,6 +34,33 @@ constexpr std::array<const char*, movrant::SlotCount> Names{
     QT_TRANSLATE_NOOP("Currency", "Japanese Yen"),
     QT_TRANSLATE_NOOP("Currency", "US Dollar"),
     QT_TRANSLATE_NOOP("Currency", "Euro"),
+    QT_TRANSLATE_NOOP("Currency", "Slovenian Tolar"),
+    QT_TRANSLATE_NOOP("Currency", "Cyprus Pound"),
+    QT_TRANSLATE_NOOP("Currency", "Maltese Lira"),
+    QT_TRANSLATE_NOOP("Currency", "Slovak Koruna"),
+    QT_TRANSLATE_NOOP("Currency", "Estonian Kroon"),
+    QT_TRANSLATE_NOOP("Currency", "Latvian Lats"),
+    QT_TRANSLATE_NOOP("Currency", "Lithuanian Litas"),
+    QT_TRANSLATE_NOOP("Currency", "Croatian Kuna"),
+    QT_TRANSLATE_NOOP("Currency", "Bulgarian Lev"),
+    QT_TRANSLATE_NOOP("Currency", "Czech Koruna"),
+    QT_TRANSLATE_NOOP("Currency", "Hungarian Forint"),
+    QT_TRANSLATE_NOOP("Currency", "Polish Zloty"),
+    QT_TRANSLATE_NOOP("Currency", "Romanian Leu"),
+    QT_TRANSLATE_NOOP("Currency", "Turkish Lira"),
+    QT_TRANSLATE_NOOP("Currency", "Australian Dollar"),
+    QT_TRANSLATE_NOOP("Currency", "Hong Kong Dollar"),
+    QT_TRANSLATE_NOOP("Currency", "Indonesian Rupiah"),
+    QT_TRANSLATE_NOOP("Currency", "Israeli Shekel"),
+    QT_TRANSLATE_NOOP("Currency", "Indian Rupee"),
+    QT_TRANSLATE_NOOP("Currency", "South Korean Won"),
+    QT_TRANSLATE_NOOP("Currency", "Mexican Peso"),
+    QT_TRANSLATE_NOOP("Currency", "Malaysian Ringgit"),
+    QT_TRANSLATE_NOOP("Currency", "New Zealand Dollar"),
+    QT_TRANSLATE_NOOP("Currency", "Philippine Peso"),
+    QT_TRANSLATE_NOOP("Currency", "Singapore Dollar"),
+    QT_TRANSLATE_NOOP("Currency", "Thai Baht"),
+    QT_TRANSLATE_NOOP("Currency", "South African Rand"),
 };
 
 // The captions: the same English texts, translated on their own. The euro's
@@ -43,7 +70,7 @@ struct Caption {
     const char* comment;
 };
 
-constexpr std::array<Caption, movrant::SlotCount> Captions{{
+constexpr std::array<Caption, movrant::CurrencyCatalogue::Size> Captions{{
     QT_TRANSLATE_NOOP3("Currency", "Austrian Schilling", "caption"),
     QT_TRANSLATE_NOOP3("Currency", "Belgian Franc", "caption"),
     QT_TRANSLATE_NOOP3("Currency", "Brazilian Real", "caption"),
@@ -68,18 +95,44 @@ constexpr std::array<Caption, movrant::SlotCount> Captions{{
     QT_TRANSLATE_NOOP3("Currency", "Japanese Yen", "caption"),
     QT_TRANSLATE_NOOP3("Currency", "US Dollar", "caption"),
     {nullptr, nullptr},
+    QT_TRANSLATE_NOOP3("Currency", "Slovenian Tolar", "caption"),
+    QT_TRANSLATE_NOOP3("Currency", "Cyprus Pound", "caption"),
+    QT_TRANSLATE_NOOP3("Currency", "Maltese Lira", "caption"),
+    QT_TRANSLATE_NOOP3("Currency", "Slovak Koruna", "caption"),
+    QT_TRANSLATE_NOOP3("Currency", "Estonian Kroon", "caption"),
+    QT_TRANSLATE_NOOP3("Currency", "Latvian Lats", "caption"),
+    QT_TRANSLATE_NOOP3("Currency", "Lithuanian Litas", "caption"),
+    QT_TRANSLATE_NOOP3("Currency", "Croatian Kuna", "caption"),
+    QT_TRANSLATE_NOOP3("Currency", "Bulgarian Lev", "caption"),
+    QT_TRANSLATE_NOOP3("Currency", "Czech Koruna", "caption"),
+    QT_TRANSLATE_NOOP3("Currency", "Hungarian Forint", "caption"),
+    QT_TRANSLATE_NOOP3("Currency", "Polish Zloty", "caption"),
+    QT_TRANSLATE_NOOP3("Currency", "Romanian Leu", "caption"),
+    QT_TRANSLATE_NOOP3("Currency", "Turkish Lira", "caption"),
+    QT_TRANSLATE_NOOP3("Currency", "Australian Dollar", "caption"),
+    QT_TRANSLATE_NOOP3("Currency", "Hong Kong Dollar", "caption"),
+    QT_TRANSLATE_NOOP3("Currency", "Indonesian Rupiah", "caption"),
+    QT_TRANSLATE_NOOP3("Currency", "Israeli Shekel", "caption"),
+    QT_TRANSLATE_NOOP3("Currency", "Indian Rupee", "caption"),
+    QT_TRANSLATE_NOOP3("Currency", "South Korean Won", "caption"),
+    QT_TRANSLATE_NOOP3("Currency", "Mexican Peso", "caption"),
+    QT_TRANSLATE_NOOP3("Currency", "Malaysian Ringgit", "caption"),
+    QT_TRANSLATE_NOOP3("Currency", "New Zealand Dollar", "caption"),
+    QT_TRANSLATE_NOOP3("Currency", "Philippine Peso", "caption"),
+    QT_TRANSLATE_NOOP3("Currency", "Singapore Dollar", "caption"),
+    QT_TRANSLATE_NOOP3("Currency", "Thai Baht", "caption"),
+    QT_TRANSLATE_NOOP3("Currency", "South African Rand", "caption"),
 }};
-
-bool inTable(int slot) { return slot >= 0 && slot < movrant::SlotCount; }
 
 }  // namespace
 
-QString CurrencyTexts::name(int slot) {
-    return inTable(slot) ? tr(Names[static_cast<std::size_t>(slot)]) : QString();
+QString CurrencyTexts::name(int id) {
+    return movrant::CurrencyCatalogue::contains(id) ? tr(Names[static_cast<std::size_t>(id)])
+                                                    : QString();
 }
 
-QString CurrencyTexts::caption(int slot) {
-    if (!inTable(slot)) return {};
-    const Caption& caption = Captions[static_cast<std::size_t>(slot)];
+QString CurrencyTexts::caption(int id) {
+    if (!movrant::CurrencyCatalogue::contains(id)) return {};
+    const Caption& caption = Captions[static_cast<std::size_t>(id)];
     return caption.source ? tr(caption.source, caption.comment) : QString();
 }

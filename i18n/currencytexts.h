@@ -12,10 +12,10 @@ class CurrencyTexts {
     Q_DECLARE_TR_FUNCTIONS(Currency)
 
 public:
-    // The currency's name in words ("German Mark"), for prompts, tooltips
-    // and accessible names.
-    static QString name(int slot);
+    // The name in words of the catalogue's currency id ("German Mark"), for
+    // prompts, tooltips, accessible names and the command line.
+    static QString name(int id);
     // The caption under the currency's picture on its button; empty for the
     // euro.
-    static QString caption(int slot);
+    static QString caption(int id);
 };

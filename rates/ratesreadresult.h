@@ -11,8 +11,9 @@
 namespace movrant {
 
 // One reference day of the European Central Bank: its date and the rate
-// texts of the eleven market currencies of the table (MarketCurrencyCodes),
-// units per euro, exactly as the file writes them.
+// texts of the eleven market currencies of the table (MarketCurrencyCodes)
+// and of every other reference currency of the catalogue it quotes, units
+// per euro, exactly as the file writes them ("N/A" as an empty text).
 struct ReferenceDay {
     QDate date;
     MarketRates rates;

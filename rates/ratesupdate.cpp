@@ -49,10 +49,47 @@ QString tooLargeText(const QString& path) {
         .arg(path);
 }
 
+QString fromStd(const std::string& text) { return QString::fromStdString(text); }
+
+// The reader vouches for the eleven rates; the derivation is a second guard
+// for them, and the only one for the other rates and the quotients.
+RatesUpdateOutcome::Failure derivationFailure(const RateDerivation::Result& derived) {
+    return derived.failure == RateDerivation::Failure::MissingCurrency
+               ? RatesUpdateOutcome::Failure::MissingCurrencies
+               : RatesUpdateOutcome::Failure::InvalidRate;
+}
+
+QString derivationCause(const RateDerivation::Result& derived) {
+    const QString code = fromStd(derived.code);
+    switch (derived.failure) {
+    case RateDerivation::Failure::MissingCurrency:
+        return QCoreApplication::translate("RatesUpdate", "The rates lack a currency: %1.")
+            .arg(code);
+    case RateDerivation::Failure::PerDollarOutOfRange:
+        // Either rate may be the absurd one: both are named, neither blamed.
+        return QCoreApplication::translate(
+                   "RatesUpdate",
+                   "The rates per US dollar cannot be worked out: %2 (%1 per euro) divided by %3 "
+                   "(US dollars per euro) is beyond the numbers Movrant can write.")
+            .arg(code, fromStd(derived.perEuroText).left(40), fromStd(derived.dollarText).left(40));
+    case RateDerivation::Failure::InvalidRate:
+    case RateDerivation::Failure::None:
+        break;
+    }
+    return QCoreApplication::translate("RatesUpdate", "The rate of %1 is not a positive number.")
+        .arg(code);
+}
+
 }  // namespace
 
 QString RatesUpdateOutcome::message() const {
     return ok() ? QString() : RatesUpdate::failureMessage(cause);
+}
+
+QString RatesUpdateOutcome::keptNote() const {
+    if (keptCodes.isEmpty()) return {};
+    return QCoreApplication::translate("RatesUpdate", "%1 not in the file: kept")
+        .arg(keptCodes.join(QStringLiteral(", ")));
 }
 
 RatesUpdate::RatesUpdate(SettingsStore& store) : store_(store) {}
@@ -69,19 +106,7 @@ RatesUpdateOutcome RatesUpdate::apply(QByteArrayView data, const QDateTime& now)
 
     const ReferenceDay& day = *read.day;
     const RateDerivation::Result derived = RateDerivation::derive(day.rates);
-    if (!derived.ok()) {
-        // The reader vouches for all eleven rates; this is a second guard.
-        const QString code = QString::fromStdString(derived.code);
-        return derived.failure == RateDerivation::Failure::MissingCurrency
-                   ? failed(
-                       Failure::MissingCurrencies,
-                       QCoreApplication::translate("RatesUpdate", "The rates lack a currency: %1.")
-                           .arg(code))
-                   : failed(Failure::InvalidRate,
-                            QCoreApplication::translate("RatesUpdate",
-                                                        "The rate of %1 is not a positive number.")
-                                .arg(code));
-    }
+    if (!derived.ok()) return failed(derivationFailure(derived), derivationCause(derived));
 
     RateSource source;
     source.kind = RateSource::Kind::Ecb;
@@ -100,6 +125,7 @@ RatesUpdateOutcome RatesUpdate::apply(QByteArrayView data, const QDateTime& now)
     outcome.perEuro = derived.perEuro;
     outcome.perDollar = derived.perDollar;
     outcome.source = source;
+    for (const std::string& code : derived.notQuoted) outcome.keptCodes.append(fromStd(code));
     return outcome;
 }
 

@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -22,7 +23,8 @@ struct RatesUpdateOutcome {
         UnreadableFile,     // the file to import cannot be opened or read, or is too large
         NotRatesFile,       // empty, an error page, another format or vocabulary
         MissingCurrencies,  // no day quotes all eleven market currencies
-        InvalidRate,        // a rate that is not a positive finite number
+        InvalidRate,        // a rate that is not a positive finite number, or a rate
+                            // per US dollar that cannot be worked out from it
         FutureDate,         // a reference day after today
         Malformed,          // truncated or broken
         NotSaved,           // the store could not be written
@@ -35,20 +37,29 @@ struct RatesUpdateOutcome {
     // With success: the reference day applied, both rate sets worked out from
     // it and the source now recorded in the store.
     std::optional<ReferenceDay> day;
+    // Both sets give no rate (empty texts) to the reference currencies the
+    // file does not quote: those keep their stored rates, and keptCodes
+    // names them in catalogue order.
     RateSet perEuro;
     RateSet perDollar;
     RateSource source;
+    QStringList keptCodes;
 
     [[nodiscard]] bool ok() const { return failure == Failure::None; }
     // The text for a message box or a terminal: that the rates were not
     // updated, and why.
     [[nodiscard]] QString message() const;
+    // After an update that left some currencies' rates as they were:
+    // "CZK, HUF not in the file: kept"; empty otherwise.
+    [[nodiscard]] QString keptNote() const;
 };
 
 // Applies one ECB rates file to the store: reads its newest complete
-// reference day, works out both rate sets from it and writes the 46 editable
-// rates and the three source entries in one batch, so that the store holds
-// either the old rates or the new ones. Nothing is written when any step
+// reference day, works out both rate sets of the catalogue from it and
+// writes the 46 editable rates of the converter window's 24, those of every
+// other currency the file quotes, the irrevocable rates of the replaced ones
+// and the three source entries in one batch, so that the store holds either
+// the old rates or the new ones. Nothing is written when any step
 // fails. Needs no window: the converter window and the command line both use
 // it.
 class RatesUpdate {

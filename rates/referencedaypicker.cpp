@@ -22,6 +22,17 @@ std::optional<std::size_t> marketIndex(QStringView code) {
     return std::nullopt;
 }
 
+// A reference currency of the catalogue besides the eleven: its rate is
+// kept with the day's, though the day is complete without it.
+std::optional<std::string> otherMarketCode(QStringView code) {
+    const std::optional<int> id = CurrencyCatalogue::idFromCode(code.toString().toStdString());
+    if (!id || CurrencyCatalogue::at(*id).kind != CurrencyKind::Market) return std::nullopt;
+    const std::string_view known = CurrencyCatalogue::at(*id).isoCode;
+    if (code != QLatin1String(known.data(), static_cast<qsizetype>(known.size())))
+        return std::nullopt;
+    return std::string(known);
+}
+
 QString codeText(std::size_t index) {
     const std::string_view code = MarketCurrencyCodes[index];
     return QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size()));
@@ -88,21 +99,23 @@ bool ReferenceDayPicker::addRate(QStringView code, QStringView text) {
         return false;
     }
     const std::optional<std::size_t> index = marketIndex(code);
-    if (!index) return true;
-    if (current_.rates.contains(MarketCurrencyCodes[*index])) {
+    const std::optional<std::string> kept =
+        index ? std::string(MarketCurrencyCodes[*index]) : otherMarketCode(code);
+    if (!kept) return true;
+    if (current_.rates.contains(*kept)) {
         refuse(RatesRefusalReason::Malformed,
                QCoreApplication::translate("RatesReader",
                                            "The rates file is damaged: %1 is quoted twice on %2.")
-                   .arg(codeText(*index), current_.date.toString(Qt::ISODate)));
+                   .arg(QString::fromStdString(*kept), current_.date.toString(Qt::ISODate)));
         return false;
     }
     if (text == u"N/A") {
         // Recorded as absent, but a second value of the code is still a repeat.
-        current_.rates.emplace(std::string(MarketCurrencyCodes[*index]), std::string());
+        current_.rates.emplace(*kept, std::string());
         return true;
     }
-    present_[*index] = true;
-    current_.rates.emplace(std::string(MarketCurrencyCodes[*index]), text.toUtf8().toStdString());
+    if (index) present_[*index] = true;
+    current_.rates.emplace(*kept, text.toUtf8().toStdString());
     return true;
 }
 

@@ -25,7 +25,8 @@ namespace movrant {
 // A day "has" a currency when the file gives it a value other than "N/A";
 // the eleven values of the day taken must be positive finite numbers under
 // the program's number grammar, else the file is refused naming the first
-// bad one. Codes of other currencies are passed over.
+// bad one. The day also keeps the texts of the catalogue's other reference
+// currencies it quotes; codes of other currencies are passed over.
 class ReferenceDayPicker {
 public:
     explicit ReferenceDayPicker(QDate today);

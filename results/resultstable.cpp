@@ -6,12 +6,10 @@
 #include <string>
 #include <utility>
 
-#include "core/currencytable.h"
 #include "core/numbertext.h"
 #include "i18n/currencytexts.h"
 
-using movrant::CurrencyTable;
-using movrant::SlotCount;
+using movrant::CurrencyCatalogue;
 
 namespace {
 
@@ -41,23 +39,29 @@ QString csvField(const QString& field) {
 
 const QString ResultsTable::CsvHeader = QStringLiteral("code,name,shown,value");
 
-ResultsTable::ResultsTable(QString heading, const QStringList& shownResults)
+ResultsTable::ResultsTable(QString heading, const movrant::CurrencyList& currencies,
+                           const QStringList& shownResults)
     : heading_(std::move(heading)) {
-    rows_.reserve(SlotCount);
-    for (int slot = 0; slot < SlotCount; ++slot) {
-        const movrant::CurrencySlot& currency = CurrencyTable::slot(slot);
-        const QString shown = slot < shownResults.size() ? shownResults.at(slot) : QString();
-        rows_.append(
-            {fromView(currency.isoCode), CurrencyTexts::name(slot), shown, plainNumber(shown)});
+    rows_.reserve(static_cast<qsizetype>(currencies.size()));
+    qsizetype index = 0;
+    for (const int id : currencies) {
+        const QString shown = index < shownResults.size() ? shownResults.at(index) : QString();
+        ++index;
+        if (!CurrencyCatalogue::contains(id)) continue;
+        rows_.append({fromView(CurrencyCatalogue::at(id).isoCode), CurrencyTexts::name(id), shown,
+                      plainNumber(shown)});
     }
 }
 
-QString ResultsTable::headingFor(const QString& amountText, int chosenSlot,
+ResultsTable::ResultsTable(QString heading, const QStringList& shownResults)
+    : ResultsTable(std::move(heading), CurrencyCatalogue::windowCurrencies(), shownResults) {}
+
+QString ResultsTable::headingFor(const QString& amountText, int chosen,
                                  const QString& rateSourceLine) {
-    const movrant::CurrencySlot& currency = CurrencyTable::slot(chosenSlot);
+    if (!CurrencyCatalogue::contains(chosen)) return rateSourceLine;
     return QStringLiteral("%1 %2 (%3), %4")
-        .arg(amountText, CurrencyTexts::name(chosenSlot), fromView(currency.isoCode),
-             rateSourceLine);
+        .arg(amountText, CurrencyTexts::name(chosen),
+             fromView(CurrencyCatalogue::at(chosen).isoCode), rateSourceLine);
 }
 
 QString ResultsTable::plainNumber(const QString& shown) {

@@ -5,8 +5,10 @@
 #include <QString>
 #include <QStringList>
 
-// The results of one conversion as a table of the 24 currencies in button
-// order, in the forms they leave the program in: tab-separated plain text and
+#include "core/currencycatalogue.h"
+
+// The results of one conversion as a table of a list of currencies, in the
+// forms they leave the program in: tab-separated plain text and
 // an HTML table for the clipboard, CSV for a file, and an aligned table for
 // the command line. Built from the texts the result boxes show.
 class ResultsTable {
@@ -20,13 +22,17 @@ public:
     };
 
     // heading: what was converted and on which rates (see headingFor).
-    // shownResults: the 24 result texts in slot order; missing ones are empty.
+    // currencies: catalogue ids, one row each in their order; shownResults:
+    // their result texts in the same order, missing ones empty.
+    ResultsTable(QString heading, const movrant::CurrencyList& currencies,
+                 const QStringList& shownResults);
+    // The converter window's 24 currencies in button order.
     ResultsTable(QString heading, const QStringList& shownResults);
 
     // "100 German Mark (DEM), ECB reference rates of 11 Dec 2026": the amount
-    // text, the currency converted from and the line that names the rates.
-    static QString headingFor(const QString& amountText, int chosenSlot,
-                              const QString& rateSourceLine);
+    // text, the currency converted from (a catalogue id) and the line that
+    // names the rates.
+    static QString headingFor(const QString& amountText, int chosen, const QString& rateSourceLine);
     // A shown number with "." for decimals, no grouping and as many decimals
     // as it shows ("98,999.91" gives "98999.91"); empty for a text that is
     // not a number.

@@ -89,10 +89,14 @@ QList<SettingsStore::Entry> rateUpdateEntries(const movrant::RateSet& perEuro,
     QList<SettingsStore::Entry> entries;
     for (const auto set : {movrant::RateSetKind::PerEuro, movrant::RateSetKind::PerDollar}) {
         const movrant::RateSet& rates = set == movrant::RateSetKind::PerEuro ? perEuro : perDollar;
-        for (int slot = 0; slot < movrant::SlotCount; ++slot) {
-            if (movrant::CurrencyTable::isFixedRate(set, slot)) continue;
-            entries.append({SettingsKeys::ratesSection, SettingsKeys::rateKey(set, slot),
-                            QString::fromStdString(rates[static_cast<std::size_t>(slot)])});
+        for (int id = 0; id < movrant::CurrencyCatalogue::Size; ++id) {
+            const std::string& rate = rates[static_cast<std::size_t>(id)];
+            // The window's 24 always; the others once they have a rate.
+            if (id == movrant::CurrencyCatalogue::fixedId(set)
+                || (id >= movrant::CurrencyCatalogue::WindowCount && rate.empty()))
+                continue;
+            const SettingsKeys::RateLocation where = SettingsKeys::rateLocation(set, id);
+            entries.append({where.section, where.key, QString::fromStdString(rate)});
         }
     }
     entries.append(source.entries());

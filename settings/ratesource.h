@@ -50,9 +50,11 @@ struct RateSource {
     friend bool operator==(const RateSource&, const RateSource&) = default;
 };
 
-// Every entry of an update of both rate sets: the 46 editable rate keys and
-// the three keys of the source, for one batch save, so that the store holds
-// either the old rates and source or the new ones.
+// Every entry of an update of both rate sets: the 46 editable rate keys of
+// the converter window's 24, the keys of every other currency the sets give
+// a rate (an empty text leaves the stored rate as it is) and the three keys
+// of the source, for one batch save, so that the store holds either the old
+// rates and source or the new ones.
 [[nodiscard]] QList<SettingsStore::Entry> rateUpdateEntries(const movrant::RateSet& perEuro,
                                                             const movrant::RateSet& perDollar,
                                                             const RateSource& source);

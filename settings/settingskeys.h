@@ -3,7 +3,7 @@
 #include <QLatin1StringView>
 #include <QString>
 
-#include "core/currencytable.h"
+#include "core/currencycatalogue.h"
 
 // Every section, key and fixed value of the per-user store. Users' stored
 // files rely on these spellings: they never change.
@@ -34,11 +34,36 @@ inline constexpr QLatin1StringView builtInSource("builtin");
 inline constexpr QLatin1StringView ecbSource("ecb");
 inline constexpr QLatin1StringView handSource("hand");
 
-// The key of one rate in ratesSection: "Text3(5)" per euro, "Text6(5)" per
-// US dollar, with the slot number in brackets.
+// The key of one rate of the converter window's 24 in ratesSection:
+// "Text3(5)" per euro, "Text6(5)" per US dollar, with the slot number in
+// brackets.
 inline QString rateKey(movrant::RateSetKind set, int slot) {
     const QLatin1StringView prefix(set == movrant::RateSetKind::PerEuro ? "Text3(" : "Text6(");
     return prefix + QString::number(slot) + u')';
 }
+
+// The rates of the catalogue's other currencies, by ISO code ("CZK=25.147"),
+// one section per set; a currency without a rate has no key.
+inline constexpr QLatin1StringView perEuroSection("PerEuro");
+inline constexpr QLatin1StringView perDollarSection("PerDollar");
+
+// Where one rate of the catalogue is stored: the window's 24 under their
+// old keys, the others under their codes.
+struct RateLocation {
+    QString section;
+    QString key;
+};
+inline RateLocation rateLocation(movrant::RateSetKind set, int id) {
+    if (id < movrant::CurrencyCatalogue::WindowCount) return {ratesSection, rateKey(set, id)};
+    const std::string_view code = movrant::CurrencyCatalogue::at(id).isoCode;
+    return {set == movrant::RateSetKind::PerEuro ? perEuroSection : perDollarSection,
+            QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size()))};
+}
+
+// The currencies shown, in their order: ISO codes separated by single
+// blanks (a comma would make QSettings read a list). None stored: the
+// window's 24 in their order.
+inline constexpr QLatin1StringView currenciesSection("Currencies");
+inline constexpr QLatin1StringView shownKey("Shown");
 
 }  // namespace SettingsKeys

@@ -111,7 +111,9 @@ private slots:
             << none << QStringList{"--help"} << 0 << -1
             << QStringList{"-c, --convert <AMOUNT> Converts AMOUNT of the currency CODE (an ISO "
                            "code",
-                           "--rates Shows the 24 rates in force and where they come from."}
+                           "--to <CODE[,CODE...]> Only these currencies, in this order: ISO "
+                           "codes or",
+                           "--currencies Lists every currency Movrant knows: its code, name"}
             << "";
         // Usage errors: nothing on standard output.
         QTest::newRow("unknown option")
@@ -147,6 +149,91 @@ private slots:
             << none << QStringList{"DEM"} << 2 << 0 << none << "unexpected argument \"DEM\"";
         QTest::newRow("--convert and --rates") << none << QStringList{"-c", "1", "DEM", "--rates"}
                                                << 2 << 0 << none << "cannot go together";
+        // The catalogue: other currencies than the window's 24.
+        QTest::newRow("--to one currency prints its result alone")
+            << none << QStringList{"-c", "100", "BGN", "--to", "EUR"} << 0 << 1
+            << QStringList{"51.13"} << "";
+        QTest::newRow("--to one currency, a plain number without grouping")
+            << none << QStringList{"-c", "1000", "EUR", "--to", "bgn"} << 0 << 1
+            << QStringList{"1955.83"} << "";
+        QTest::newRow("--to one currency with --csv is a table")
+            << none << QStringList{"-c", "100", "BGN", "--to", "EUR", "--csv"} << 0 << 2
+            << QStringList{"code,name,shown,value", "EUR,Euro,51.13,51.13"} << "";
+        QTest::newRow("--to several, by code and name, in their order")
+            << none
+            << QStringList{"-c", "100", "Bulgarian Lev", "--to", "HRK,euro,CZK,Slovenian Tolar"}
+            << 0 << 5
+            << QStringList{"HRK Croatian Kuna 385.23", "EUR Euro 51.13", "CZK Czech Koruna no rate",
+                           "SIT Slovenian Tolar 12,252.60", "Built-in rates"}
+            << "";
+        QTest::newRow("--all") << none << QStringList{"-c", "100", "EUR", "--all"} << 0 << 52
+                               << QStringList{"ATS Austrian Schilling 1,376.03",
+                                              "BGN Bulgarian Lev 195.58",
+                                              "CZK Czech Koruna no rate",
+                                              "ZAR South African Rand no rate"}
+                               << "";
+        QTest::newRow("--all with stored rates of an update")
+            << QStringList{"PerEuro/CZK=25.147", "PerEuro/ZAR=19.1726"}
+            << QStringList{"-c", "100", "EUR", "--all"} << 0 << 52
+            << QStringList{"CZK Czech Koruna 2,514.70", "ZAR South African Rand 1,917.26",
+                           "HUF Hungarian Forint no rate"}
+            << "";
+        QTest::newRow("the stored rate of a currency without a built-in one")
+            << QStringList{"PerEuro/CZK=25", "PerDollar/CZK=23"}
+            << QStringList{"-c", "100", "CZK", "--to", "EUR"} << 0 << 1 << QStringList{"4.00"}
+            << "";
+        QTest::newRow("the stored list of currencies shown, unknown codes skipped")
+            << QStringList{"Currencies/Shown=BGN XAU EUR"} << QStringList{"-c", "100", "BGN"} << 0
+            << 3 << QStringList{"BGN Bulgarian Lev 100.00", "EUR Euro 51.13", "Built-in rates"}
+            << "";
+        QTest::newRow("--currencies")
+            << none << QStringList{"--currencies"} << 0 << 51
+            << QStringList{QStringLiteral("BGN Bulgarian Lev replaced 1.95583 per euro since "
+                                          "2026-01-01 rate known"),
+                           QStringLiteral("GRD Greek Drachma replaced 340.750 per euro since "
+                                          "2001-01-01 rate known"),
+                           "CZK Czech Koruna ECB reference no rate yet",
+                           "USD US Dollar ECB reference rate known", "EUR Euro euro rate known"}
+            << "";
+        QTest::newRow("--currencies with a stored rate")
+            << QStringList{"PerEuro/CZK=25.147"} << QStringList{"--currencies"} << 0 << 51
+            << QStringList{"CZK Czech Koruna ECB reference rate known"} << "";
+        QTest::newRow("--rates --all")
+            << none << QStringList{"--rates", "--all"} << 0 << 52
+            << QStringList{"BGN Bulgarian Lev 1.95583", "CZK Czech Koruna no rate"} << "";
+        QTest::newRow("--rates --to in the dollar base")
+            << none << QStringList{"--rates", "--to", "BGN,CZK", "--base", "usd"} << 0 << 3
+            << QStringList{"BGN Bulgarian Lev 1.806771363", "CZK Czech Koruna no rate"} << "";
+        QTest::newRow("from a currency without a rate")
+            << none << QStringList{"-c", "100", "CZK"} << 1 << 0 << none
+            << "movrant: Czech Koruna has no rate yet";
+        QTest::newRow("--to one currency without a rate")
+            << none << QStringList{"-c", "100", "EUR", "--to", "HUF"} << 1 << 0 << none
+            << "movrant: Hungarian Forint has no rate yet";
+        QTest::newRow("--to only currencies without a rate")
+            << none << QStringList{"-c", "100", "EUR", "--to", "CZK,HUF"} << 1 << 3
+            << QStringList{"CZK Czech Koruna no rate", "HUF Hungarian Forint no rate"}
+            << "none of these currencies has a rate yet";
+        QTest::newRow("--to an unknown code")
+            << none << QStringList{"-c", "1", "DEM", "--to", "XAU"} << 2 << 0 << none
+            << "unknown currency \"XAU\" in --to";
+        QTest::newRow("--to with an empty code")
+            << none << QStringList{"-c", "1", "DEM", "--to", "EUR,"} << 2 << 0 << none
+            << "unknown currency \"\" in --to";
+        QTest::newRow("--to and --all")
+            << none << QStringList{"-c", "1", "DEM", "--to", "EUR", "--all"} << 2 << 0 << none
+            << "--to and --all cannot go together";
+        QTest::newRow("--to alone") << none << QStringList{"--to", "EUR"} << 2 << 0 << none
+                                    << "--to goes with --convert or --rates";
+        QTest::newRow("--all with --currencies")
+            << none << QStringList{"--currencies", "--all"} << 2 << 0 << none
+            << "--all goes with --convert or --rates";
+        QTest::newRow("--currencies and --convert")
+            << none << QStringList{"--currencies", "-c", "1", "DEM"} << 2 << 0 << none
+            << "--convert and --currencies cannot go together";
+        QTest::newRow("--currencies --base usd")
+            << none << QStringList{"--currencies", "--base", "usd"} << 2 << 0 << none
+            << "--base goes with --convert or --rates";
         // Other failures.
         QTest::newRow("a zero rate for the currency converted from")
             << QStringList{"Values/Text3(9)=0"} << QStringList{"-c", "100", "DEM"} << 1 << 25

@@ -277,8 +277,10 @@ private slots:
         checkTheNewDayIsInForce();
         QCOMPARE(server_->connections(), 1);
         QCOMPARE(fx_->messages.shown.size(), 0);
-        // One batch of 46 rates and the three source entries.
-        QCOMPARE(fx_->store->saves.size(), 46 + 3);
+        // One batch of the 24's 46 rates, both rates of the 27 other
+        // currencies of the catalogue (the file quotes all of them) and the
+        // three source entries.
+        QCOMPARE(fx_->store->saves.size(), 46 + 2 * 27 + 3);
     }
 
     void closingTheWindowEndsTheDownloadCleanly_data() {
@@ -368,7 +370,7 @@ private slots:
         QVERIFY(!commands().isUpdating());
         QVERIFY(!fx_->fetcher.isBusy());
         checkTheNewDayIsInForce();
-        QCOMPARE(fx_->store->saves.size(), 46 + 3);
+        QCOMPARE(fx_->store->saves.size(), 46 + 2 * 27 + 3);
         QCOMPARE(fx_->messages.shown.size(), 0);
     }
 

@@ -10,13 +10,15 @@ constexpr int GermanMark = 9;
 constexpr int FrenchFranc = 8;
 constexpr int ItalianLira = 13;
 
+const CurrencyList& Window = CurrencyCatalogue::windowCurrencies();
+
 RateSet defaults(BaseMode mode) {
     return CurrencyTable::defaultRates(CurrencyTable::rateSetInForce(mode));
 }
 
 ConversionResult convert(std::string_view amount, int slot, BaseMode mode,
                          std::string_view fmt = DefaultFmt, const ResultTexts& previous = {}) {
-    return convertAmount(amount, slot, mode, defaults(mode), fmt, previous);
+    return convertAmount(amount, slot, mode, defaults(mode), fmt, Window, previous);
 }
 
 struct WorkedExample {
@@ -96,7 +98,7 @@ TEST(ConvertAmount, ChosenBaseCurrencyNeedsNoDivision) {
         RateSet rates = defaults(mode);
         const int b = CurrencyTable::baseSlot(mode);
         rates[static_cast<std::size_t>(b)] = "not read";
-        const ConversionResult r = convertAmount("250", b, mode, rates, DefaultFmt, {});
+        const ConversionResult r = convertAmount("250", b, mode, rates, DefaultFmt, Window, {});
         EXPECT_EQ(r.results[static_cast<std::size_t>(b)], "250.00");
         EXPECT_EQ(r.prompt, CurrencyTable::slot(b).name);
     }
@@ -129,12 +131,11 @@ TEST(ConvertAmount, SignsZeroAndGroupedAmounts) {
 }
 
 TEST(ConvertAmount, RefusedAmountKeepsResultsAndBackFace) {
-    ResultTexts previous;
-    previous.fill("7.00");
+    const ResultTexts previous(SlotCount, "7.00");
     for (const char* amount : {"", "abc", "1,5", "   "}) {
         const ConversionResult r =
             convertAmount(amount, GermanMark, BaseMode::EuroBase, defaults(BaseMode::EuroBase),
-                          DefaultFmt, previous);
+                          DefaultFmt, Window, previous);
         EXPECT_EQ(r.amountText, "");
         EXPECT_EQ(r.prompt, "Please enter amount here >>>>");
         EXPECT_EQ(r.promptColour, RefusalRed);
@@ -145,14 +146,13 @@ TEST(ConvertAmount, RefusedAmountKeepsResultsAndBackFace) {
 
 // A result that cannot be computed is left empty, never stale.
 TEST(ConvertAmount, UncomputableResultsAreEmpty) {
-    ResultTexts previous;
-    previous.fill("stale");
+    const ResultTexts previous(SlotCount, "stale");
     RateSet rates = defaults(BaseMode::EuroBase);
     rates[0] = "abc";
     rates[1] = "0";
     rates[2] = "1e300";
     const ConversionResult r =
-        convertAmount("1e10", GermanMark, BaseMode::EuroBase, rates, DefaultFmt, previous);
+        convertAmount("1e10", GermanMark, BaseMode::EuroBase, rates, DefaultFmt, Window, previous);
     EXPECT_EQ(r.results[0], "");
     EXPECT_EQ(r.results[1], "");
     EXPECT_EQ(r.results[2], "") << "an infinite product has no text";
@@ -163,14 +163,13 @@ TEST(ConvertAmount, UncomputableResultsAreEmpty) {
 }
 
 TEST(ConvertAmount, UncomputableBaseAmountAsksToCheckTheRate) {
-    ResultTexts previous;
-    previous.fill("stale");
+    const ResultTexts previous(SlotCount, "stale");
     for (const char* badRate : {"0", "abc", "", "1e-320"}) {
         for (BaseMode mode : {BaseMode::EuroBase, BaseMode::DollarBase}) {
             RateSet rates = defaults(mode);
             rates[GermanMark] = badRate;
             const ConversionResult r =
-                convertAmount("1e300", GermanMark, mode, rates, "###,##0.0", previous);
+                convertAmount("1e300", GermanMark, mode, rates, "###,##0.0", Window, previous);
             for (int i = 0; i < SlotCount; ++i) {
                 if (i == GermanMark) continue;
                 EXPECT_EQ(r.results[static_cast<std::size_t>(i)], "") << badRate << " slot " << i;
@@ -185,7 +184,7 @@ TEST(ConvertAmount, UncomputableBaseAmountAsksToCheckTheRate) {
     RateSet rates = defaults(BaseMode::DollarBase);
     rates[EuroSlot] = "0";
     const ConversionResult euro =
-        convertAmount("5", EuroSlot, BaseMode::DollarBase, rates, DefaultFmt, {});
+        convertAmount("5", EuroSlot, BaseMode::DollarBase, rates, DefaultFmt, Window, {});
     EXPECT_EQ(euro.results[EuroSlot], "5.00");
     EXPECT_EQ(euro.prompt, "Check the rate of Euro");
 }
@@ -193,10 +192,75 @@ TEST(ConvertAmount, UncomputableBaseAmountAsksToCheckTheRate) {
 TEST(ConvertAmount, UsesOnlyTheRateSetItIsGiven) {
     RateSet rates{};
     rates.fill("2");
-    const ConversionResult r = convertAmount("10", 0, BaseMode::EuroBase, rates, DefaultFmt, {});
+    const ConversionResult r =
+        convertAmount("10", 0, BaseMode::EuroBase, rates, DefaultFmt, Window, {});
     EXPECT_EQ(r.results[EuroSlot], "5.00");
     EXPECT_EQ(r.results[DollarSlot], "10.00");
     EXPECT_EQ(r.results[5], "10.00");
+}
+
+// ---------------------------------------------------------------------------
+// Any list of catalogue currencies.
+
+int idOf(std::string_view code) { return *CurrencyCatalogue::idFromCode(code); }
+
+TEST(ConvertAmountOnAList, BetweenTwoReplacedCurrenciesGoesThroughTheEuro) {
+    // 100 / 1.95583 = 51.1291881196219 (15 digits), times 7.53450.
+    const CurrencyList list{idOf("HRK"), idOf("EUR"), idOf("BGN")};
+    for (const BaseMode mode : {BaseMode::EuroBase, BaseMode::DollarBase}) {
+        const RateSet rates =
+            CurrencyCatalogue::defaultRates(CurrencyCatalogue::rateSetInForce(mode));
+        const ConversionResult r =
+            convertAmount("100", idOf("BGN"), mode, rates, DefaultFmt, list, {});
+        ASSERT_EQ(r.results.size(), 3u);
+        EXPECT_EQ(r.results[2], "100.00");
+        if (mode == BaseMode::EuroBase) {
+            EXPECT_EQ(r.results[0], "385.23");
+            EXPECT_EQ(r.results[1], "51.13");
+        }
+        EXPECT_EQ(r.prompt, "Bulgarian Lev");
+        EXPECT_EQ(r.backFaceSlot, idOf("BGN"));
+    }
+}
+
+TEST(ConvertAmountOnAList, FollowsTheListsOrderWithoutTheBaseOrTheChosenCurrency) {
+    const RateSet rates = CurrencyCatalogue::defaultRates(RateSetKind::PerEuro);
+    // Neither the lev nor the euro is in the list: the base amount still
+    // passes through its 15-digit text.
+    const CurrencyList list{idOf("USD"), idOf("HRK")};
+    const ConversionResult r =
+        convertAmount("100", idOf("BGN"), BaseMode::EuroBase, rates, DefaultFmt, list, {});
+    EXPECT_EQ(r.results, (ResultTexts{"55.35", "385.23"}));
+}
+
+TEST(ConvertAmountOnAList, CurrenciesWithoutARateStayEmpty) {
+    const RateSet rates = CurrencyCatalogue::defaultRates(RateSetKind::PerEuro);
+    ASSERT_EQ(rates[static_cast<std::size_t>(idOf("CZK"))], "") << "no built-in rate";
+    const ConversionResult r = convertAmount("100", idOf("DEM"), BaseMode::EuroBase, rates,
+                                             DefaultFmt, CurrencyCatalogue::allCurrencies(), {});
+    ASSERT_EQ(r.results.size(), static_cast<std::size_t>(CurrencyCatalogue::Size));
+    for (std::size_t id = 0; id < r.results.size(); ++id) {
+        EXPECT_EQ(r.results[id].empty(), rates[id].empty())
+            << CurrencyCatalogue::at(int(id)).isoCode;
+    }
+    EXPECT_EQ(r.results[static_cast<std::size_t>(idOf("BGN"))], "100.00");
+
+    // From a currency without a rate nothing can be computed.
+    const ConversionResult from = convertAmount("100", idOf("CZK"), BaseMode::EuroBase, rates,
+                                                DefaultFmt, CurrencyCatalogue::allCurrencies(), {});
+    EXPECT_EQ(from.prompt, "Check the rate of Czech Koruna");
+    EXPECT_EQ(from.promptColour, RefusalRed);
+}
+
+TEST(ConvertAmountOnAList, AChosenIdOutsideTheCatalogueChangesNothing) {
+    const ResultTexts previous{"a", "b"};
+    for (const int chosen : {-1, CurrencyCatalogue::Size}) {
+        const ConversionResult r = convertAmount(
+            "1", chosen, BaseMode::EuroBase, CurrencyCatalogue::defaultRates(RateSetKind::PerEuro),
+            DefaultFmt, CurrencyList{0, 1}, previous);
+        EXPECT_EQ(r.results, previous);
+        EXPECT_FALSE(r.backFaceSlot.has_value());
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/currencycatalogue.h"
 #include "core/currencytable.h"
 
 namespace movrant {
@@ -17,7 +18,8 @@ namespace {
 MarketRates inventedDay() {
     return {{"USD", "1.0873"},  {"JPY", "161.42"}, {"DKK", "7.4589"}, {"GBP", "0.85312"},
             {"SEK", "11.2675"}, {"CHF", "0.9741"}, {"ISK", "149.3"},  {"NOK", "11.6245"},
-            {"BRL", "5.981"},   {"CAD", "1.4776"}, {"CNY", "7.8123"}};
+            {"BRL", "5.981"},   {"CAD", "1.4776"}, {"CNY", "7.8123"}, {"CZK", "25.147"},
+            {"IDR", "17612.53"}};
 }
 
 // ---------------------------------------------------------------------------
@@ -110,6 +112,23 @@ INSTANTIATE_TEST_SUITE_P(Slots, BuiltInPerDollar, testing::Range(0, SlotCount),
                              return std::string(CurrencyTable::slot(row.param).isoCode);
                          });
 
+// The catalogue's other built-in rates: those of the nine currencies the euro
+// replaced since 2007, derived from the built-in dollar rate the same way.
+class CatalogueBuiltInPerDollar : public testing::TestWithParam<int> {};
+
+TEST_P(CatalogueBuiltInPerDollar, IsTheIrrevocableRateOverTheDollarDefault) {
+    const CatalogueCurrency& c = CurrencyCatalogue::at(GetParam());
+    ASSERT_EQ(c.kind, CurrencyKind::Replaced);
+    EXPECT_EQ(c.perEuro, c.irrevocableRate);
+    EXPECT_EQ(RateDerivation::perDollarText(c.perEuro, CurrencyTable::slot(DollarSlot).perEuro),
+              std::string(c.perDollar));
+}
+
+INSTANTIATE_TEST_SUITE_P(Replaced, CatalogueBuiltInPerDollar, testing::Range(SlotCount, 33),
+                         [](const testing::TestParamInfo<int>& row) {
+                             return std::string(CurrencyCatalogue::at(row.param).isoCode);
+                         });
+
 // ---------------------------------------------------------------------------
 // Both sets from one reference day, against values worked out by hand
 // (long division, rounded to ten digits).
@@ -125,9 +144,9 @@ class DeriveFromDay : public testing::TestWithParam<DerivedCase> {};
 TEST_P(DeriveFromDay, GivesBothRatesOfTheCurrency) {
     const RateDerivation::Result result = RateDerivation::derive(inventedDay());
     ASSERT_TRUE(result.ok()) << result.code;
-    const std::optional<int> slot = CurrencyTable::slotFromIsoCode(GetParam().code);
-    ASSERT_TRUE(slot.has_value());
-    const auto index = static_cast<std::size_t>(*slot);
+    const std::optional<int> id = CurrencyCatalogue::idFromCode(GetParam().code);
+    ASSERT_TRUE(id.has_value());
+    const auto index = static_cast<std::size_t>(*id);
     EXPECT_EQ(result.perEuro[index], GetParam().perEuro);
     EXPECT_EQ(result.perDollar[index], GetParam().perDollar);
 }
@@ -149,29 +168,65 @@ INSTANTIATE_TEST_SUITE_P(
         DerivedCase{"IEP", "0.787564", "0.724329992"}, DerivedCase{"ITL", "1936.27", "1780.805665"},
         DerivedCase{"LUF", "40.3399", "37.10098409"}, DerivedCase{"NLG", "2.20371", "2.02677274"},
         DerivedCase{"PTE", "200.482", "184.3851743"}, DerivedCase{"GRD", "340.750", "313.3909685"},
+        DerivedCase{"SIT", "239.640", "220.3991539"}, DerivedCase{"CYP", "0.585274", "0.538281983"},
+        DerivedCase{"MTL", "0.429300", "0.394831233"}, DerivedCase{"SKK", "30.1260", "27.70716454"},
+        DerivedCase{"EEK", "15.6466", "14.39032466"}, DerivedCase{"LVL", "0.702804", "0.646375425"},
+        DerivedCase{"LTL", "3.45280", "3.175572519"}, DerivedCase{"HRK", "7.53450", "6.929550262"},
+        DerivedCase{"BGN", "1.95583", "1.798795181"},
+        // Quoted besides the eleven.
+        DerivedCase{"CZK", "25.147", "23.12793157"}, DerivedCase{"IDR", "17612.53", "16198.4089"},
         DerivedCase{"EUR", "1", "0.919709372"}),
     [](const testing::TestParamInfo<DerivedCase>& row) { return std::string(row.param.code); });
 
-TEST(RateDerivation, IrrevocableRatesOnlyForTheTwelveReplacedCurrencies) {
+TEST(RateDerivation, IrrevocableRatesOnlyForTheTwentyOneReplacedCurrencies) {
     int replaced = 0;
-    for (int slot = 0; slot < SlotCount; ++slot) {
-        if (RateDerivation::irrevocableRate(slot)) ++replaced;
+    int ofTheWindow = 0;
+    for (int id = 0; id < CurrencyCatalogue::Size; ++id) {
+        if (!RateDerivation::irrevocableRate(id)) continue;
+        ++replaced;
+        if (id < SlotCount) ++ofTheWindow;
     }
-    EXPECT_EQ(replaced, 12);
+    EXPECT_EQ(replaced, 21);
+    EXPECT_EQ(ofTheWindow, 12);
     EXPECT_EQ(RateDerivation::irrevocableRate(10), "340.750");  // not the built-in 327.132
     EXPECT_FALSE(RateDerivation::irrevocableRate(DollarSlot).has_value());
     EXPECT_FALSE(RateDerivation::irrevocableRate(EuroSlot).has_value());
     EXPECT_FALSE(RateDerivation::irrevocableRate(-1).has_value());
-    EXPECT_FALSE(RateDerivation::irrevocableRate(SlotCount).has_value());
+    EXPECT_FALSE(RateDerivation::irrevocableRate(CurrencyCatalogue::Size).has_value());
 }
 
 TEST(RateDerivation, IgnoresCodesThatNameNoMarketCurrency) {
     MarketRates day = inventedDay();
-    day["ZAR"] = "abc";
-    day["DEM"] = "2";  // a replaced currency keeps its irrevocable rate
+    day["XAU"] = "abc";
+    day["DEM"] = "2";     // a replaced currency keeps its irrevocable rate
+    day["BGN"] = "1.96";  // ... also when the file still quotes it
     const RateDerivation::Result result = RateDerivation::derive(day);
     ASSERT_TRUE(result.ok());
     EXPECT_EQ(result.perEuro[9], "1.95583");
+    EXPECT_EQ(result.perEuro[static_cast<std::size_t>(*CurrencyCatalogue::idFromCode("BGN"))],
+              "1.95583");
+}
+
+TEST(RateDerivation, MarketCurrenciesTheDayDoesNotQuoteHaveNoRateAndAreNamed) {
+    MarketRates day = inventedDay();
+    day["HUF"] = "";  // "N/A" in the file
+    const RateDerivation::Result result = RateDerivation::derive(day);
+    ASSERT_TRUE(result.ok());
+    // Of the 29 reference currencies the day quotes the eleven, CZK and IDR.
+    EXPECT_EQ(result.notQuoted,
+              (std::vector<std::string>{"HUF", "PLN", "RON", "TRY", "AUD", "HKD", "ILS", "INR",
+                                        "KRW", "MXN", "MYR", "NZD", "PHP", "SGD", "THB", "ZAR"}));
+    for (const std::string& code : result.notQuoted) {
+        const auto id = static_cast<std::size_t>(*CurrencyCatalogue::idFromCode(code));
+        EXPECT_EQ(result.perEuro[id], "") << code;
+        EXPECT_EQ(result.perDollar[id], "") << code;
+    }
+    std::size_t withRate = 0;
+    for (std::size_t id = 0; id < result.perEuro.size(); ++id) {
+        EXPECT_EQ(result.perEuro[id].empty(), result.perDollar[id].empty()) << id;
+        if (!result.perEuro[id].empty()) ++withRate;
+    }
+    EXPECT_EQ(withRate, 51u - result.notQuoted.size());
 }
 
 // ---------------------------------------------------------------------------
@@ -213,11 +268,32 @@ INSTANTIATE_TEST_SUITE_P(
                     FailureCase{"Overflowing", "SEK", "1e999", F::InvalidRate, "SEK"},
                     FailureCase{"NotANumber", "CHF", "abc", F::InvalidRate, "CHF"},
                     FailureCase{"NotAvailable", "ISK", "N/A", F::InvalidRate, "ISK"},
-                    FailureCase{"EmptyText", "NOK", "", F::InvalidRate, "NOK"},
+                    FailureCase{"EmptyText", "NOK", "", F::MissingCurrency, "NOK"},
+                    FailureCase{"BadRateBesidesTheEleven", "ZAR", "abc", F::InvalidRate, "ZAR"},
                     FailureCase{"DecimalComma", "BRL", "5,98", F::InvalidRate, "BRL"},
-                    FailureCase{"QuotientOverflowsAtFirstSlot", "USD", "1e-309", F::InvalidRate,
-                                "ATS"}),
+                    FailureCase{"QuotientOverflowsAtFirstSlot", "USD", "1e-309",
+                                F::PerDollarOutOfRange, "ATS"}),
     [](const testing::TestParamInfo<FailureCase>& row) { return std::string(row.param.name); });
+
+// A per-dollar rate out of range is the pair of rates' fault: both are given
+// for the message.
+TEST(RateDerivation, AnOutOfRangePerDollarRateNamesBothRates) {
+    MarketRates day = inventedDay();
+    day["USD"] = "1e-310";
+    const RateDerivation::Result tiny = RateDerivation::derive(day);
+    EXPECT_EQ(tiny.failure, RateDerivation::Failure::PerDollarOutOfRange);
+    EXPECT_EQ(tiny.code, "ATS");
+    EXPECT_EQ(tiny.perEuroText, "13.7603");
+    EXPECT_EQ(tiny.dollarText, "1e-310");
+
+    day["USD"] = "0.5";
+    day["JPY"] = "1.5e308";
+    const RateDerivation::Result huge = RateDerivation::derive(day);
+    EXPECT_EQ(huge.failure, RateDerivation::Failure::PerDollarOutOfRange);
+    EXPECT_EQ(huge.code, "JPY");
+    EXPECT_EQ(huge.perEuroText, "1.5e308");
+    EXPECT_EQ(huge.dollarText, "0.5");
+}
 
 }  // namespace
 }  // namespace movrant

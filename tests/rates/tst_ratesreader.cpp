@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/currencycatalogue.h"
 #include "core/numbertext.h"
 #include "core/ratederivation.h"
 #include "rates/ecbxmlreader.h"
@@ -86,8 +87,14 @@ void TestRatesReader::acceptedFiles() {
     QCOMPARE(rateOf(day, "USD"), usd);
     QCOMPARE(rateOf(day, "ISK"), isk);
     QCOMPARE(rateOf(day, "CNY"), cny);
-    // The eleven market currencies and nothing else, each a positive number.
-    QCOMPARE(day.rates.size(), MarketCurrencyCodes.size());
+    // The eleven market currencies, each a positive number, and besides them
+    // only the catalogue's other reference currencies (not the lev, which
+    // the files still quote: the euro replaced it).
+    for (const auto& [code, text] : day.rates) {
+        const std::optional<int> id = CurrencyCatalogue::idFromCode(code);
+        QVERIFY2(id && CurrencyCatalogue::at(*id).kind == CurrencyKind::Market, code.c_str());
+    }
+    QVERIFY(!day.rates.contains("BGN"));
     for (const std::string_view code : MarketCurrencyCodes) {
         const auto found = day.rates.find(code);
         QVERIFY2(found != day.rates.end(), code.data());

@@ -14,6 +14,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/currencycatalogue.h"
 #include "core/currencytable.h"
 #include "rates/ratesupdate.h"
 #include "settings/ratesource.h"
@@ -32,8 +33,8 @@ namespace {
 const QDateTime Now(QDate(2026, 12, 13), QTime(12, 0));
 
 int slotOf(const char* code) {
-    const std::optional<int> slot = CurrencyTable::slotFromIsoCode(code);
-    if (!slot) qFatal("no slot for %s", code);
+    const std::optional<int> slot = CurrencyCatalogue::idFromCode(code);
+    if (!slot) qFatal("no currency %s", code);
     return *slot;
 }
 
@@ -79,6 +80,11 @@ private slots:
     void unreadableFilesChangeNothing();
     void aStoreThatCannotBeSavedIsAFailure();
     void aKilledUpdateLeavesTheOldOrTheNewSet();
+    void storesEveryQuotedCurrencyAndEveryIrrevocableRate();
+    void currenciesMissingFromTheFileKeepTheirRatesAndAreNamed();
+    void perDollarRatesOutOfRangeNameTheirCause_data();
+    void perDollarRatesOutOfRangeNameTheirCause();
+    void anUpdateKeepsTheKeysOfThePreviousVersion();
 
 private:
     std::optional<QTemporaryDir> dir_;
@@ -160,9 +166,11 @@ void RatesUpdateTest::storesBothSetsAndTheSourceInOneRewrite() {
     QVERIFY(RatesUpdate(store).apply(ratesFixture(QStringLiteral("daily.xml")), Now).ok());
     QCOMPARE(store.rewriteCount(), 2);
 
-    // 46 editable rates, three source entries and the display format kept.
+    // 46 editable rates of the window's 24, both rates of the 27 others (the
+    // file quotes all 29 reference currencies), three source entries and the
+    // display format kept.
     const QSettings ini(storePath_, QSettings::IniFormat);
-    QCOMPARE(ini.allKeys().size(), 46 + 3 + 1);
+    QCOMPARE(ini.allKeys().size(), 46 + 2 * 27 + 3 + 1);
     QCOMPARE(ini.value(QStringLiteral("DP/DP")).toString(), QStringLiteral("###,##0.00"));
 }
 
@@ -306,7 +314,8 @@ void RatesUpdateTest::aKilledUpdateLeavesTheOldOrTheNewSet() {
         QVERIFY(RatesUpdate(store).applyFile(file, Now).ok());
         *record = ratesRecord(path);
     }
-    QCOMPARE(recordA.size(), 46 + 3);
+    // Both files quote all 29 reference currencies.
+    QCOMPARE(recordA.size(), 46 + 2 * 27 + 3);
     QVERIFY(recordA != recordB);
 
     // A writer that applies A and B in turn, killed with SIGKILL at random
@@ -361,6 +370,121 @@ void RatesUpdateTest::aKilledUpdateLeavesTheOldOrTheNewSet() {
     if (lockLeft && seenA + seenB < 10) return;
     QVERIFY2(seenA > 0 && seenB > 0,
              qPrintable(QStringLiteral("A %1 times, B %2 times").arg(seenA).arg(seenB)));
+}
+
+void RatesUpdateTest::storesEveryQuotedCurrencyAndEveryIrrevocableRate() {
+    SettingsStore store(storePath_);
+    const RatesUpdateOutcome outcome =
+        RatesUpdate(store).apply(ratesFixture(QStringLiteral("daily.xml")), Now);
+    QVERIFY2(outcome.ok(), qPrintable(outcome.cause));
+    QVERIFY(outcome.keptCodes.isEmpty());
+    QVERIFY(outcome.keptNote().isEmpty());
+
+    const QSettings ini(storePath_, QSettings::IniFormat);
+    const auto stored = [&ini](const char* key) { return ini.value(QLatin1StringView(key)); };
+    // Quoted besides the eleven, under their codes.
+    QCOMPARE(stored("PerEuro/CZK"), QStringLiteral("25.147"));
+    QCOMPARE(stored("PerDollar/CZK"), QStringLiteral("23.12793157"));
+    QCOMPARE(stored("PerEuro/ZAR"), QStringLiteral("19.1726"));
+    // The file still quotes the lev on a day after it joined the euro: its
+    // irrevocable rate stands, as do those of every replaced currency.
+    QCOMPARE(stored("PerEuro/BGN"), QStringLiteral("1.95583"));
+    QCOMPARE(stored("PerEuro/HRK"), QStringLiteral("7.53450"));
+    QCOMPARE(stored("PerEuro/SIT"), QStringLiteral("239.640"));
+    QCOMPARE(stored("Values/Text3(10)"), QStringLiteral("340.750"));
+    for (int id = 0; id < CurrencyCatalogue::Size; ++id) {
+        const CatalogueCurrency& currency = CurrencyCatalogue::at(id);
+        if (currency.kind != CurrencyKind::Replaced) continue;
+        const SettingsKeys::RateLocation where =
+            SettingsKeys::rateLocation(RateSetKind::PerEuro, id);
+        QCOMPARE(store.value(where.section, where.key, QString()),
+                 QString::fromLatin1(currency.irrevocableRate.data(),
+                                     static_cast<qsizetype>(currency.irrevocableRate.size())));
+    }
+    // The window's keys stay where they were, and no code of the 24 moves.
+    QCOMPARE(stored("Values/Text3(9)"), QStringLiteral("1.95583"));
+    QVERIFY(!ini.contains(QStringLiteral("PerEuro/DEM")));
+    QVERIFY(!ini.contains(QStringLiteral("PerEuro/EUR")));
+}
+
+void RatesUpdateTest::currenciesMissingFromTheFileKeepTheirRatesAndAreNamed() {
+    SettingsStore store(storePath_);
+    RatesUpdate update(store);
+    QVERIFY(update.apply(ratesFixture(QStringLiteral("daily.xml")), Now).ok());
+    const RatesUpdateOutcome outcome =
+        update.apply(ratesFixture(QStringLiteral("daily-without-czk-huf.xml")), Now.addSecs(60));
+    QVERIFY2(outcome.ok(), qPrintable(outcome.cause));
+    QCOMPARE(outcome.keptCodes, (QStringList{"CZK", "HUF"}));
+    QCOMPARE(outcome.keptNote(), QStringLiteral("CZK, HUF not in the file: kept"));
+    QCOMPARE(rateOf(outcome.perEuro, "CZK"), QString());
+
+    SettingsStore reread(storePath_);
+    const auto perEuro = [&reread](const char* code) {
+        return reread.value(SettingsKeys::perEuroSection, QLatin1StringView(code), QString());
+    };
+    QCOMPARE(perEuro("CZK"), QStringLiteral("25.147"));
+    QCOMPARE(perEuro("HUF"), QStringLiteral("398.65"));
+    QCOMPARE(perEuro("PLN"), QStringLiteral("4.3"));
+    QCOMPARE(reread.value(SettingsKeys::perDollarSection, QStringLiteral("CZK"), QString()),
+             QStringLiteral("23.12793157"));
+}
+
+void RatesUpdateTest::perDollarRatesOutOfRangeNameTheirCause_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("cause");
+
+    QTest::newRow("a dollar rate too small")
+        << "rate-usd-tiny.xml"
+        << "The rates per US dollar cannot be worked out: 13.7603 (ATS per euro) divided by "
+           "1e-310 (US dollars per euro) is beyond the numbers Movrant can write.";
+    QTest::newRow("a yen rate too large for its rate per dollar")
+        << "rate-jpy-beyond-per-dollar.xml"
+        << "The rates per US dollar cannot be worked out: 1.5e308 (JPY per euro) divided by 0.5 "
+           "(US dollars per euro) is beyond the numbers Movrant can write.";
+}
+
+void RatesUpdateTest::perDollarRatesOutOfRangeNameTheirCause() {
+    QFETCH(QString, file);
+    QFETCH(QString, cause);
+    SettingsStore store(storePath_);
+    const RatesUpdateOutcome outcome = RatesUpdate(store).applyFile(ratesFixturePath(file), Now);
+    QCOMPARE(outcome.failure, Failure::InvalidRate);
+    QCOMPARE(outcome.cause, cause);
+    QVERIFY(!QFile::exists(storePath_));
+}
+
+// A store the version before the catalogue wrote: after an update by this
+// version, the keys that version reads hold the same kind of texts, and the
+// other currencies come beside them in sections of their own.
+void RatesUpdateTest::anUpdateKeepsTheKeysOfThePreviousVersion() {
+    QVERIFY(QFile::copy(QStringLiteral(MOVRANT_PREVIOUS_STORE), storePath_));
+    QFile::setPermissions(storePath_, QFile::ReadOwner | QFile::WriteOwner);
+    const QMap<QString, QString> before = ratesRecord(storePath_);
+    QCOMPARE(before.size(), 46 + 3);
+
+    SettingsStore store(storePath_);
+    const RatesUpdateOutcome outcome =
+        RatesUpdate(store).apply(ratesFixture(QStringLiteral("daily-without-czk-huf.xml")), Now);
+    QVERIFY2(outcome.ok(), qPrintable(outcome.cause));
+    QCOMPARE(outcome.keptCodes, (QStringList{"CZK", "HUF"}));
+
+    const QMap<QString, QString> after = ratesRecord(storePath_);
+    // The same day's rates for the 24: every key of before, same texts.
+    for (auto it = before.begin(); it != before.end(); ++it) QCOMPARE(after.value(it.key()), *it);
+    QStringList added;
+    for (const QString& key : after.keys()) {
+        if (!before.contains(key)) added.append(key);
+    }
+    // The 27 others in both sets, less the two the file lacks and the old
+    // store never had.
+    QCOMPARE(added.size(), 2 * (27 - 2));
+    for (const QString& key : added) {
+        QVERIFY2(key.startsWith(QStringLiteral("PerEuro/"))
+                     || key.startsWith(QStringLiteral("PerDollar/")),
+                 qPrintable(key));
+    }
+    QCOMPARE(after.value(QStringLiteral("PerEuro/PLN")), QStringLiteral("4.3"));
+    QVERIFY(!after.contains(QStringLiteral("PerEuro/CZK")));
 }
 
 QTEST_GUILESS_MAIN(RatesUpdateTest)

@@ -363,13 +363,14 @@ void ConverterWindow::convertFrom(int slot) {
         return;
     }
 
-    movrant::ResultTexts previous;
+    movrant::ResultTexts previous(SlotCount);
     for (int i = 0; i < SlotCount; ++i) {
         previous[static_cast<std::size_t>(i)] = grid_->resultBox(i)->text().toStdString();
     }
-    const movrant::ConversionResult result =
-        movrant::convertAmount(amountBox_->text().toStdString(), *chosen, base(), ratesInForce(),
-                               fmt_.toStdString(), previous);
+    // The buttons' slots are the catalogue ids of the window's currencies.
+    const movrant::ConversionResult result = movrant::convertAmount(
+        amountBox_->text().toStdString(), *chosen, base(), ratesInForce(), fmt_.toStdString(),
+        movrant::CurrencyCatalogue::windowCurrencies(), previous);
 
     for (int i = 0; i < SlotCount; ++i) {
         grid_->resultBox(i)->setText(
