@@ -50,22 +50,12 @@
         <translation>der Betrag „%1“ ist keine Zahl</translation>
     </message>
     <message>
-        <source>Converts an amount into 24 currencies at the rates the converter window uses.
-Without arguments, movrant opens the converter window.</source>
-        <translation>Rechnet einen Betrag in 24 Währungen um, zu den Kursen des Umrechnerfensters.
-Ohne Argumente öffnet movrant das Umrechnerfenster.</translation>
-    </message>
-    <message>
         <source>Shows this help.</source>
         <translation>Zeigt diese Hilfe.</translation>
     </message>
     <message>
         <source>Shows the program&apos;s title and version.</source>
         <translation>Zeigt Titel und Version des Programms.</translation>
-    </message>
-    <message>
-        <source>Converts AMOUNT of the currency CODE (an ISO code such as DEM, or a name such as &quot;German Mark&quot;) into all 24 currencies.</source>
-        <translation>Rechnet BETRAG der Währung CODE (ein ISO-Code wie DEM oder ein Name wie „D-Mark“) in alle 24 Währungen um.</translation>
     </message>
     <message>
         <source>AMOUNT</source>
@@ -82,10 +72,6 @@ Ohne Argumente öffnet movrant das Umrechnerfenster.</translation>
     <message>
         <source>Writes the results as CSV (code,name,shown,value), as Save Results As does.</source>
         <translation>Schreibt die Ergebnisse als CSV (code,name,shown,value), wie „Ergebnisse speichern unter“.</translation>
-    </message>
-    <message>
-        <source>Shows the 24 rates in force and where they come from.</source>
-        <translation>Zeigt die 24 geltenden Kurse und ihre Herkunft.</translation>
     </message>
     <message>
         <source>Downloads the ECB&apos;s reference rates of the latest working day and stores them as the rates of both bases, as Update Rates from the ECB does.</source>
@@ -140,20 +126,98 @@ Ohne Argumente öffnet movrant das Umrechnerfenster.</translation>
         <translation>--base gehört zu --convert oder --rates</translation>
     </message>
     <message>
-        <source>nothing to do: give --convert AMOUNT CODE, --rates, --update-rates or --rates-file FILE</source>
-        <translation>nichts zu tun: --convert BETRAG CODE, --rates, --update-rates oder --rates-file DATEI angeben</translation>
-    </message>
-    <message>
-        <source>unknown currency &quot;%1&quot;: give an ISO code (%2) or a currency&apos;s name</source>
-        <translation>unbekannte Währung „%1“: einen ISO-Code (%2) oder den Namen einer Währung angeben</translation>
-    </message>
-    <message>
         <source>Check the rate of %1</source>
         <translation>Kurs prüfen: %1</translation>
     </message>
     <message>
         <source>Try &quot;movrant --help&quot; for more information.</source>
         <translation>„movrant --help“ zeigt weitere Informationen.</translation>
+    </message>
+    <message>
+        <source>Converts an amount between the currencies Movrant knows (the euro, the currencies it replaced and the ECB&apos;s reference currencies) at the rates the converter window uses.
+Without arguments, movrant opens the converter window.</source>
+        <translation>Rechnet einen Betrag zwischen den Währungen um, die Movrant kennt (dem Euro, den von ihm ersetzten Währungen und den Referenzwährungen der EZB), zu den Kursen des Umrechnerfensters.
+Ohne Argumente öffnet movrant das Umrechnerfenster.</translation>
+    </message>
+    <message>
+        <source>Converts AMOUNT of the currency CODE (an ISO code such as BGN, or a name such as &quot;German Mark&quot;) into the currencies the converter window shows, in its order.</source>
+        <translation>Rechnet BETRAG der Währung CODE (ein ISO-Code wie BGN oder ein Name wie „D-Mark“) in die Währungen um, die das Umrechnerfenster zeigt, in dessen Reihenfolge.</translation>
+    </message>
+    <message>
+        <source>Only these currencies, in this order: ISO codes or names separated by commas. With a single one and without --csv, its result alone is printed, as a plain number.</source>
+        <translation>Nur diese Währungen, in dieser Reihenfolge: ISO-Codes oder Namen, durch Kommas getrennt. Bei einer einzigen und ohne --csv wird nur ihr Ergebnis ausgegeben, als schlichte Zahl.</translation>
+    </message>
+    <message>
+        <source>CODE[,CODE...]</source>
+        <translation>CODE[,CODE...]</translation>
+    </message>
+    <message>
+        <source>Every currency Movrant knows, in the order of --currencies.</source>
+        <translation>Jede Währung, die Movrant kennt, in der Reihenfolge von --currencies.</translation>
+    </message>
+    <message>
+        <source>Shows the rates in force of the currencies the converter window shows (or those of --to or --all) and where they come from.</source>
+        <translation>Zeigt die geltenden Kurse der Währungen, die das Umrechnerfenster zeigt (oder die von --to oder --all), und ihre Herkunft.</translation>
+    </message>
+    <message>
+        <source>Lists every currency Movrant knows: its code, name and kind, the irrevocable rate and its day for a currency the euro replaced, and whether a rate is known.</source>
+        <translation>Listet jede Währung, die Movrant kennt: Code, Name und Art, bei einer vom Euro ersetzten Währung den unwiderruflichen Kurs und seinen Tag, und ob ein Kurs bekannt ist.</translation>
+    </message>
+    <message>
+        <source>--to and --all cannot go together</source>
+        <translation>--to und --all gehen nicht zusammen</translation>
+    </message>
+    <message>
+        <source>unknown currency &quot;%1&quot; in --to: give ISO codes or names separated by commas (movrant --currencies lists them)</source>
+        <translation>unbekannte Währung „%1“ in --to: ISO-Codes oder Namen durch Kommas getrennt angeben (movrant --currencies listet sie)</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --convert or --rates</source>
+        <translation>--%1 gehört zu --convert oder --rates</translation>
+    </message>
+    <message>
+        <source>nothing to do: give --convert AMOUNT CODE, --rates, --currencies, --update-rates or --rates-file FILE</source>
+        <translation>nichts zu tun: --convert BETRAG CODE, --rates, --currencies, --update-rates oder --rates-file DATEI angeben</translation>
+    </message>
+    <message>
+        <source>unknown currency &quot;%1&quot;: give an ISO code or a currency&apos;s name (movrant --currencies lists them)</source>
+        <translation>unbekannte Währung „%1“: einen ISO-Code oder den Namen einer Währung angeben (movrant --currencies listet sie)</translation>
+    </message>
+    <message>
+        <source>none of these currencies has a rate yet</source>
+        <translation>keine dieser Währungen hat bisher einen Kurs</translation>
+    </message>
+    <message>
+        <source>euro</source>
+        <translation>Euro</translation>
+    </message>
+    <message>
+        <source>replaced</source>
+        <translation>ersetzt</translation>
+    </message>
+    <message>
+        <source>%1 per euro since %2</source>
+        <translation>%1 je Euro seit %2</translation>
+    </message>
+    <message>
+        <source>ECB reference</source>
+        <translation>EZB-Referenz</translation>
+    </message>
+    <message>
+        <source>rate known</source>
+        <translation>Kurs bekannt</translation>
+    </message>
+    <message>
+        <source>no rate yet</source>
+        <translation>noch kein Kurs</translation>
+    </message>
+    <message>
+        <source>no rate</source>
+        <translation>kein Kurs</translation>
+    </message>
+    <message>
+        <source>%1 has no rate yet: update the rates (movrant --update-rates, or --rates-file FILE)</source>
+        <translation>%1 hat noch keinen Kurs: die Kurse aktualisieren (movrant --update-rates oder --rates-file DATEI)</translation>
     </message>
 </context>
 <context>
@@ -495,6 +559,249 @@ Ohne Argumente öffnet movrant das Umrechnerfenster.</translation>
         <comment>caption</comment>
         <translation>US-Dollar</translation>
     </message>
+    <message>
+        <source>Slovenian Tolar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyprus Pound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maltese Lira</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slovak Koruna</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estonian Kroon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latvian Lats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lithuanian Litas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Croatian Kuna</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bulgarian Lev</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Czech Koruna</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hungarian Forint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polish Zloty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Romanian Leu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turkish Lira</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Australian Dollar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hong Kong Dollar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indonesian Rupiah</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Israeli Shekel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indian Rupee</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>South Korean Won</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mexican Peso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Malaysian Ringgit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Zealand Dollar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Philippine Peso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Singapore Dollar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thai Baht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>South African Rand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slovenian Tolar</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyprus Pound</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maltese Lira</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slovak Koruna</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estonian Kroon</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latvian Lats</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lithuanian Litas</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Croatian Kuna</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bulgarian Lev</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Czech Koruna</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hungarian Forint</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polish Zloty</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Romanian Leu</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turkish Lira</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Australian Dollar</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hong Kong Dollar</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indonesian Rupiah</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Israeli Shekel</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indian Rupee</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>South Korean Won</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mexican Peso</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Malaysian Ringgit</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Zealand Dollar</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Philippine Peso</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Singapore Dollar</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thai Baht</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>South African Rand</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CurrencyGrid</name>
@@ -749,6 +1056,14 @@ Ohne Argumente öffnet movrant das Umrechnerfenster.</translation>
     <message>
         <source>it is a folder</source>
         <translation>Es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>The rates per US dollar cannot be worked out: %2 (%1 per euro) divided by %3 (US dollars per euro) is beyond the numbers Movrant can write.</source>
+        <translation>Die Kurse je US-Dollar lassen sich nicht berechnen: %2 (%1 je Euro) geteilt durch %3 (US-Dollar je Euro) liegt außerhalb der Zahlen, die Movrant schreiben kann.</translation>
+    </message>
+    <message>
+        <source>%1 not in the file: kept</source>
+        <translation>%1 nicht in der Datei: beibehalten</translation>
     </message>
 </context>
 <context>

@@ -50,22 +50,12 @@
         <translation>el importe «%1» no es un número</translation>
     </message>
     <message>
-        <source>Converts an amount into 24 currencies at the rates the converter window uses.
-Without arguments, movrant opens the converter window.</source>
-        <translation>Convierte un importe a 24 monedas con los tipos que usa la ventana del conversor.
-Sin argumentos, movrant abre la ventana del conversor.</translation>
-    </message>
-    <message>
         <source>Shows this help.</source>
         <translation>Muestra esta ayuda.</translation>
     </message>
     <message>
         <source>Shows the program&apos;s title and version.</source>
         <translation>Muestra el título y la versión del programa.</translation>
-    </message>
-    <message>
-        <source>Converts AMOUNT of the currency CODE (an ISO code such as DEM, or a name such as &quot;German Mark&quot;) into all 24 currencies.</source>
-        <translation>Convierte IMPORTE de la moneda CÓDIGO (un código ISO como DEM, o un nombre como «Marco alemán») a las 24 monedas.</translation>
     </message>
     <message>
         <source>AMOUNT</source>
@@ -82,10 +72,6 @@ Sin argumentos, movrant abre la ventana del conversor.</translation>
     <message>
         <source>Writes the results as CSV (code,name,shown,value), as Save Results As does.</source>
         <translation>Escribe los resultados en CSV (code,name,shown,value), como «Guardar resultados como».</translation>
-    </message>
-    <message>
-        <source>Shows the 24 rates in force and where they come from.</source>
-        <translation>Muestra los 24 tipos vigentes y su procedencia.</translation>
     </message>
     <message>
         <source>Downloads the ECB&apos;s reference rates of the latest working day and stores them as the rates of both bases, as Update Rates from the ECB does.</source>
@@ -140,20 +126,98 @@ Sin argumentos, movrant abre la ventana del conversor.</translation>
         <translation>--base va con --convert o --rates</translation>
     </message>
     <message>
-        <source>nothing to do: give --convert AMOUNT CODE, --rates, --update-rates or --rates-file FILE</source>
-        <translation>nada que hacer: indique --convert IMPORTE CÓDIGO, --rates, --update-rates o --rates-file ARCHIVO</translation>
-    </message>
-    <message>
-        <source>unknown currency &quot;%1&quot;: give an ISO code (%2) or a currency&apos;s name</source>
-        <translation>moneda desconocida «%1»: indique un código ISO (%2) o el nombre de una moneda</translation>
-    </message>
-    <message>
         <source>Check the rate of %1</source>
         <translation>Revise el cambio: %1</translation>
     </message>
     <message>
         <source>Try &quot;movrant --help&quot; for more information.</source>
         <translation>«movrant --help» ofrece más información.</translation>
+    </message>
+    <message>
+        <source>Converts an amount between the currencies Movrant knows (the euro, the currencies it replaced and the ECB&apos;s reference currencies) at the rates the converter window uses.
+Without arguments, movrant opens the converter window.</source>
+        <translation>Convierte un importe entre las monedas que Movrant conoce (el euro, las monedas a las que sustituyó y las monedas de referencia del BCE) a los tipos de la ventana del conversor.
+Sin argumentos, movrant abre la ventana del conversor.</translation>
+    </message>
+    <message>
+        <source>Converts AMOUNT of the currency CODE (an ISO code such as BGN, or a name such as &quot;German Mark&quot;) into the currencies the converter window shows, in its order.</source>
+        <translation>Convierte IMPORTE de la moneda CÓDIGO (un código ISO como BGN, o un nombre como «Marco alemán») a las monedas que muestra la ventana del conversor, en su orden.</translation>
+    </message>
+    <message>
+        <source>Only these currencies, in this order: ISO codes or names separated by commas. With a single one and without --csv, its result alone is printed, as a plain number.</source>
+        <translation>Solo estas monedas, en este orden: códigos ISO o nombres separados por comas. Con una sola y sin --csv, se escribe solo su resultado, como número simple.</translation>
+    </message>
+    <message>
+        <source>CODE[,CODE...]</source>
+        <translation>CÓDIGO[,CÓDIGO...]</translation>
+    </message>
+    <message>
+        <source>Every currency Movrant knows, in the order of --currencies.</source>
+        <translation>Todas las monedas que Movrant conoce, en el orden de --currencies.</translation>
+    </message>
+    <message>
+        <source>Shows the rates in force of the currencies the converter window shows (or those of --to or --all) and where they come from.</source>
+        <translation>Muestra los tipos vigentes de las monedas que muestra la ventana del conversor (o de las de --to o --all) y su procedencia.</translation>
+    </message>
+    <message>
+        <source>Lists every currency Movrant knows: its code, name and kind, the irrevocable rate and its day for a currency the euro replaced, and whether a rate is known.</source>
+        <translation>Lista todas las monedas que Movrant conoce: código, nombre y tipo, para una moneda sustituida por el euro el tipo irrevocable y su día, y si se conoce un tipo.</translation>
+    </message>
+    <message>
+        <source>--to and --all cannot go together</source>
+        <translation>--to y --all no pueden ir juntos</translation>
+    </message>
+    <message>
+        <source>unknown currency &quot;%1&quot; in --to: give ISO codes or names separated by commas (movrant --currencies lists them)</source>
+        <translation>moneda desconocida «%1» en --to: indique códigos ISO o nombres separados por comas (movrant --currencies los lista)</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --convert or --rates</source>
+        <translation>--%1 va con --convert o --rates</translation>
+    </message>
+    <message>
+        <source>nothing to do: give --convert AMOUNT CODE, --rates, --currencies, --update-rates or --rates-file FILE</source>
+        <translation>nada que hacer: indique --convert IMPORTE CÓDIGO, --rates, --currencies, --update-rates o --rates-file ARCHIVO</translation>
+    </message>
+    <message>
+        <source>unknown currency &quot;%1&quot;: give an ISO code or a currency&apos;s name (movrant --currencies lists them)</source>
+        <translation>moneda desconocida «%1»: indique un código ISO o el nombre de una moneda (movrant --currencies las lista)</translation>
+    </message>
+    <message>
+        <source>none of these currencies has a rate yet</source>
+        <translation>ninguna de estas monedas tiene todavía un tipo</translation>
+    </message>
+    <message>
+        <source>euro</source>
+        <translation>euro</translation>
+    </message>
+    <message>
+        <source>replaced</source>
+        <translation>sustituida</translation>
+    </message>
+    <message>
+        <source>%1 per euro since %2</source>
+        <translation>%1 por euro desde el %2</translation>
+    </message>
+    <message>
+        <source>ECB reference</source>
+        <translation>referencia BCE</translation>
+    </message>
+    <message>
+        <source>rate known</source>
+        <translation>tipo conocido</translation>
+    </message>
+    <message>
+        <source>no rate yet</source>
+        <translation>todavía sin tipo</translation>
+    </message>
+    <message>
+        <source>no rate</source>
+        <translation>sin tipo</translation>
+    </message>
+    <message>
+        <source>%1 has no rate yet: update the rates (movrant --update-rates, or --rates-file FILE)</source>
+        <translation>%1 no tiene todavía un tipo: actualice los tipos (movrant --update-rates, o --rates-file ARCHIVO)</translation>
     </message>
 </context>
 <context>
@@ -495,6 +559,249 @@ Sin argumentos, movrant abre la ventana del conversor.</translation>
         <comment>caption</comment>
         <translation>Dólar EE.&#xa0;UU.</translation>
     </message>
+    <message>
+        <source>Slovenian Tolar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyprus Pound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maltese Lira</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slovak Koruna</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estonian Kroon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latvian Lats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lithuanian Litas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Croatian Kuna</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bulgarian Lev</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Czech Koruna</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hungarian Forint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polish Zloty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Romanian Leu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turkish Lira</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Australian Dollar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hong Kong Dollar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indonesian Rupiah</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Israeli Shekel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indian Rupee</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>South Korean Won</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mexican Peso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Malaysian Ringgit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Zealand Dollar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Philippine Peso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Singapore Dollar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thai Baht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>South African Rand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slovenian Tolar</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyprus Pound</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maltese Lira</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slovak Koruna</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estonian Kroon</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latvian Lats</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lithuanian Litas</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Croatian Kuna</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bulgarian Lev</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Czech Koruna</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hungarian Forint</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polish Zloty</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Romanian Leu</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turkish Lira</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Australian Dollar</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hong Kong Dollar</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indonesian Rupiah</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Israeli Shekel</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indian Rupee</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>South Korean Won</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mexican Peso</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Malaysian Ringgit</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Zealand Dollar</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Philippine Peso</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Singapore Dollar</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thai Baht</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>South African Rand</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CurrencyGrid</name>
@@ -749,6 +1056,14 @@ Sin argumentos, movrant abre la ventana del conversor.</translation>
     <message>
         <source>it is a folder</source>
         <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>The rates per US dollar cannot be worked out: %2 (%1 per euro) divided by %3 (US dollars per euro) is beyond the numbers Movrant can write.</source>
+        <translation>Los tipos por dólar estadounidense no se pueden calcular: %2 (%1 por euro) dividido entre %3 (dólares estadounidenses por euro) excede los números que Movrant puede escribir.</translation>
+    </message>
+    <message>
+        <source>%1 not in the file: kept</source>
+        <translation>%1 no están en el archivo: se conservan</translation>
     </message>
 </context>
 <context>

@@ -50,22 +50,12 @@
         <translation>le montant « %1 » n’est pas un nombre</translation>
     </message>
     <message>
-        <source>Converts an amount into 24 currencies at the rates the converter window uses.
-Without arguments, movrant opens the converter window.</source>
-        <translation>Convertit un montant dans 24 monnaies aux cours qu’utilise la fenêtre du convertisseur.
-Sans arguments, movrant ouvre la fenêtre du convertisseur.</translation>
-    </message>
-    <message>
         <source>Shows this help.</source>
         <translation>Affiche cette aide.</translation>
     </message>
     <message>
         <source>Shows the program&apos;s title and version.</source>
         <translation>Affiche le titre et la version du programme.</translation>
-    </message>
-    <message>
-        <source>Converts AMOUNT of the currency CODE (an ISO code such as DEM, or a name such as &quot;German Mark&quot;) into all 24 currencies.</source>
-        <translation>Convertit MONTANT de la monnaie CODE (un code ISO comme DEM, ou un nom comme « Mark allemand ») dans les 24 monnaies.</translation>
     </message>
     <message>
         <source>AMOUNT</source>
@@ -82,10 +72,6 @@ Sans arguments, movrant ouvre la fenêtre du convertisseur.</translation>
     <message>
         <source>Writes the results as CSV (code,name,shown,value), as Save Results As does.</source>
         <translation>Écrit les résultats en CSV (code,name,shown,value), comme « Enregistrer les résultats sous ».</translation>
-    </message>
-    <message>
-        <source>Shows the 24 rates in force and where they come from.</source>
-        <translation>Affiche les 24 cours en vigueur et leur provenance.</translation>
     </message>
     <message>
         <source>Downloads the ECB&apos;s reference rates of the latest working day and stores them as the rates of both bases, as Update Rates from the ECB does.</source>
@@ -140,20 +126,98 @@ Sans arguments, movrant ouvre la fenêtre du convertisseur.</translation>
         <translation>--base va avec --convert ou --rates</translation>
     </message>
     <message>
-        <source>nothing to do: give --convert AMOUNT CODE, --rates, --update-rates or --rates-file FILE</source>
-        <translation>rien à faire : indiquez --convert MONTANT CODE, --rates, --update-rates ou --rates-file FICHIER</translation>
-    </message>
-    <message>
-        <source>unknown currency &quot;%1&quot;: give an ISO code (%2) or a currency&apos;s name</source>
-        <translation>monnaie inconnue « %1 » : indiquez un code ISO (%2) ou le nom d’une monnaie</translation>
-    </message>
-    <message>
         <source>Check the rate of %1</source>
         <translation>Vérifiez le taux : %1</translation>
     </message>
     <message>
         <source>Try &quot;movrant --help&quot; for more information.</source>
         <translation>« movrant --help » donne plus d’informations.</translation>
+    </message>
+    <message>
+        <source>Converts an amount between the currencies Movrant knows (the euro, the currencies it replaced and the ECB&apos;s reference currencies) at the rates the converter window uses.
+Without arguments, movrant opens the converter window.</source>
+        <translation>Convertit un montant entre les monnaies que Movrant connaît (l’euro, les monnaies qu’il a remplacées et les monnaies de référence de la BCE) aux taux de la fenêtre du convertisseur.
+Sans arguments, movrant ouvre la fenêtre du convertisseur.</translation>
+    </message>
+    <message>
+        <source>Converts AMOUNT of the currency CODE (an ISO code such as BGN, or a name such as &quot;German Mark&quot;) into the currencies the converter window shows, in its order.</source>
+        <translation>Convertit MONTANT de la monnaie CODE (un code ISO comme BGN, ou un nom comme « Mark allemand ») dans les monnaies que montre la fenêtre du convertisseur, dans son ordre.</translation>
+    </message>
+    <message>
+        <source>Only these currencies, in this order: ISO codes or names separated by commas. With a single one and without --csv, its result alone is printed, as a plain number.</source>
+        <translation>Seulement ces monnaies, dans cet ordre : codes ISO ou noms séparés par des virgules. Avec une seule et sans --csv, seul son résultat est écrit, comme un simple nombre.</translation>
+    </message>
+    <message>
+        <source>CODE[,CODE...]</source>
+        <translation>CODE[,CODE...]</translation>
+    </message>
+    <message>
+        <source>Every currency Movrant knows, in the order of --currencies.</source>
+        <translation>Toutes les monnaies que Movrant connaît, dans l’ordre de --currencies.</translation>
+    </message>
+    <message>
+        <source>Shows the rates in force of the currencies the converter window shows (or those of --to or --all) and where they come from.</source>
+        <translation>Affiche les cours en vigueur des monnaies que montre la fenêtre du convertisseur (ou de celles de --to ou --all) et leur provenance.</translation>
+    </message>
+    <message>
+        <source>Lists every currency Movrant knows: its code, name and kind, the irrevocable rate and its day for a currency the euro replaced, and whether a rate is known.</source>
+        <translation>Liste toutes les monnaies que Movrant connaît : code, nom et genre, pour une monnaie remplacée par l’euro le taux irrévocable et son jour, et si un taux est connu.</translation>
+    </message>
+    <message>
+        <source>--to and --all cannot go together</source>
+        <translation>--to et --all ne vont pas ensemble</translation>
+    </message>
+    <message>
+        <source>unknown currency &quot;%1&quot; in --to: give ISO codes or names separated by commas (movrant --currencies lists them)</source>
+        <translation>monnaie inconnue « %1 » dans --to : indiquez des codes ISO ou des noms séparés par des virgules (movrant --currencies les liste)</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --convert or --rates</source>
+        <translation>--%1 va avec --convert ou --rates</translation>
+    </message>
+    <message>
+        <source>nothing to do: give --convert AMOUNT CODE, --rates, --currencies, --update-rates or --rates-file FILE</source>
+        <translation>rien à faire : indiquez --convert MONTANT CODE, --rates, --currencies, --update-rates ou --rates-file FICHIER</translation>
+    </message>
+    <message>
+        <source>unknown currency &quot;%1&quot;: give an ISO code or a currency&apos;s name (movrant --currencies lists them)</source>
+        <translation>monnaie inconnue « %1 » : indiquez un code ISO ou le nom d’une monnaie (movrant --currencies les liste)</translation>
+    </message>
+    <message>
+        <source>none of these currencies has a rate yet</source>
+        <translation>aucune de ces monnaies n’a encore de taux</translation>
+    </message>
+    <message>
+        <source>euro</source>
+        <translation>euro</translation>
+    </message>
+    <message>
+        <source>replaced</source>
+        <translation>remplacée</translation>
+    </message>
+    <message>
+        <source>%1 per euro since %2</source>
+        <translation>%1 pour un euro depuis le %2</translation>
+    </message>
+    <message>
+        <source>ECB reference</source>
+        <translation>référence BCE</translation>
+    </message>
+    <message>
+        <source>rate known</source>
+        <translation>taux connu</translation>
+    </message>
+    <message>
+        <source>no rate yet</source>
+        <translation>pas encore de taux</translation>
+    </message>
+    <message>
+        <source>no rate</source>
+        <translation>pas de taux</translation>
+    </message>
+    <message>
+        <source>%1 has no rate yet: update the rates (movrant --update-rates, or --rates-file FILE)</source>
+        <translation>%1 n’a pas encore de taux : mettez les taux à jour (movrant --update-rates, ou --rates-file FICHIER)</translation>
     </message>
 </context>
 <context>
@@ -495,6 +559,249 @@ Sans arguments, movrant ouvre la fenêtre du convertisseur.</translation>
         <comment>caption</comment>
         <translation>Dollar US</translation>
     </message>
+    <message>
+        <source>Slovenian Tolar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyprus Pound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maltese Lira</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slovak Koruna</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estonian Kroon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latvian Lats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lithuanian Litas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Croatian Kuna</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bulgarian Lev</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Czech Koruna</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hungarian Forint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polish Zloty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Romanian Leu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turkish Lira</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Australian Dollar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hong Kong Dollar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indonesian Rupiah</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Israeli Shekel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indian Rupee</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>South Korean Won</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mexican Peso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Malaysian Ringgit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Zealand Dollar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Philippine Peso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Singapore Dollar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thai Baht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>South African Rand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slovenian Tolar</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyprus Pound</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maltese Lira</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slovak Koruna</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estonian Kroon</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latvian Lats</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lithuanian Litas</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Croatian Kuna</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bulgarian Lev</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Czech Koruna</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hungarian Forint</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polish Zloty</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Romanian Leu</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turkish Lira</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Australian Dollar</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hong Kong Dollar</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indonesian Rupiah</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Israeli Shekel</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indian Rupee</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>South Korean Won</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mexican Peso</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Malaysian Ringgit</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Zealand Dollar</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Philippine Peso</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Singapore Dollar</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thai Baht</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>South African Rand</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CurrencyGrid</name>
@@ -749,6 +1056,14 @@ Sans arguments, movrant ouvre la fenêtre du convertisseur.</translation>
     <message>
         <source>it is a folder</source>
         <translation>c&apos;est un dossier</translation>
+    </message>
+    <message>
+        <source>The rates per US dollar cannot be worked out: %2 (%1 per euro) divided by %3 (US dollars per euro) is beyond the numbers Movrant can write.</source>
+        <translation>Les taux pour un dollar US ne peuvent pas être calculés : %2 (%1 pour un euro) divisé par %3 (dollars US pour un euro) dépasse les nombres que Movrant sait écrire.</translation>
+    </message>
+    <message>
+        <source>%1 not in the file: kept</source>
+        <translation>%1 absents du fichier : conservés</translation>
     </message>
 </context>
 <context>

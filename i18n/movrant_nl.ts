@@ -50,22 +50,12 @@
         <translation>het bedrag &quot;%1&quot; is geen getal</translation>
     </message>
     <message>
-        <source>Converts an amount into 24 currencies at the rates the converter window uses.
-Without arguments, movrant opens the converter window.</source>
-        <translation>Rekent een bedrag om in 24 valuta tegen de koersen van het omrekenvenster.
-Zonder argumenten opent movrant het omrekenvenster.</translation>
-    </message>
-    <message>
         <source>Shows this help.</source>
         <translation>Toont deze hulp.</translation>
     </message>
     <message>
         <source>Shows the program&apos;s title and version.</source>
         <translation>Toont de titel en de versie van het programma.</translation>
-    </message>
-    <message>
-        <source>Converts AMOUNT of the currency CODE (an ISO code such as DEM, or a name such as &quot;German Mark&quot;) into all 24 currencies.</source>
-        <translation>Rekent BEDRAG van de valuta CODE (een ISO-code zoals DEM, of een naam zoals &quot;Duitse mark&quot;) om in alle 24 valuta.</translation>
     </message>
     <message>
         <source>AMOUNT</source>
@@ -82,10 +72,6 @@ Zonder argumenten opent movrant het omrekenvenster.</translation>
     <message>
         <source>Writes the results as CSV (code,name,shown,value), as Save Results As does.</source>
         <translation>Schrijft de resultaten als CSV (code,name,shown,value), zoals &quot;Resultaten opslaan als&quot;.</translation>
-    </message>
-    <message>
-        <source>Shows the 24 rates in force and where they come from.</source>
-        <translation>Toont de 24 geldende koersen en hun herkomst.</translation>
     </message>
     <message>
         <source>Downloads the ECB&apos;s reference rates of the latest working day and stores them as the rates of both bases, as Update Rates from the ECB does.</source>
@@ -140,20 +126,98 @@ Zonder argumenten opent movrant het omrekenvenster.</translation>
         <translation>--base hoort bij --convert of --rates</translation>
     </message>
     <message>
-        <source>nothing to do: give --convert AMOUNT CODE, --rates, --update-rates or --rates-file FILE</source>
-        <translation>niets te doen: geef --convert BEDRAG CODE, --rates, --update-rates of --rates-file BESTAND</translation>
-    </message>
-    <message>
-        <source>unknown currency &quot;%1&quot;: give an ISO code (%2) or a currency&apos;s name</source>
-        <translation>onbekende valuta &quot;%1&quot;: geef een ISO-code (%2) of de naam van een valuta</translation>
-    </message>
-    <message>
         <source>Check the rate of %1</source>
         <translation>Koers controleren: %1</translation>
     </message>
     <message>
         <source>Try &quot;movrant --help&quot; for more information.</source>
         <translation>&quot;movrant --help&quot; geeft meer informatie.</translation>
+    </message>
+    <message>
+        <source>Converts an amount between the currencies Movrant knows (the euro, the currencies it replaced and the ECB&apos;s reference currencies) at the rates the converter window uses.
+Without arguments, movrant opens the converter window.</source>
+        <translation>Rekent een bedrag om tussen de valuta die Movrant kent (de euro, de valuta die hij verving en de referentievaluta van de ECB) tegen de koersen van het omrekenvenster.
+Zonder argumenten opent movrant het omrekenvenster.</translation>
+    </message>
+    <message>
+        <source>Converts AMOUNT of the currency CODE (an ISO code such as BGN, or a name such as &quot;German Mark&quot;) into the currencies the converter window shows, in its order.</source>
+        <translation>Rekent BEDRAG van de valuta CODE (een ISO-code zoals BGN, of een naam zoals &quot;Duitse mark&quot;) om in de valuta die het omrekenvenster toont, in die volgorde.</translation>
+    </message>
+    <message>
+        <source>Only these currencies, in this order: ISO codes or names separated by commas. With a single one and without --csv, its result alone is printed, as a plain number.</source>
+        <translation>Alleen deze valuta, in deze volgorde: ISO-codes of namen, gescheiden door komma&apos;s. Bij één enkele en zonder --csv wordt alleen het resultaat geschreven, als kaal getal.</translation>
+    </message>
+    <message>
+        <source>CODE[,CODE...]</source>
+        <translation>CODE[,CODE...]</translation>
+    </message>
+    <message>
+        <source>Every currency Movrant knows, in the order of --currencies.</source>
+        <translation>Alle valuta die Movrant kent, in de volgorde van --currencies.</translation>
+    </message>
+    <message>
+        <source>Shows the rates in force of the currencies the converter window shows (or those of --to or --all) and where they come from.</source>
+        <translation>Toont de geldende koersen van de valuta die het omrekenvenster toont (of die van --to of --all) en hun herkomst.</translation>
+    </message>
+    <message>
+        <source>Lists every currency Movrant knows: its code, name and kind, the irrevocable rate and its day for a currency the euro replaced, and whether a rate is known.</source>
+        <translation>Somt alle valuta op die Movrant kent: code, naam en soort, bij een door de euro vervangen valuta de onherroepelijke koers en de dag ervan, en of er een koers bekend is.</translation>
+    </message>
+    <message>
+        <source>--to and --all cannot go together</source>
+        <translation>--to en --all gaan niet samen</translation>
+    </message>
+    <message>
+        <source>unknown currency &quot;%1&quot; in --to: give ISO codes or names separated by commas (movrant --currencies lists them)</source>
+        <translation>onbekende valuta &quot;%1&quot; in --to: geef ISO-codes of namen, gescheiden door komma&apos;s (movrant --currencies somt ze op)</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --convert or --rates</source>
+        <translation>--%1 hoort bij --convert of --rates</translation>
+    </message>
+    <message>
+        <source>nothing to do: give --convert AMOUNT CODE, --rates, --currencies, --update-rates or --rates-file FILE</source>
+        <translation>niets te doen: geef --convert BEDRAG CODE, --rates, --currencies, --update-rates of --rates-file BESTAND</translation>
+    </message>
+    <message>
+        <source>unknown currency &quot;%1&quot;: give an ISO code or a currency&apos;s name (movrant --currencies lists them)</source>
+        <translation>onbekende valuta &quot;%1&quot;: geef een ISO-code of de naam van een valuta (movrant --currencies somt ze op)</translation>
+    </message>
+    <message>
+        <source>none of these currencies has a rate yet</source>
+        <translation>geen van deze valuta heeft al een koers</translation>
+    </message>
+    <message>
+        <source>euro</source>
+        <translation>euro</translation>
+    </message>
+    <message>
+        <source>replaced</source>
+        <translation>vervangen</translation>
+    </message>
+    <message>
+        <source>%1 per euro since %2</source>
+        <translation>%1 per euro sinds %2</translation>
+    </message>
+    <message>
+        <source>ECB reference</source>
+        <translation>ECB-referentie</translation>
+    </message>
+    <message>
+        <source>rate known</source>
+        <translation>koers bekend</translation>
+    </message>
+    <message>
+        <source>no rate yet</source>
+        <translation>nog geen koers</translation>
+    </message>
+    <message>
+        <source>no rate</source>
+        <translation>geen koers</translation>
+    </message>
+    <message>
+        <source>%1 has no rate yet: update the rates (movrant --update-rates, or --rates-file FILE)</source>
+        <translation>%1 heeft nog geen koers: werk de koersen bij (movrant --update-rates, of --rates-file BESTAND)</translation>
     </message>
 </context>
 <context>
@@ -495,6 +559,249 @@ Zonder argumenten opent movrant het omrekenvenster.</translation>
         <comment>caption</comment>
         <translation>Am. dollar</translation>
     </message>
+    <message>
+        <source>Slovenian Tolar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyprus Pound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maltese Lira</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slovak Koruna</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estonian Kroon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latvian Lats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lithuanian Litas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Croatian Kuna</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bulgarian Lev</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Czech Koruna</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hungarian Forint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polish Zloty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Romanian Leu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turkish Lira</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Australian Dollar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hong Kong Dollar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indonesian Rupiah</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Israeli Shekel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indian Rupee</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>South Korean Won</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mexican Peso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Malaysian Ringgit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Zealand Dollar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Philippine Peso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Singapore Dollar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thai Baht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>South African Rand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slovenian Tolar</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyprus Pound</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maltese Lira</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slovak Koruna</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estonian Kroon</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latvian Lats</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lithuanian Litas</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Croatian Kuna</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bulgarian Lev</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Czech Koruna</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hungarian Forint</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polish Zloty</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Romanian Leu</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turkish Lira</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Australian Dollar</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hong Kong Dollar</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indonesian Rupiah</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Israeli Shekel</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indian Rupee</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>South Korean Won</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mexican Peso</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Malaysian Ringgit</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Zealand Dollar</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Philippine Peso</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Singapore Dollar</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thai Baht</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>South African Rand</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CurrencyGrid</name>
@@ -749,6 +1056,14 @@ Zonder argumenten opent movrant het omrekenvenster.</translation>
     <message>
         <source>it is a folder</source>
         <translation>het is een map</translation>
+    </message>
+    <message>
+        <source>The rates per US dollar cannot be worked out: %2 (%1 per euro) divided by %3 (US dollars per euro) is beyond the numbers Movrant can write.</source>
+        <translation>De koersen per Amerikaanse dollar kunnen niet worden berekend: %2 (%1 per euro) gedeeld door %3 (Amerikaanse dollars per euro) valt buiten de getallen die Movrant kan schrijven.</translation>
+    </message>
+    <message>
+        <source>%1 not in the file: kept</source>
+        <translation>%1 niet in het bestand: behouden</translation>
     </message>
 </context>
 <context>

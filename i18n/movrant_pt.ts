@@ -50,22 +50,12 @@
         <translation>o montante «%1» não é um número</translation>
     </message>
     <message>
-        <source>Converts an amount into 24 currencies at the rates the converter window uses.
-Without arguments, movrant opens the converter window.</source>
-        <translation>Converte um montante em 24 moedas às taxas que a janela do conversor usa.
-Sem argumentos, o movrant abre a janela do conversor.</translation>
-    </message>
-    <message>
         <source>Shows this help.</source>
         <translation>Mostra esta ajuda.</translation>
     </message>
     <message>
         <source>Shows the program&apos;s title and version.</source>
         <translation>Mostra o título e a versão do programa.</translation>
-    </message>
-    <message>
-        <source>Converts AMOUNT of the currency CODE (an ISO code such as DEM, or a name such as &quot;German Mark&quot;) into all 24 currencies.</source>
-        <translation>Converte MONTANTE da moeda CÓDIGO (um código ISO como DEM, ou um nome como «Marco alemão») nas 24 moedas.</translation>
     </message>
     <message>
         <source>AMOUNT</source>
@@ -82,10 +72,6 @@ Sem argumentos, o movrant abre a janela do conversor.</translation>
     <message>
         <source>Writes the results as CSV (code,name,shown,value), as Save Results As does.</source>
         <translation>Escreve os resultados em CSV (code,name,shown,value), como «Guardar resultados como».</translation>
-    </message>
-    <message>
-        <source>Shows the 24 rates in force and where they come from.</source>
-        <translation>Mostra as 24 taxas em vigor e a sua origem.</translation>
     </message>
     <message>
         <source>Downloads the ECB&apos;s reference rates of the latest working day and stores them as the rates of both bases, as Update Rates from the ECB does.</source>
@@ -140,20 +126,98 @@ Sem argumentos, o movrant abre a janela do conversor.</translation>
         <translation>--base vai com --convert ou --rates</translation>
     </message>
     <message>
-        <source>nothing to do: give --convert AMOUNT CODE, --rates, --update-rates or --rates-file FILE</source>
-        <translation>nada a fazer: indique --convert MONTANTE CÓDIGO, --rates, --update-rates ou --rates-file FICHEIRO</translation>
-    </message>
-    <message>
-        <source>unknown currency &quot;%1&quot;: give an ISO code (%2) or a currency&apos;s name</source>
-        <translation>moeda desconhecida «%1»: indique um código ISO (%2) ou o nome de uma moeda</translation>
-    </message>
-    <message>
         <source>Check the rate of %1</source>
         <translation>Verifique a taxa: %1</translation>
     </message>
     <message>
         <source>Try &quot;movrant --help&quot; for more information.</source>
         <translation>«movrant --help» dá mais informações.</translation>
+    </message>
+    <message>
+        <source>Converts an amount between the currencies Movrant knows (the euro, the currencies it replaced and the ECB&apos;s reference currencies) at the rates the converter window uses.
+Without arguments, movrant opens the converter window.</source>
+        <translation>Converte um montante entre as moedas que o Movrant conhece (o euro, as moedas que substituiu e as moedas de referência do BCE) às taxas da janela do conversor.
+Sem argumentos, o movrant abre a janela do conversor.</translation>
+    </message>
+    <message>
+        <source>Converts AMOUNT of the currency CODE (an ISO code such as BGN, or a name such as &quot;German Mark&quot;) into the currencies the converter window shows, in its order.</source>
+        <translation>Converte MONTANTE da moeda CÓDIGO (um código ISO como BGN, ou um nome como «Marco alemão») nas moedas que a janela do conversor mostra, pela sua ordem.</translation>
+    </message>
+    <message>
+        <source>Only these currencies, in this order: ISO codes or names separated by commas. With a single one and without --csv, its result alone is printed, as a plain number.</source>
+        <translation>Só estas moedas, por esta ordem: códigos ISO ou nomes separados por vírgulas. Com uma só e sem --csv, escreve-se apenas o seu resultado, como número simples.</translation>
+    </message>
+    <message>
+        <source>CODE[,CODE...]</source>
+        <translation>CÓDIGO[,CÓDIGO...]</translation>
+    </message>
+    <message>
+        <source>Every currency Movrant knows, in the order of --currencies.</source>
+        <translation>Todas as moedas que o Movrant conhece, pela ordem de --currencies.</translation>
+    </message>
+    <message>
+        <source>Shows the rates in force of the currencies the converter window shows (or those of --to or --all) and where they come from.</source>
+        <translation>Mostra as taxas em vigor das moedas que a janela do conversor mostra (ou das de --to ou --all) e a sua origem.</translation>
+    </message>
+    <message>
+        <source>Lists every currency Movrant knows: its code, name and kind, the irrevocable rate and its day for a currency the euro replaced, and whether a rate is known.</source>
+        <translation>Lista todas as moedas que o Movrant conhece: código, nome e tipo, para uma moeda substituída pelo euro a taxa irrevogável e o seu dia, e se há uma taxa conhecida.</translation>
+    </message>
+    <message>
+        <source>--to and --all cannot go together</source>
+        <translation>--to e --all não podem ir juntos</translation>
+    </message>
+    <message>
+        <source>unknown currency &quot;%1&quot; in --to: give ISO codes or names separated by commas (movrant --currencies lists them)</source>
+        <translation>moeda desconhecida «%1» em --to: indique códigos ISO ou nomes separados por vírgulas (movrant --currencies lista-os)</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --convert or --rates</source>
+        <translation>--%1 vai com --convert ou --rates</translation>
+    </message>
+    <message>
+        <source>nothing to do: give --convert AMOUNT CODE, --rates, --currencies, --update-rates or --rates-file FILE</source>
+        <translation>nada a fazer: indique --convert MONTANTE CÓDIGO, --rates, --currencies, --update-rates ou --rates-file FICHEIRO</translation>
+    </message>
+    <message>
+        <source>unknown currency &quot;%1&quot;: give an ISO code or a currency&apos;s name (movrant --currencies lists them)</source>
+        <translation>moeda desconhecida «%1»: indique um código ISO ou o nome de uma moeda (movrant --currencies lista-as)</translation>
+    </message>
+    <message>
+        <source>none of these currencies has a rate yet</source>
+        <translation>nenhuma destas moedas tem ainda uma taxa</translation>
+    </message>
+    <message>
+        <source>euro</source>
+        <translation>euro</translation>
+    </message>
+    <message>
+        <source>replaced</source>
+        <translation>substituída</translation>
+    </message>
+    <message>
+        <source>%1 per euro since %2</source>
+        <translation>%1 por euro desde %2</translation>
+    </message>
+    <message>
+        <source>ECB reference</source>
+        <translation>referência BCE</translation>
+    </message>
+    <message>
+        <source>rate known</source>
+        <translation>taxa conhecida</translation>
+    </message>
+    <message>
+        <source>no rate yet</source>
+        <translation>ainda sem taxa</translation>
+    </message>
+    <message>
+        <source>no rate</source>
+        <translation>sem taxa</translation>
+    </message>
+    <message>
+        <source>%1 has no rate yet: update the rates (movrant --update-rates, or --rates-file FILE)</source>
+        <translation>%1 ainda não tem taxa: atualize as taxas (movrant --update-rates, ou --rates-file FICHEIRO)</translation>
     </message>
 </context>
 <context>
@@ -495,6 +559,249 @@ Sem argumentos, o movrant abre a janela do conversor.</translation>
         <comment>caption</comment>
         <translation>Dólar dos EUA</translation>
     </message>
+    <message>
+        <source>Slovenian Tolar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyprus Pound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maltese Lira</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slovak Koruna</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estonian Kroon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latvian Lats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lithuanian Litas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Croatian Kuna</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bulgarian Lev</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Czech Koruna</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hungarian Forint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polish Zloty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Romanian Leu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turkish Lira</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Australian Dollar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hong Kong Dollar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indonesian Rupiah</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Israeli Shekel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indian Rupee</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>South Korean Won</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mexican Peso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Malaysian Ringgit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Zealand Dollar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Philippine Peso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Singapore Dollar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thai Baht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>South African Rand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slovenian Tolar</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyprus Pound</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maltese Lira</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slovak Koruna</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estonian Kroon</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latvian Lats</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lithuanian Litas</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Croatian Kuna</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bulgarian Lev</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Czech Koruna</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hungarian Forint</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polish Zloty</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Romanian Leu</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turkish Lira</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Australian Dollar</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hong Kong Dollar</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indonesian Rupiah</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Israeli Shekel</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indian Rupee</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>South Korean Won</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mexican Peso</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Malaysian Ringgit</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Zealand Dollar</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Philippine Peso</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Singapore Dollar</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thai Baht</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>South African Rand</source>
+        <comment>caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CurrencyGrid</name>
@@ -749,6 +1056,14 @@ Sem argumentos, o movrant abre a janela do conversor.</translation>
     <message>
         <source>it is a folder</source>
         <translation>é uma pasta</translation>
+    </message>
+    <message>
+        <source>The rates per US dollar cannot be worked out: %2 (%1 per euro) divided by %3 (US dollars per euro) is beyond the numbers Movrant can write.</source>
+        <translation>As taxas por dólar dos EUA não podem ser calculadas: %2 (%1 por euro) dividido por %3 (dólares dos EUA por euro) ultrapassa os números que o Movrant consegue escrever.</translation>
+    </message>
+    <message>
+        <source>%1 not in the file: kept</source>
+        <translation>%1 não estão no ficheiro: mantidas</translation>
     </message>
 </context>
 <context>
