@@ -22,7 +22,7 @@
 #include <string_view>
 
 #include "core/conversion.h"
-#include "core/currencytable.h"
+#include "core/currencycatalogue.h"
 #include "core/numbertext.h"
 
 namespace {
@@ -194,23 +194,25 @@ std::optional<std::string_view> nextField(std::string_view& rest) {
 void checkConversion(std::string_view input) {
     if (input.empty()) return;
     const auto control = static_cast<unsigned char>(input.front());
-    // Slots 24 and 25 are out of range and must leave everything alone.
-    const int slot = control % 26;
+    // Ids 51 and 52 are outside the catalogue and must leave everything alone.
+    const int slot = control % (CurrencyCatalogue::Size + 2);
     const BaseMode mode = (control & 0x80) != 0 ? BaseMode::DollarBase : BaseMode::EuroBase;
     std::string_view rest = input.substr(1);
     const std::string_view amount = nextField(rest).value_or(std::string_view{});
     const std::string_view fmt = nextField(rest).value_or(DisplayPatterns[control % 3]);
-    RateSet rates = CurrencyTable::defaultRates(CurrencyTable::rateSetInForce(mode));
+    RateSet rates = CurrencyCatalogue::defaultRates(CurrencyCatalogue::rateSetInForce(mode));
     for (std::string& rate : rates) {
         const std::optional<std::string_view> field = nextField(rest);
         if (!field) break;
         rate = *field;
     }
-    ResultTexts previous;
+    // Into the whole catalogue: a result's place is its currency's id.
+    const CurrencyList& all = CurrencyCatalogue::allCurrencies();
+    ResultTexts previous(all.size());
     for (std::size_t i = 0; i < previous.size(); ++i) previous[i] = "stale " + std::to_string(i);
 
-    const ConversionResult r = convertAmount(amount, slot, mode, rates, fmt, previous);
-    if (slot >= SlotCount) {
+    const ConversionResult r = convertAmount(amount, slot, mode, rates, fmt, all, previous);
+    if (!CurrencyCatalogue::contains(slot)) {
         expect(r.results == previous && !r.backFaceSlot, "no slot changes nothing", input);
         return;
     }

@@ -21,6 +21,7 @@
 #include <QByteArrayView>
 #include <QDate>
 
+#include "core/currencycatalogue.h"
 #include "core/numbertext.h"
 #include "core/ratederivation.h"
 #include "rates/ecbcsvreader.h"
@@ -73,7 +74,11 @@ void checkResult(const RatesReadResult& result) {
     const ReferenceDay& day = *result.day;
     expect(day.date.isValid() && day.date <= Today, "an accepted day is valid and not later",
            day.date.toString(Qt::ISODate).toStdString());
-    expect(day.rates.size() == MarketCurrencyCodes.size(), "exactly the eleven currencies");
+    for (const auto& [code, text] : day.rates) {
+        const std::optional<int> id = CurrencyCatalogue::idFromCode(code);
+        expect(id && CurrencyCatalogue::at(*id).kind == CurrencyKind::Market,
+               "only reference currencies of the catalogue", code);
+    }
     for (const std::string_view code : MarketCurrencyCodes) {
         const auto found = day.rates.find(code);
         expect(found != day.rates.end(), "every market currency is there", std::string(code));
@@ -82,11 +87,19 @@ void checkResult(const RatesReadResult& result) {
     }
     const RateDerivation::Result derived = RateDerivation::derive(day.rates);
     if (!derived.ok()) {
-        expect(derived.failure == RateDerivation::Failure::InvalidRate,
-               "an accepted day only fails on a quotient out of range", derived.code);
+        // The reader vouches for the eleven only.
+        expect(derived.failure == RateDerivation::Failure::PerDollarOutOfRange
+                   || (derived.failure == RateDerivation::Failure::InvalidRate
+                       && !isMarketCode(QString::fromStdString(derived.code))),
+               "an accepted day only fails on a quotient out of range or another rate",
+               derived.code);
         return;
     }
     for (std::size_t i = 0; i < derived.perDollar.size(); ++i) {
+        // A reference currency the day does not quote has no rate in either set.
+        expect(derived.perEuro[i].empty() == derived.perDollar[i].empty(),
+               "both sets have a rate or neither", derived.perEuro[i]);
+        if (derived.perEuro[i].empty()) continue;
         expect(isPositiveNumber(derived.perEuro[i]), "derived per-euro rates are numbers",
                derived.perEuro[i]);
         expect(isPositiveNumber(derived.perDollar[i]), "derived per-dollar rates are numbers",
