@@ -19,6 +19,7 @@
 
 #include <memory>
 
+#include "core/currencycatalogue.h"
 #include "core/currencytable.h"
 #include "i18n/currencytexts.h"
 #include "i18n/translations.h"
@@ -358,15 +359,17 @@ private slots:
     }
 
     void englishNamesAreTheCoresOwn() {
-        for (int slot = 0; slot < SlotCount; ++slot) {
-            const movrant::CurrencySlot& currency = CurrencyTable::slot(slot);
-            QCOMPARE(CurrencyTexts::name(slot),
+        // Every currency of the catalogue, the window's 24 first.
+        for (int id = 0; id < movrant::CurrencyCatalogue::Size; ++id) {
+            const movrant::CatalogueCurrency& currency = movrant::CurrencyCatalogue::at(id);
+            QCOMPARE(CurrencyTexts::name(id),
                      QString::fromUtf8(currency.name.data(),
                                        static_cast<qsizetype>(currency.name.size())));
-            QCOMPARE(CurrencyTexts::caption(slot),
+            QCOMPARE(CurrencyTexts::caption(id),
                      QString::fromUtf8(currency.caption.data(),
                                        static_cast<qsizetype>(currency.caption.size())));
         }
+        QCOMPARE(CurrencyTexts::name(movrant::CurrencyCatalogue::Size), QString());
     }
 
     void everyTextIsTranslated_data() { addLanguageRows(); }
