@@ -5,6 +5,7 @@
 // error, exits 1 and leaves the store as it was.
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -41,6 +42,9 @@ private slots:
             << "download" << httpAnswer(200, ratesFixture(QStringLiteral("daily.csv"))) << 0
             << updated << "";
         QTest::newRow("file") << "file" << daily << 0 << updated << "";
+        QTest::newRow("file without two reference currencies")
+            << "file" << ratesFixture(QStringLiteral("daily-without-czk-huf.xml")) << 0
+            << updated + QStringLiteral("\nCZK, HUF not in the file: kept\n") << "";
         QTest::newRow("file of 90 days") << "file" << ratesFixture(QStringLiteral("hist-90d.xml"))
                                          << 0 << "ECB reference rates of"
                                          << "";
@@ -129,6 +133,32 @@ private slots:
                      rates.out.constData());
         // What else was stored stays.
         QVERIFY(fileBytes(store).contains("###,##0.0"));
+    }
+
+    // After an update from a file that quotes all 29 reference currencies,
+    // every currency of the catalogue converts.
+    void afterAFullUpdateEveryCurrencyHasAResult() {
+        QTemporaryDir home;
+        const ProgramRun update = ProgramRun::start(
+            home.path(),
+            {QStringLiteral("--rates-file"), ratesFixturePath(QStringLiteral("daily.xml"))});
+        QCOMPARE(update.status, 0);
+        QCOMPARE(update.out, QByteArray("ECB reference rates of 11 Dec 2026\n"));
+
+        const ProgramRun all =
+            ProgramRun::start(home.path(), {QStringLiteral("-c"), QStringLiteral("100"),
+                                            QStringLiteral("EUR"), QStringLiteral("--all")});
+        QCOMPARE(all.status, 0);
+        QStringList lines = QString::fromUtf8(all.out).split(u'\n');
+        QVERIFY(lines.takeLast().isEmpty());
+        QCOMPARE(lines.size(), 51 + 1);
+        for (const QString& line : lines.first(51))
+            QVERIFY2(QRegularExpression(QStringLiteral("^[A-Z]{3}  .* [0-9,]+\\.[0-9]{2}$"))
+                         .match(line)
+                         .hasMatch(),
+                     qPrintable(line));
+        QVERIFY(all.out.contains("CZK  Czech Koruna"));
+        QVERIFY(all.out.contains("2,514.70"));  // 100 euros at 25.147
     }
 
     void failuresBeforeAnyFile_data() {
