@@ -50,8 +50,8 @@ private slots:
     // A store the previous version wrote after an update from the ECB's
     // daily file: its 24 rates, its source, nothing of the catalogue.
     void aStoreOfThePreviousVersionReadsAsBefore() {
-        QVERIFY(QFile::copy(QStringLiteral(MOVRANT_SETTINGS_FIXTURES "/previous-version.conf"),
-                            path_));
+        QVERIFY(
+            QFile::copy(QStringLiteral(MOVRANT_SETTINGS_FIXTURES "/previous-version.conf"), path_));
         QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner);
         const QByteArray before = fileBytes(path_);
         SettingsStore store(path_);
@@ -77,8 +77,7 @@ private slots:
         QTest::addColumn<QStringList>("shown");  // empty: the window's 24
 
         QTest::newRow("in their order") << "BGN EUR DEM" << QStringList{"BGN", "EUR", "DEM"};
-        QTest::newRow("unknown codes skipped")
-            << "XAU BGN QQQ EUR" << QStringList{"BGN", "EUR"};
+        QTest::newRow("unknown codes skipped") << "XAU BGN QQQ EUR" << QStringList{"BGN", "EUR"};
         QTest::newRow("codes only in capitals") << "bgn EUR Dem" << QStringList{"EUR"};
         QTest::newRow("extra blanks") << "  CZK   HUF " << QStringList{"CZK", "HUF"};
         QTest::newRow("a repeat once") << "EUR DEM EUR" << QStringList{"EUR", "DEM"};
