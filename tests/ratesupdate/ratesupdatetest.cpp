@@ -214,8 +214,7 @@ void RatesUpdateTest::refusedFilesChangeNothing_data() {
     QTest::newRow("a day in the future") << "future.xml" << Failure::FutureDate << "in the future";
     QTest::newRow("truncated XML") << "truncated.xml" << Failure::Malformed << "damaged";
     QTest::newRow("truncated CSV") << "truncated.csv" << Failure::Malformed << "damaged";
-    QTest::newRow("days out of order")
-        << "out-of-order.xml" << Failure::Malformed << "out of order";
+    QTest::newRow("a day twice") << "day-twice.xml" << Failure::Malformed << "comes twice";
 }
 
 void RatesUpdateTest::refusedFilesChangeNothing() {
