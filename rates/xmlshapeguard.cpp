@@ -47,9 +47,9 @@ void XmlShapeGuard::step(char ch) {
             attributes_ = 0;
             matched_ = 0;
             if (++depth_ > MaxDepth) {
-                refuse(QCoreApplication::translate("RatesReader",
-                                                   "elements nested more than %1 deep")
-                           .arg(MaxDepth));
+                refuse(
+                    QCoreApplication::translate("RatesReader", "elements nested more than %1 deep")
+                        .arg(MaxDepth));
             }
         }
         return;

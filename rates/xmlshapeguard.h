@@ -10,8 +10,8 @@ namespace movrant {
 // reader dearly: an element with more attributes than MaxAttributes (the
 // reader's cost grows with the square of them), a comment or processing
 // instruction longer than MaxMarkupBytes, elements nested deeper than
-// MaxDepth, and document type declarations (their entities and defaults). It stops at the first such thing, so that a
-// hostile file is refused as soon as it is met, in time linear in its size.
+// MaxDepth, and document type declarations (their entities and defaults). It stops at the first
+// such thing, so that a hostile file is refused as soon as it is met, in time linear in its size.
 //
 // It follows the markup only as far as these limits need: tags, quoted
 // attribute values, comments, processing instructions and CDATA sections.

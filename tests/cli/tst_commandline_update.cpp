@@ -140,6 +140,13 @@ private slots:
         QTest::newRow("nothing listens")
             << QStringList{"--update-rates"} << "MOVRANT_RATES_URL=http://127.0.0.1:1/x.xml"
             << false << 1 << "movrant: The rates were not updated. ";
+        // Only https, and plain http to this computer, may name the rates.
+        for (const char* address : {"file:///etc/hostname", "data:text/xml,%3Ca/%3E",
+                                    "qrc:/eurofxref-daily.xml", "http://rates.example/x.xml"}) {
+            QTest::addRow("MOVRANT_RATES_URL=%s", address)
+                << QStringList{"--update-rates"} << QStringLiteral("MOVRANT_RATES_URL=") + address
+                << false << 1 << "is refused: rates files are downloaded over https only";
+        }
         QTest::newRow("a file that is not there")
             << QStringList{"--rates-file", "/nonexistent/eurofxref.xml"} << "" << false << 1
             << "movrant: The rates were not updated. The file /nonexistent/eurofxref.xml";
