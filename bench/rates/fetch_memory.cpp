@@ -14,13 +14,13 @@
 #include <QUrl>
 
 #include <arpa/inet.h>
-#include <csignal>
-#include <cstdio>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <zlib.h>
+#include <csignal>
+#include <cstdio>
 
 #include "rates/ratesfetcher.h"
 
@@ -33,7 +33,8 @@ qint64 peakResident() {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly)) return -1;
     for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').front().toLongLong() * 1024;
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').front().toLongLong() * 1024;
     }
     return -1;
 }
@@ -84,7 +85,8 @@ std::pair<quint16, pid_t> startServer(const QByteArray& head, const QByteArray& 
         (void)::read(client, request, sizeof request);
         bool open = ::write(client, head.constData(), static_cast<size_t>(head.size())) > 0;
         if (open && piece.isEmpty()) pourPackedZeros(client);
-        while (open && !piece.isEmpty()) open = ::write(client, piece.constData(), static_cast<size_t>(piece.size())) > 0;
+        while (open && !piece.isEmpty())
+            open = ::write(client, piece.constData(), static_cast<size_t>(piece.size())) > 0;
         ::_exit(0);
     }
     ::close(listener);
@@ -111,7 +113,8 @@ bool runCase(const char* name, const QByteArray& head, const QByteArray& piece, 
     timer.start();
     fetcher.fetch(QUrl(QStringLiteral("http://127.0.0.1:%1/rates.xml").arg(port)));
     if (busyMs > 0) {
-            QTimer::singleShot(20, &loop, [busyMs] { QThread::msleep(static_cast<unsigned long>(busyMs)); });
+        QTimer::singleShot(20, &loop,
+                           [busyMs] { QThread::msleep(static_cast<unsigned long>(busyMs)); });
     }
     loop.exec();
     const qint64 elapsed = timer.elapsed();
@@ -130,15 +133,16 @@ int main(int argc, char** argv) {
     const QByteArray chunk(qsizetype{1024} * 1024, 'x');
     const QByteArray chunkedPiece = QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n";
     bool ok = true;
-    ok &= runCase("endless chunked answer",
-                  "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n", chunkedPiece);
-    ok &= runCase("endless answer without a length",
-                  "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n", chunk);
+    ok &= runCase("endless chunked answer", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n",
+                  chunkedPiece);
+    ok &= runCase("endless answer without a length", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n",
+                  chunk);
     ok &= runCase("endless chunked answer, busy 2 s",
                   "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n", chunkedPiece, 2000);
-    ok &= runCase("endless answer packed (deflate)",
-                  "HTTP/1.1 200 OK\r\nContent-Encoding: deflate\r\nTransfer-Encoding: chunked\r\n\r\n",
-                  QByteArray());
+    ok &= runCase(
+        "endless answer packed (deflate)",
+        "HTTP/1.1 200 OK\r\nContent-Encoding: deflate\r\nTransfer-Encoding: chunked\r\n\r\n",
+        QByteArray());
     std::printf("goal: peak under %lld MB: %s\n", static_cast<long long>(GoalBytes >> 20),
                 ok ? "met" : "NOT MET");
     return ok ? 0 : 1;

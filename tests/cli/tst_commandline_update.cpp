@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 #include "settings/settingsstore.h"
 #include "tests/cli/programrun.h"
 #include "tests/support/ratesfixtures.h"
@@ -129,6 +131,19 @@ private slots:
                      rates.out.constData());
         // What else was stored stays.
         QVERIFY(fileBytes(store).contains("###,##0.0"));
+    }
+
+    void ratesFileThatIsAFifo() {
+        // Nothing ever writes to it: a program that opened it would wait for ever.
+        QTemporaryDir home;
+        const QString fifo = home.filePath(QStringLiteral("rates.xml"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const ProgramRun run =
+            ProgramRun::start(home.path(), {QStringLiteral("--rates-file"), fifo});
+        QVERIFY(!run.crashed);
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains("cannot be read: it is a FIFO."), run.err.constData());
+        QVERIFY(!QFileInfo::exists(home.filePath(QStringLiteral("Movrant/Movrant.conf"))));
     }
 
     void failuresBeforeAnyFile_data() {
