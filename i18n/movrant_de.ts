@@ -632,6 +632,22 @@ Ohne Argumente öffnet movrant das Umrechnerfenster.</translation>
         <source>The server %1 did not send the whole rates file within %2 seconds.</source>
         <translation>Der Server %1 hat die Kursdatei nicht innerhalb von %2 Sekunden vollständig gesendet.</translation>
     </message>
+    <message>
+        <source>The address %1 is refused: rates files are downloaded over https only (plain http only from this computer).</source>
+        <translation>Die Adresse %1 wird abgelehnt: Kursdateien werden nur über https geladen (über einfaches http nur von diesem Computer).</translation>
+    </message>
+    <message>
+        <source>The server %1 redirected the download more than %2 times.</source>
+        <translation>Der Server %1 leitete den Download mehr als %2-mal um.</translation>
+    </message>
+    <message>
+        <source>The server %1 sent the rates file packed (%2), although it was asked for the file as it is.</source>
+        <translation>Der Server %1 sandte die Kursdatei gepackt (%2), obwohl sie ungepackt angefordert wurde.</translation>
+    </message>
+    <message>
+        <source>The server %1 sent no complete answer within %2 seconds.</source>
+        <translation>Der Server %1 hat binnen %2 Sekunden keine vollständige Antwort gesendet.</translation>
+    </message>
 </context>
 <context>
     <name>RatesReader</name>
@@ -684,10 +700,6 @@ Ohne Argumente öffnet movrant das Umrechnerfenster.</translation>
         <translation>Die Kurse tragen das Datum %1, das in der Zukunft liegt.</translation>
     </message>
     <message>
-        <source>The rates file is damaged: its days are out of order (%1 comes after %2; the newest day must come first).</source>
-        <translation>Die Kursdatei ist beschädigt: Ihre Tage stehen in falscher Reihenfolge (%1 folgt auf %2; der neueste Tag muss zuerst kommen).</translation>
-    </message>
-    <message>
         <source>The rates file is damaged: a rate stands outside any day.</source>
         <translation>Die Kursdatei ist beschädigt: Ein Kurs steht außerhalb jedes Tages.</translation>
     </message>
@@ -719,6 +731,58 @@ Ohne Argumente öffnet movrant das Umrechnerfenster.</translation>
         <source>some currencies</source>
         <translation>einigen Währungen</translation>
     </message>
+    <message>
+        <source>more values than the %1 currencies of the header</source>
+        <translation>mehr Werte als die %1 Währungen der Kopfzeile</translation>
+    </message>
+    <message>
+        <source>The file is not a rates file of the European Central Bank: its header names more than %1 currencies.</source>
+        <translation>Die Datei ist keine Kursdatei der Europäischen Zentralbank: Ihre Kopfzeile nennt mehr als %1 Währungen.</translation>
+    </message>
+    <message>
+        <source>The rate of %1 on %2 is %3 characters long; rates files write %4 at most.</source>
+        <translation>Der Kurs von %1 am %2 ist %3 Zeichen lang; Kursdateien schreiben höchstens %4.</translation>
+    </message>
+    <message>
+        <source>The rate of %1 on %2 groups its digits with a comma (&quot;%3&quot;); rates files never do.</source>
+        <translation>Der Kurs von %1 am %2 gruppiert seine Ziffern mit einem Komma („%3“); Kursdateien tun das nie.</translation>
+    </message>
+    <message>
+        <source>The rate of %1 on %2 is &quot;%3&quot;, outside the range of exchange rates (more than %4 and less than %5).</source>
+        <translation>Der Kurs von %1 am %2 ist „%3“ und liegt außerhalb des Bereichs der Wechselkurse (mehr als %4 und weniger als %5).</translation>
+    </message>
+    <message>
+        <source>The rates file is damaged: it gives rates for %1, before the first reference day of the euro (%2).</source>
+        <translation>Die Kursdatei ist beschädigt: Sie nennt Kurse für den %1, vor dem ersten Referenztag des Euro (%2).</translation>
+    </message>
+    <message>
+        <source>The rates file is damaged: the day %1 comes twice.</source>
+        <translation>Die Kursdatei ist beschädigt: Der Tag %1 kommt zweimal vor.</translation>
+    </message>
+    <message>
+        <source>The file is not a rates file of the European Central Bank (line %1: %2).</source>
+        <translation>Die Datei ist keine Kursdatei der Europäischen Zentralbank (Zeile %1: %2).</translation>
+    </message>
+    <message>
+        <source>elements nested more than %1 deep</source>
+        <translation>Elemente, mehr als %1 Ebenen tief verschachtelt</translation>
+    </message>
+    <message>
+        <source>an element with more than %1 attributes</source>
+        <translation>ein Element mit mehr als %1 Attributen</translation>
+    </message>
+    <message>
+        <source>a document type declaration</source>
+        <translation>eine Dokumenttypdeklaration</translation>
+    </message>
+    <message>
+        <source>a comment longer than %1 KB</source>
+        <translation>ein Kommentar, länger als %1 KB</translation>
+    </message>
+    <message>
+        <source>a processing instruction longer than %1 KB</source>
+        <translation>eine Verarbeitungsanweisung, länger als %1 KB</translation>
+    </message>
 </context>
 <context>
     <name>RatesUpdate</name>
@@ -749,6 +813,14 @@ Ohne Argumente öffnet movrant das Umrechnerfenster.</translation>
     <message>
         <source>it is a folder</source>
         <translation>Es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>its name is not UTF-8 text, which this program cannot open; rename the file</source>
+        <translation>Ihr Name ist kein UTF-8-Text, daher kann dieses Programm sie nicht öffnen; benennen Sie die Datei um</translation>
+    </message>
+    <message>
+        <source>it is %1</source>
+        <translation>Es ist %1</translation>
     </message>
 </context>
 <context>

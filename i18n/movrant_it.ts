@@ -632,6 +632,22 @@ Senza argomenti, movrant apre la finestra del convertitore.</translation>
         <source>The server %1 did not send the whole rates file within %2 seconds.</source>
         <translation>Il server %1 non ha inviato l’intero file dei cambi entro %2 secondi.</translation>
     </message>
+    <message>
+        <source>The address %1 is refused: rates files are downloaded over https only (plain http only from this computer).</source>
+        <translation>L&apos;indirizzo %1 è rifiutato: i file dei tassi si scaricano solo via https (via http semplice solo da questo computer).</translation>
+    </message>
+    <message>
+        <source>The server %1 redirected the download more than %2 times.</source>
+        <translation>Il server %1 ha reindirizzato lo scaricamento più di %2 volte.</translation>
+    </message>
+    <message>
+        <source>The server %1 sent the rates file packed (%2), although it was asked for the file as it is.</source>
+        <translation>Il server %1 ha inviato il file dei tassi compresso (%2), benché fosse stato chiesto così com&apos;è.</translation>
+    </message>
+    <message>
+        <source>The server %1 sent no complete answer within %2 seconds.</source>
+        <translation>Il server %1 non ha inviato una risposta completa entro %2 secondi.</translation>
+    </message>
 </context>
 <context>
     <name>RatesReader</name>
@@ -684,10 +700,6 @@ Senza argomenti, movrant apre la finestra del convertitore.</translation>
         <translation>I tassi sono datati %1, una data futura.</translation>
     </message>
     <message>
-        <source>The rates file is damaged: its days are out of order (%1 comes after %2; the newest day must come first).</source>
-        <translation>Il file dei tassi è danneggiato: i giorni non sono in ordine (%1 viene dopo %2; il giorno più recente deve venire per primo).</translation>
-    </message>
-    <message>
         <source>The rates file is damaged: a rate stands outside any day.</source>
         <translation>Il file dei tassi è danneggiato: un tasso si trova al di fuori di qualsiasi giorno.</translation>
     </message>
@@ -719,6 +731,58 @@ Senza argomenti, movrant apre la finestra del convertitore.</translation>
         <source>some currencies</source>
         <translation>alcune valute</translation>
     </message>
+    <message>
+        <source>more values than the %1 currencies of the header</source>
+        <translation>più valori delle %1 valute dell&apos;intestazione</translation>
+    </message>
+    <message>
+        <source>The file is not a rates file of the European Central Bank: its header names more than %1 currencies.</source>
+        <translation>Il file non è un file dei tassi della Banca centrale europea: la sua intestazione nomina più di %1 valute.</translation>
+    </message>
+    <message>
+        <source>The rate of %1 on %2 is %3 characters long; rates files write %4 at most.</source>
+        <translation>Il tasso di %1 del %2 è lungo %3 caratteri; i file dei tassi ne scrivono al massimo %4.</translation>
+    </message>
+    <message>
+        <source>The rate of %1 on %2 groups its digits with a comma (&quot;%3&quot;); rates files never do.</source>
+        <translation>Il tasso di %1 del %2 raggruppa le cifre con una virgola («%3»); i file dei tassi non lo fanno mai.</translation>
+    </message>
+    <message>
+        <source>The rate of %1 on %2 is &quot;%3&quot;, outside the range of exchange rates (more than %4 and less than %5).</source>
+        <translation>Il tasso di %1 del %2 è «%3», fuori dall&apos;intervallo dei tassi di cambio (più di %4 e meno di %5).</translation>
+    </message>
+    <message>
+        <source>The rates file is damaged: it gives rates for %1, before the first reference day of the euro (%2).</source>
+        <translation>Il file dei tassi è danneggiato: dà tassi per il %1, prima del primo giorno di riferimento dell&apos;euro (%2).</translation>
+    </message>
+    <message>
+        <source>The rates file is damaged: the day %1 comes twice.</source>
+        <translation>Il file dei tassi è danneggiato: il giorno %1 compare due volte.</translation>
+    </message>
+    <message>
+        <source>The file is not a rates file of the European Central Bank (line %1: %2).</source>
+        <translation>Il file non è un file dei tassi della Banca centrale europea (riga %1: %2).</translation>
+    </message>
+    <message>
+        <source>elements nested more than %1 deep</source>
+        <translation>elementi annidati per più di %1 livelli</translation>
+    </message>
+    <message>
+        <source>an element with more than %1 attributes</source>
+        <translation>un elemento con più di %1 attributi</translation>
+    </message>
+    <message>
+        <source>a document type declaration</source>
+        <translation>una dichiarazione di tipo di documento</translation>
+    </message>
+    <message>
+        <source>a comment longer than %1 KB</source>
+        <translation>un commento più lungo di %1 KB</translation>
+    </message>
+    <message>
+        <source>a processing instruction longer than %1 KB</source>
+        <translation>un&apos;istruzione di elaborazione più lunga di %1 KB</translation>
+    </message>
 </context>
 <context>
     <name>RatesUpdate</name>
@@ -749,6 +813,14 @@ Senza argomenti, movrant apre la finestra del convertitore.</translation>
     <message>
         <source>it is a folder</source>
         <translation>è una cartella</translation>
+    </message>
+    <message>
+        <source>its name is not UTF-8 text, which this program cannot open; rename the file</source>
+        <translation>il suo nome non è testo UTF-8, quindi questo programma non può aprirlo; rinominare il file</translation>
+    </message>
+    <message>
+        <source>it is %1</source>
+        <translation>è %1</translation>
     </message>
 </context>
 <context>

@@ -632,6 +632,22 @@ Zonder argumenten opent movrant het omrekenvenster.</translation>
         <source>The server %1 did not send the whole rates file within %2 seconds.</source>
         <translation>De server %1 heeft het koersbestand niet binnen %2 seconden volledig verzonden.</translation>
     </message>
+    <message>
+        <source>The address %1 is refused: rates files are downloaded over https only (plain http only from this computer).</source>
+        <translation>Het adres %1 wordt geweigerd: koersbestanden worden alleen via https gedownload (via gewoon http alleen vanaf deze computer).</translation>
+    </message>
+    <message>
+        <source>The server %1 redirected the download more than %2 times.</source>
+        <translation>De server %1 stuurde de download meer dan %2 keer door.</translation>
+    </message>
+    <message>
+        <source>The server %1 sent the rates file packed (%2), although it was asked for the file as it is.</source>
+        <translation>De server %1 stuurde het koersbestand ingepakt (%2), hoewel het onverpakt was gevraagd.</translation>
+    </message>
+    <message>
+        <source>The server %1 sent no complete answer within %2 seconds.</source>
+        <translation>De server %1 stuurde binnen %2 seconden geen volledig antwoord.</translation>
+    </message>
 </context>
 <context>
     <name>RatesReader</name>
@@ -684,10 +700,6 @@ Zonder argumenten opent movrant het omrekenvenster.</translation>
         <translation>De koersen zijn gedateerd %1, en die datum ligt in de toekomst.</translation>
     </message>
     <message>
-        <source>The rates file is damaged: its days are out of order (%1 comes after %2; the newest day must come first).</source>
-        <translation>Het koersbestand is beschadigd: de dagen staan in de verkeerde volgorde (%1 komt na %2; de nieuwste dag moet eerst komen).</translation>
-    </message>
-    <message>
         <source>The rates file is damaged: a rate stands outside any day.</source>
         <translation>Het koersbestand is beschadigd: een koers staat buiten elke dag.</translation>
     </message>
@@ -719,6 +731,58 @@ Zonder argumenten opent movrant het omrekenvenster.</translation>
         <source>some currencies</source>
         <translation>enkele valuta&apos;s</translation>
     </message>
+    <message>
+        <source>more values than the %1 currencies of the header</source>
+        <translation>meer waarden dan de %1 valuta&apos;s van de kopregel</translation>
+    </message>
+    <message>
+        <source>The file is not a rates file of the European Central Bank: its header names more than %1 currencies.</source>
+        <translation>Het bestand is geen koersbestand van de Europese Centrale Bank: de kopregel noemt meer dan %1 valuta&apos;s.</translation>
+    </message>
+    <message>
+        <source>The rate of %1 on %2 is %3 characters long; rates files write %4 at most.</source>
+        <translation>De koers van %1 op %2 is %3 tekens lang; koersbestanden schrijven er hoogstens %4.</translation>
+    </message>
+    <message>
+        <source>The rate of %1 on %2 groups its digits with a comma (&quot;%3&quot;); rates files never do.</source>
+        <translation>De koers van %1 op %2 groepeert zijn cijfers met een komma (‘%3’); koersbestanden doen dat nooit.</translation>
+    </message>
+    <message>
+        <source>The rate of %1 on %2 is &quot;%3&quot;, outside the range of exchange rates (more than %4 and less than %5).</source>
+        <translation>De koers van %1 op %2 is ‘%3’, buiten het bereik van wisselkoersen (meer dan %4 en minder dan %5).</translation>
+    </message>
+    <message>
+        <source>The rates file is damaged: it gives rates for %1, before the first reference day of the euro (%2).</source>
+        <translation>Het koersbestand is beschadigd: het geeft koersen voor %1, vóór de eerste referentiedag van de euro (%2).</translation>
+    </message>
+    <message>
+        <source>The rates file is damaged: the day %1 comes twice.</source>
+        <translation>Het koersbestand is beschadigd: de dag %1 komt twee keer voor.</translation>
+    </message>
+    <message>
+        <source>The file is not a rates file of the European Central Bank (line %1: %2).</source>
+        <translation>Het bestand is geen koersbestand van de Europese Centrale Bank (regel %1: %2).</translation>
+    </message>
+    <message>
+        <source>elements nested more than %1 deep</source>
+        <translation>elementen die meer dan %1 niveaus diep genest zijn</translation>
+    </message>
+    <message>
+        <source>an element with more than %1 attributes</source>
+        <translation>een element met meer dan %1 attributen</translation>
+    </message>
+    <message>
+        <source>a document type declaration</source>
+        <translation>een documenttypedeclaratie</translation>
+    </message>
+    <message>
+        <source>a comment longer than %1 KB</source>
+        <translation>een commentaar langer dan %1 KB</translation>
+    </message>
+    <message>
+        <source>a processing instruction longer than %1 KB</source>
+        <translation>een verwerkingsinstructie langer dan %1 KB</translation>
+    </message>
 </context>
 <context>
     <name>RatesUpdate</name>
@@ -749,6 +813,14 @@ Zonder argumenten opent movrant het omrekenvenster.</translation>
     <message>
         <source>it is a folder</source>
         <translation>het is een map</translation>
+    </message>
+    <message>
+        <source>its name is not UTF-8 text, which this program cannot open; rename the file</source>
+        <translation>de naam is geen UTF-8-tekst, dus dit programma kan het niet openen; geef het bestand een andere naam</translation>
+    </message>
+    <message>
+        <source>it is %1</source>
+        <translation>het is %1</translation>
     </message>
 </context>
 <context>
