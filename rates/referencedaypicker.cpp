@@ -32,7 +32,7 @@ QString codeText(std::size_t index) {
 // ECB writes plain decimals of a few digits, never grouped.
 QString rateFault(const std::string& text, const QString& code, QDate date) {
     const QString day = date.toString(Qt::ISODate);
-    const qsizetype length = static_cast<qsizetype>(text.size());
+    const auto length = static_cast<qsizetype>(text.size());
     if (length > ReferenceDayPicker::MaxRateLength) {
         return QCoreApplication::translate(
                    "RatesReader", "The rate of %1 on %2 is %3 characters long; rates files write "

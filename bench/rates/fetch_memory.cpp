@@ -43,20 +43,20 @@ qint64 peakResident() {
 void pourPackedZeros(int client) {
     z_stream stream{};
     if (deflateInit(&stream, 9) != Z_OK) return;
-    static unsigned char zeros[1 << 20] = {};
-    static unsigned char packed[1 << 16];
+    static std::array<unsigned char, 1 << 20> zeros{};
+    static std::array<unsigned char, 1 << 16> packed{};
     for (;;) {
-        stream.next_in = zeros;
-        stream.avail_in = sizeof zeros;
+        stream.next_in = zeros.data();
+        stream.avail_in = static_cast<uInt>(zeros.size());
         while (stream.avail_in > 0) {
-            stream.next_out = packed;
-            stream.avail_out = sizeof packed;
+            stream.next_out = packed.data();
+            stream.avail_out = static_cast<uInt>(packed.size());
             deflate(&stream, Z_NO_FLUSH);
-            const auto size = static_cast<qsizetype>(sizeof packed - stream.avail_out);
+            const auto size = static_cast<qsizetype>(packed.size() - stream.avail_out);
             if (size == 0) continue;
-            const QByteArray chunk = QByteArray::number(size, 16) + "\r\n"
-                                     + QByteArray(reinterpret_cast<const char*>(packed), size)
-                                     + "\r\n";
+            const QByteArray chunk =
+                QByteArray::number(size, 16) + "\r\n"
+                + QByteArray(reinterpret_cast<const char*>(packed.data()), size) + "\r\n";
             if (::write(client, chunk.constData(), static_cast<size_t>(chunk.size())) <= 0) return;
         }
     }
@@ -81,8 +81,8 @@ std::pair<quint16, pid_t> startServer(const QByteArray& head, const QByteArray& 
     if (pid == 0) {
         std::signal(SIGPIPE, SIG_IGN);
         const int client = ::accept(listener, nullptr, nullptr);
-        char request[4096];
-        (void)::read(client, request, sizeof request);
+        std::array<char, 4096> request{};
+        (void)::read(client, request.data(), request.size());
         bool open = ::write(client, head.constData(), static_cast<size_t>(head.size())) > 0;
         if (open && piece.isEmpty()) pourPackedZeros(client);
         while (open && !piece.isEmpty())
