@@ -1,7 +1,7 @@
 #include "app/startsequence.h"
 
 #include <QCoreApplication>
-#include <QFile>
+#include <QLoggingCategory>
 #include <QObject>
 #include <QThread>
 #include <QTimer>
@@ -12,18 +12,18 @@
 
 namespace {
 
-// Every line the converter's status line shows, appended to the file that
-// MOVRANT_STATUS_LOG names, one a line: how the fault runs, which have no
-// way into the window's widgets, see what it told the user.
+// Every line the converter's status line shows, as a message of the logging
+// category "movrant.statusline" at the info level, which is off unless
+// QT_LOGGING_RULES turns it on: how the fault runs, which have no way into
+// the window's widgets, see on the program's error output what it told the
+// user. Nothing is written anywhere else.
+Q_LOGGING_CATEGORY(statusLineLog, "movrant.statusline", QtWarningMsg)
+
 void logStatusLines(ConverterWindow* main) {
-    const QString path = qEnvironmentVariable("MOVRANT_STATUS_LOG");
-    if (path.isEmpty()) return;
-    const auto append = [path](const QString& line) {
-        QFile log(path);
-        if (log.open(QIODevice::WriteOnly | QIODevice::Append)) log.write(line.toUtf8() + '\n');
-    };
-    append(main->statusLine()->text());
-    QObject::connect(main->statusLine(), &StatusLine::lineChanged, main, append);
+    if (!statusLineLog().isInfoEnabled()) return;
+    const auto log = [](const QString& line) { qCInfo(statusLineLog).noquote() << line; };
+    log(main->statusLine()->text());
+    QObject::connect(main->statusLine(), &StatusLine::lineChanged, main, log);
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 //
 // Properties: no crash, no sanitizer report; the same bytes read the same
 // way twice; an accepted day is dated no later than today and holds exactly
-// the eleven market currencies, each a numeric, positive, finite text, and
+// the eleven market currencies, each a numeric text of at most 20 characters
+// without digit groups whose value lies between 1e-6 and 1e9, and
 // the two rate sets derived from it (when they can be) are numeric too; a
 // refusal has a detail text, and names market currencies only; the XML
 // reader takes the same day, or refuses, whatever the size of the blocks it
@@ -72,7 +73,8 @@ void checkResult(const RatesReadResult& result) {
         return;
     }
     const ReferenceDay& day = *result.day;
-    expect(day.date.isValid() && day.date <= Today, "an accepted day is valid and not later",
+    expect(day.date.isValid() && day.date <= Today && day.date >= QDate(1999, 1, 4),
+           "an accepted day is valid, not later and not before the euro's first day",
            day.date.toString(Qt::ISODate).toStdString());
     for (const auto& [code, text] : day.rates) {
         const std::optional<int> id = CurrencyCatalogue::idFromCode(code);
@@ -83,6 +85,11 @@ void checkResult(const RatesReadResult& result) {
         const auto found = day.rates.find(code);
         expect(found != day.rates.end(), "every market currency is there", std::string(code));
         expect(isPositiveNumber(found->second), "every rate is a positive number",
+               std::string(code) + " = " + found->second);
+        const double value = *textToNumber(found->second);
+        expect(found->second.size() <= 20 && found->second.find(',') == std::string::npos
+                   && value > 1e-6 && value < 1e9,
+               "every rate is a short plain text within the bounds of exchange rates",
                std::string(code) + " = " + found->second);
     }
     const RateDerivation::Result derived = RateDerivation::derive(day.rates);

@@ -561,246 +561,246 @@ Ohne Argumente öffnet movrant das Umrechnerfenster.</translation>
     </message>
     <message>
         <source>Slovenian Tolar</source>
-        <translation type="unfinished"></translation>
+        <translation>Slowenischer Tolar</translation>
     </message>
     <message>
         <source>Cyprus Pound</source>
-        <translation type="unfinished"></translation>
+        <translation>Zypern-Pfund</translation>
     </message>
     <message>
         <source>Maltese Lira</source>
-        <translation type="unfinished"></translation>
+        <translation>Maltesische Lira</translation>
     </message>
     <message>
         <source>Slovak Koruna</source>
-        <translation type="unfinished"></translation>
+        <translation>Slowakische Krone</translation>
     </message>
     <message>
         <source>Estonian Kroon</source>
-        <translation type="unfinished"></translation>
+        <translation>Estnische Krone</translation>
     </message>
     <message>
         <source>Latvian Lats</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettischer Lats</translation>
     </message>
     <message>
         <source>Lithuanian Litas</source>
-        <translation type="unfinished"></translation>
+        <translation>Litauischer Litas</translation>
     </message>
     <message>
         <source>Croatian Kuna</source>
-        <translation type="unfinished"></translation>
+        <translation>Kroatische Kuna</translation>
     </message>
     <message>
         <source>Bulgarian Lev</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulgarischer Lew</translation>
     </message>
     <message>
         <source>Czech Koruna</source>
-        <translation type="unfinished"></translation>
+        <translation>Tschechische Krone</translation>
     </message>
     <message>
         <source>Hungarian Forint</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungarischer Forint</translation>
     </message>
     <message>
         <source>Polish Zloty</source>
-        <translation type="unfinished"></translation>
+        <translation>Polnischer Zloty</translation>
     </message>
     <message>
         <source>Romanian Leu</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumänischer Leu</translation>
     </message>
     <message>
         <source>Turkish Lira</source>
-        <translation type="unfinished"></translation>
+        <translation>Türkische Lira</translation>
     </message>
     <message>
         <source>Australian Dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>Australischer Dollar</translation>
     </message>
     <message>
         <source>Hong Kong Dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>Hongkong-Dollar</translation>
     </message>
     <message>
         <source>Indonesian Rupiah</source>
-        <translation type="unfinished"></translation>
+        <translation>Indonesische Rupiah</translation>
     </message>
     <message>
         <source>Israeli Shekel</source>
-        <translation type="unfinished"></translation>
+        <translation>Israelischer Schekel</translation>
     </message>
     <message>
         <source>Indian Rupee</source>
-        <translation type="unfinished"></translation>
+        <translation>Indische Rupie</translation>
     </message>
     <message>
         <source>South Korean Won</source>
-        <translation type="unfinished"></translation>
+        <translation>Südkoreanischer Won</translation>
     </message>
     <message>
         <source>Mexican Peso</source>
-        <translation type="unfinished"></translation>
+        <translation>Mexikanischer Peso</translation>
     </message>
     <message>
         <source>Malaysian Ringgit</source>
-        <translation type="unfinished"></translation>
+        <translation>Malaysischer Ringgit</translation>
     </message>
     <message>
         <source>New Zealand Dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuseeland-Dollar</translation>
     </message>
     <message>
         <source>Philippine Peso</source>
-        <translation type="unfinished"></translation>
+        <translation>Philippinischer Peso</translation>
     </message>
     <message>
         <source>Singapore Dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>Singapur-Dollar</translation>
     </message>
     <message>
         <source>Thai Baht</source>
-        <translation type="unfinished"></translation>
+        <translation>Thailändischer Baht</translation>
     </message>
     <message>
         <source>South African Rand</source>
-        <translation type="unfinished"></translation>
+        <translation>Südafrikanischer Rand</translation>
     </message>
     <message>
         <source>Slovenian Tolar</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Slowenischer Tolar</translation>
     </message>
     <message>
         <source>Cyprus Pound</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zypern-Pfund</translation>
     </message>
     <message>
         <source>Maltese Lira</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Maltesische Lira</translation>
     </message>
     <message>
         <source>Slovak Koruna</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Slowakische Krone</translation>
     </message>
     <message>
         <source>Estonian Kroon</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Estnische Krone</translation>
     </message>
     <message>
         <source>Latvian Lats</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lettischer Lats</translation>
     </message>
     <message>
         <source>Lithuanian Litas</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Litauischer Litas</translation>
     </message>
     <message>
         <source>Croatian Kuna</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kroatische Kuna</translation>
     </message>
     <message>
         <source>Bulgarian Lev</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bulgarischer Lew</translation>
     </message>
     <message>
         <source>Czech Koruna</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tschech. Krone</translation>
     </message>
     <message>
         <source>Hungarian Forint</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ungarischer Forint</translation>
     </message>
     <message>
         <source>Polish Zloty</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Polnischer Zloty</translation>
     </message>
     <message>
         <source>Romanian Leu</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rumänischer Leu</translation>
     </message>
     <message>
         <source>Turkish Lira</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Türkische Lira</translation>
     </message>
     <message>
         <source>Australian Dollar</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Austral. Dollar</translation>
     </message>
     <message>
         <source>Hong Kong Dollar</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hongkong-Dollar</translation>
     </message>
     <message>
         <source>Indonesian Rupiah</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Indones. Rupiah</translation>
     </message>
     <message>
         <source>Israeli Shekel</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Israel. Schekel</translation>
     </message>
     <message>
         <source>Indian Rupee</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Indische Rupie</translation>
     </message>
     <message>
         <source>South Korean Won</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Südkorean. Won</translation>
     </message>
     <message>
         <source>Mexican Peso</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mexikan. Peso</translation>
     </message>
     <message>
         <source>Malaysian Ringgit</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Malays. Ringgit</translation>
     </message>
     <message>
         <source>New Zealand Dollar</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Neuseeland-Dollar</translation>
     </message>
     <message>
         <source>Philippine Peso</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Philippin. Peso</translation>
     </message>
     <message>
         <source>Singapore Dollar</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Singapur-Dollar</translation>
     </message>
     <message>
         <source>Thai Baht</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Thailänd. Baht</translation>
     </message>
     <message>
         <source>South African Rand</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Südafrikan. Rand</translation>
     </message>
 </context>
 <context>
@@ -939,6 +939,22 @@ Ohne Argumente öffnet movrant das Umrechnerfenster.</translation>
         <source>The server %1 did not send the whole rates file within %2 seconds.</source>
         <translation>Der Server %1 hat die Kursdatei nicht innerhalb von %2 Sekunden vollständig gesendet.</translation>
     </message>
+    <message>
+        <source>The address %1 is refused: rates files are downloaded over https only (plain http only from this computer).</source>
+        <translation>Die Adresse %1 wird abgelehnt: Kursdateien werden nur über https geladen (über einfaches http nur von diesem Computer).</translation>
+    </message>
+    <message>
+        <source>The server %1 redirected the download more than %2 times.</source>
+        <translation>Der Server %1 leitete den Download mehr als %2-mal um.</translation>
+    </message>
+    <message>
+        <source>The server %1 sent the rates file packed (%2), although it was asked for the file as it is.</source>
+        <translation>Der Server %1 sandte die Kursdatei gepackt (%2), obwohl sie ungepackt angefordert wurde.</translation>
+    </message>
+    <message>
+        <source>The server %1 sent no complete answer within %2 seconds.</source>
+        <translation>Der Server %1 hat binnen %2 Sekunden keine vollständige Antwort gesendet.</translation>
+    </message>
 </context>
 <context>
     <name>RatesReader</name>
@@ -991,10 +1007,6 @@ Ohne Argumente öffnet movrant das Umrechnerfenster.</translation>
         <translation>Die Kurse tragen das Datum %1, das in der Zukunft liegt.</translation>
     </message>
     <message>
-        <source>The rates file is damaged: its days are out of order (%1 comes after %2; the newest day must come first).</source>
-        <translation>Die Kursdatei ist beschädigt: Ihre Tage stehen in falscher Reihenfolge (%1 folgt auf %2; der neueste Tag muss zuerst kommen).</translation>
-    </message>
-    <message>
         <source>The rates file is damaged: a rate stands outside any day.</source>
         <translation>Die Kursdatei ist beschädigt: Ein Kurs steht außerhalb jedes Tages.</translation>
     </message>
@@ -1025,6 +1037,58 @@ Ohne Argumente öffnet movrant das Umrechnerfenster.</translation>
     <message>
         <source>some currencies</source>
         <translation>einigen Währungen</translation>
+    </message>
+    <message>
+        <source>more values than the %1 currencies of the header</source>
+        <translation>mehr Werte als die %1 Währungen der Kopfzeile</translation>
+    </message>
+    <message>
+        <source>The file is not a rates file of the European Central Bank: its header names more than %1 currencies.</source>
+        <translation>Die Datei ist keine Kursdatei der Europäischen Zentralbank: Ihre Kopfzeile nennt mehr als %1 Währungen.</translation>
+    </message>
+    <message>
+        <source>The rate of %1 on %2 is %3 characters long; rates files write %4 at most.</source>
+        <translation>Der Kurs von %1 am %2 ist %3 Zeichen lang; Kursdateien schreiben höchstens %4.</translation>
+    </message>
+    <message>
+        <source>The rate of %1 on %2 groups its digits with a comma (&quot;%3&quot;); rates files never do.</source>
+        <translation>Der Kurs von %1 am %2 gruppiert seine Ziffern mit einem Komma („%3“); Kursdateien tun das nie.</translation>
+    </message>
+    <message>
+        <source>The rate of %1 on %2 is &quot;%3&quot;, outside the range of exchange rates (more than %4 and less than %5).</source>
+        <translation>Der Kurs von %1 am %2 ist „%3“ und liegt außerhalb des Bereichs der Wechselkurse (mehr als %4 und weniger als %5).</translation>
+    </message>
+    <message>
+        <source>The rates file is damaged: it gives rates for %1, before the first reference day of the euro (%2).</source>
+        <translation>Die Kursdatei ist beschädigt: Sie nennt Kurse für den %1, vor dem ersten Referenztag des Euro (%2).</translation>
+    </message>
+    <message>
+        <source>The rates file is damaged: the day %1 comes twice.</source>
+        <translation>Die Kursdatei ist beschädigt: Der Tag %1 kommt zweimal vor.</translation>
+    </message>
+    <message>
+        <source>The file is not a rates file of the European Central Bank (line %1: %2).</source>
+        <translation>Die Datei ist keine Kursdatei der Europäischen Zentralbank (Zeile %1: %2).</translation>
+    </message>
+    <message>
+        <source>elements nested more than %1 deep</source>
+        <translation>Elemente, mehr als %1 Ebenen tief verschachtelt</translation>
+    </message>
+    <message>
+        <source>an element with more than %1 attributes</source>
+        <translation>ein Element mit mehr als %1 Attributen</translation>
+    </message>
+    <message>
+        <source>a document type declaration</source>
+        <translation>eine Dokumenttypdeklaration</translation>
+    </message>
+    <message>
+        <source>a comment longer than %1 KB</source>
+        <translation>ein Kommentar, länger als %1 KB</translation>
+    </message>
+    <message>
+        <source>a processing instruction longer than %1 KB</source>
+        <translation>eine Verarbeitungsanweisung, länger als %1 KB</translation>
     </message>
 </context>
 <context>
@@ -1064,6 +1128,14 @@ Ohne Argumente öffnet movrant das Umrechnerfenster.</translation>
     <message>
         <source>%1 not in the file: kept</source>
         <translation>%1 nicht in der Datei: beibehalten</translation>
+    </message>
+    <message>
+        <source>its name is not UTF-8 text, which this program cannot open; rename the file</source>
+        <translation>Ihr Name ist kein UTF-8-Text, daher kann dieses Programm sie nicht öffnen; benennen Sie die Datei um</translation>
+    </message>
+    <message>
+        <source>it is %1</source>
+        <translation>Es ist %1</translation>
     </message>
 </context>
 <context>

@@ -561,246 +561,246 @@ Sin argumentos, movrant abre la ventana del conversor.</translation>
     </message>
     <message>
         <source>Slovenian Tolar</source>
-        <translation type="unfinished"></translation>
+        <translation>Tólar esloveno</translation>
     </message>
     <message>
         <source>Cyprus Pound</source>
-        <translation type="unfinished"></translation>
+        <translation>Libra chipriota</translation>
     </message>
     <message>
         <source>Maltese Lira</source>
-        <translation type="unfinished"></translation>
+        <translation>Lira maltesa</translation>
     </message>
     <message>
         <source>Slovak Koruna</source>
-        <translation type="unfinished"></translation>
+        <translation>Corona eslovaca</translation>
     </message>
     <message>
         <source>Estonian Kroon</source>
-        <translation type="unfinished"></translation>
+        <translation>Corona estonia</translation>
     </message>
     <message>
         <source>Latvian Lats</source>
-        <translation type="unfinished"></translation>
+        <translation>Lats letón</translation>
     </message>
     <message>
         <source>Lithuanian Litas</source>
-        <translation type="unfinished"></translation>
+        <translation>Litas lituano</translation>
     </message>
     <message>
         <source>Croatian Kuna</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuna croata</translation>
     </message>
     <message>
         <source>Bulgarian Lev</source>
-        <translation type="unfinished"></translation>
+        <translation>Lev búlgaro</translation>
     </message>
     <message>
         <source>Czech Koruna</source>
-        <translation type="unfinished"></translation>
+        <translation>Corona checa</translation>
     </message>
     <message>
         <source>Hungarian Forint</source>
-        <translation type="unfinished"></translation>
+        <translation>Forinto húngaro</translation>
     </message>
     <message>
         <source>Polish Zloty</source>
-        <translation type="unfinished"></translation>
+        <translation>Esloti polaco</translation>
     </message>
     <message>
         <source>Romanian Leu</source>
-        <translation type="unfinished"></translation>
+        <translation>Leu rumano</translation>
     </message>
     <message>
         <source>Turkish Lira</source>
-        <translation type="unfinished"></translation>
+        <translation>Lira turca</translation>
     </message>
     <message>
         <source>Australian Dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>Dólar australiano</translation>
     </message>
     <message>
         <source>Hong Kong Dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>Dólar de Hong Kong</translation>
     </message>
     <message>
         <source>Indonesian Rupiah</source>
-        <translation type="unfinished"></translation>
+        <translation>Rupia indonesia</translation>
     </message>
     <message>
         <source>Israeli Shekel</source>
-        <translation type="unfinished"></translation>
+        <translation>Séquel israelí</translation>
     </message>
     <message>
         <source>Indian Rupee</source>
-        <translation type="unfinished"></translation>
+        <translation>Rupia india</translation>
     </message>
     <message>
         <source>South Korean Won</source>
-        <translation type="unfinished"></translation>
+        <translation>Won surcoreano</translation>
     </message>
     <message>
         <source>Mexican Peso</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso mexicano</translation>
     </message>
     <message>
         <source>Malaysian Ringgit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ringit malayo</translation>
     </message>
     <message>
         <source>New Zealand Dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>Dólar neozelandés</translation>
     </message>
     <message>
         <source>Philippine Peso</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso filipino</translation>
     </message>
     <message>
         <source>Singapore Dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>Dólar de Singapur</translation>
     </message>
     <message>
         <source>Thai Baht</source>
-        <translation type="unfinished"></translation>
+        <translation>Bat tailandés</translation>
     </message>
     <message>
         <source>South African Rand</source>
-        <translation type="unfinished"></translation>
+        <translation>Rand sudafricano</translation>
     </message>
     <message>
         <source>Slovenian Tolar</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tólar esloveno</translation>
     </message>
     <message>
         <source>Cyprus Pound</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Libra chipriota</translation>
     </message>
     <message>
         <source>Maltese Lira</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lira maltesa</translation>
     </message>
     <message>
         <source>Slovak Koruna</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Corona eslovaca</translation>
     </message>
     <message>
         <source>Estonian Kroon</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Corona estonia</translation>
     </message>
     <message>
         <source>Latvian Lats</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lats letón</translation>
     </message>
     <message>
         <source>Lithuanian Litas</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Litas lituano</translation>
     </message>
     <message>
         <source>Croatian Kuna</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kuna croata</translation>
     </message>
     <message>
         <source>Bulgarian Lev</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lev búlgaro</translation>
     </message>
     <message>
         <source>Czech Koruna</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Corona checa</translation>
     </message>
     <message>
         <source>Hungarian Forint</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Forinto húngaro</translation>
     </message>
     <message>
         <source>Polish Zloty</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Esloti polaco</translation>
     </message>
     <message>
         <source>Romanian Leu</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Leu rumano</translation>
     </message>
     <message>
         <source>Turkish Lira</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lira turca</translation>
     </message>
     <message>
         <source>Australian Dollar</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dólar australiano</translation>
     </message>
     <message>
         <source>Hong Kong Dollar</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dólar HK</translation>
     </message>
     <message>
         <source>Indonesian Rupiah</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rupia indonesia</translation>
     </message>
     <message>
         <source>Israeli Shekel</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Séquel israelí</translation>
     </message>
     <message>
         <source>Indian Rupee</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rupia india</translation>
     </message>
     <message>
         <source>South Korean Won</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Won surcoreano</translation>
     </message>
     <message>
         <source>Mexican Peso</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Peso mexicano</translation>
     </message>
     <message>
         <source>Malaysian Ringgit</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ringit malayo</translation>
     </message>
     <message>
         <source>New Zealand Dollar</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dólar neozelandés</translation>
     </message>
     <message>
         <source>Philippine Peso</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Peso filipino</translation>
     </message>
     <message>
         <source>Singapore Dollar</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dólar de Singapur</translation>
     </message>
     <message>
         <source>Thai Baht</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bat tailandés</translation>
     </message>
     <message>
         <source>South African Rand</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rand sudafricano</translation>
     </message>
 </context>
 <context>
@@ -939,6 +939,22 @@ Sin argumentos, movrant abre la ventana del conversor.</translation>
         <source>The server %1 did not send the whole rates file within %2 seconds.</source>
         <translation>El servidor %1 no envió el archivo de tipos completo en %2 segundos.</translation>
     </message>
+    <message>
+        <source>The address %1 is refused: rates files are downloaded over https only (plain http only from this computer).</source>
+        <translation>La dirección %1 se rechaza: los archivos de tipos solo se descargan por https (por http simple, solo desde este equipo).</translation>
+    </message>
+    <message>
+        <source>The server %1 redirected the download more than %2 times.</source>
+        <translation>El servidor %1 redirigió la descarga más de %2 veces.</translation>
+    </message>
+    <message>
+        <source>The server %1 sent the rates file packed (%2), although it was asked for the file as it is.</source>
+        <translation>El servidor %1 envió el archivo de tipos comprimido (%2), aunque se pidió tal cual.</translation>
+    </message>
+    <message>
+        <source>The server %1 sent no complete answer within %2 seconds.</source>
+        <translation>El servidor %1 no envió una respuesta completa en %2 segundos.</translation>
+    </message>
 </context>
 <context>
     <name>RatesReader</name>
@@ -991,10 +1007,6 @@ Sin argumentos, movrant abre la ventana del conversor.</translation>
         <translation>Los tipos tienen fecha %1, que está en el futuro.</translation>
     </message>
     <message>
-        <source>The rates file is damaged: its days are out of order (%1 comes after %2; the newest day must come first).</source>
-        <translation>El archivo de tipos está dañado: sus días están desordenados (%1 va después de %2; el día más reciente debe ir primero).</translation>
-    </message>
-    <message>
         <source>The rates file is damaged: a rate stands outside any day.</source>
         <translation>El archivo de tipos está dañado: un tipo está fuera de cualquier día.</translation>
     </message>
@@ -1025,6 +1037,58 @@ Sin argumentos, movrant abre la ventana del conversor.</translation>
     <message>
         <source>some currencies</source>
         <translation>algunas monedas</translation>
+    </message>
+    <message>
+        <source>more values than the %1 currencies of the header</source>
+        <translation>más valores que las %1 monedas de la cabecera</translation>
+    </message>
+    <message>
+        <source>The file is not a rates file of the European Central Bank: its header names more than %1 currencies.</source>
+        <translation>El archivo no es un archivo de tipos del Banco Central Europeo: su cabecera nombra más de %1 monedas.</translation>
+    </message>
+    <message>
+        <source>The rate of %1 on %2 is %3 characters long; rates files write %4 at most.</source>
+        <translation>El tipo de %1 del %2 tiene %3 caracteres; los archivos de tipos escriben %4 como máximo.</translation>
+    </message>
+    <message>
+        <source>The rate of %1 on %2 groups its digits with a comma (&quot;%3&quot;); rates files never do.</source>
+        <translation>El tipo de %1 del %2 agrupa sus cifras con una coma («%3»); los archivos de tipos nunca lo hacen.</translation>
+    </message>
+    <message>
+        <source>The rate of %1 on %2 is &quot;%3&quot;, outside the range of exchange rates (more than %4 and less than %5).</source>
+        <translation>El tipo de %1 del %2 es «%3», fuera del intervalo de los tipos de cambio (más de %4 y menos de %5).</translation>
+    </message>
+    <message>
+        <source>The rates file is damaged: it gives rates for %1, before the first reference day of the euro (%2).</source>
+        <translation>El archivo de tipos está dañado: da tipos para el %1, antes del primer día de referencia del euro (%2).</translation>
+    </message>
+    <message>
+        <source>The rates file is damaged: the day %1 comes twice.</source>
+        <translation>El archivo de tipos está dañado: el día %1 aparece dos veces.</translation>
+    </message>
+    <message>
+        <source>The file is not a rates file of the European Central Bank (line %1: %2).</source>
+        <translation>El archivo no es un archivo de tipos del Banco Central Europeo (línea %1: %2).</translation>
+    </message>
+    <message>
+        <source>elements nested more than %1 deep</source>
+        <translation>elementos anidados a más de %1 niveles</translation>
+    </message>
+    <message>
+        <source>an element with more than %1 attributes</source>
+        <translation>un elemento con más de %1 atributos</translation>
+    </message>
+    <message>
+        <source>a document type declaration</source>
+        <translation>una declaración de tipo de documento</translation>
+    </message>
+    <message>
+        <source>a comment longer than %1 KB</source>
+        <translation>un comentario de más de %1 KB</translation>
+    </message>
+    <message>
+        <source>a processing instruction longer than %1 KB</source>
+        <translation>una instrucción de procesamiento de más de %1 KB</translation>
     </message>
 </context>
 <context>
@@ -1064,6 +1128,14 @@ Sin argumentos, movrant abre la ventana del conversor.</translation>
     <message>
         <source>%1 not in the file: kept</source>
         <translation>%1 no están en el archivo: se conservan</translation>
+    </message>
+    <message>
+        <source>its name is not UTF-8 text, which this program cannot open; rename the file</source>
+        <translation>su nombre no es texto UTF-8, así que este programa no puede abrirlo; cambie el nombre del archivo</translation>
+    </message>
+    <message>
+        <source>it is %1</source>
+        <translation>es %1</translation>
     </message>
 </context>
 <context>

@@ -561,246 +561,246 @@ Senza argomenti, movrant apre la finestra del convertitore.</translation>
     </message>
     <message>
         <source>Slovenian Tolar</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallero sloveno</translation>
     </message>
     <message>
         <source>Cyprus Pound</source>
-        <translation type="unfinished"></translation>
+        <translation>Lira sterlina cipriota</translation>
     </message>
     <message>
         <source>Maltese Lira</source>
-        <translation type="unfinished"></translation>
+        <translation>Lira maltese</translation>
     </message>
     <message>
         <source>Slovak Koruna</source>
-        <translation type="unfinished"></translation>
+        <translation>Corona slovacca</translation>
     </message>
     <message>
         <source>Estonian Kroon</source>
-        <translation type="unfinished"></translation>
+        <translation>Corona estone</translation>
     </message>
     <message>
         <source>Latvian Lats</source>
-        <translation type="unfinished"></translation>
+        <translation>Lats lettone</translation>
     </message>
     <message>
         <source>Lithuanian Litas</source>
-        <translation type="unfinished"></translation>
+        <translation>Litas lituano</translation>
     </message>
     <message>
         <source>Croatian Kuna</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuna croata</translation>
     </message>
     <message>
         <source>Bulgarian Lev</source>
-        <translation type="unfinished"></translation>
+        <translation>Lev bulgaro</translation>
     </message>
     <message>
         <source>Czech Koruna</source>
-        <translation type="unfinished"></translation>
+        <translation>Corona ceca</translation>
     </message>
     <message>
         <source>Hungarian Forint</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiorino ungherese</translation>
     </message>
     <message>
         <source>Polish Zloty</source>
-        <translation type="unfinished"></translation>
+        <translation>Zloty polacco</translation>
     </message>
     <message>
         <source>Romanian Leu</source>
-        <translation type="unfinished"></translation>
+        <translation>Leu rumeno</translation>
     </message>
     <message>
         <source>Turkish Lira</source>
-        <translation type="unfinished"></translation>
+        <translation>Lira turca</translation>
     </message>
     <message>
         <source>Australian Dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>Dollaro australiano</translation>
     </message>
     <message>
         <source>Hong Kong Dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>Dollaro di Hong Kong</translation>
     </message>
     <message>
         <source>Indonesian Rupiah</source>
-        <translation type="unfinished"></translation>
+        <translation>Rupia indonesiana</translation>
     </message>
     <message>
         <source>Israeli Shekel</source>
-        <translation type="unfinished"></translation>
+        <translation>Shekel israeliano</translation>
     </message>
     <message>
         <source>Indian Rupee</source>
-        <translation type="unfinished"></translation>
+        <translation>Rupia indiana</translation>
     </message>
     <message>
         <source>South Korean Won</source>
-        <translation type="unfinished"></translation>
+        <translation>Won sudcoreano</translation>
     </message>
     <message>
         <source>Mexican Peso</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso messicano</translation>
     </message>
     <message>
         <source>Malaysian Ringgit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ringgit malese</translation>
     </message>
     <message>
         <source>New Zealand Dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>Dollaro neozelandese</translation>
     </message>
     <message>
         <source>Philippine Peso</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso filippino</translation>
     </message>
     <message>
         <source>Singapore Dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>Dollaro di Singapore</translation>
     </message>
     <message>
         <source>Thai Baht</source>
-        <translation type="unfinished"></translation>
+        <translation>Baht thailandese</translation>
     </message>
     <message>
         <source>South African Rand</source>
-        <translation type="unfinished"></translation>
+        <translation>Rand sudafricano</translation>
     </message>
     <message>
         <source>Slovenian Tolar</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tallero sloveno</translation>
     </message>
     <message>
         <source>Cyprus Pound</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lira cipriota</translation>
     </message>
     <message>
         <source>Maltese Lira</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lira maltese</translation>
     </message>
     <message>
         <source>Slovak Koruna</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Corona slovacca</translation>
     </message>
     <message>
         <source>Estonian Kroon</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Corona estone</translation>
     </message>
     <message>
         <source>Latvian Lats</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lats lettone</translation>
     </message>
     <message>
         <source>Lithuanian Litas</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Litas lituano</translation>
     </message>
     <message>
         <source>Croatian Kuna</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kuna croata</translation>
     </message>
     <message>
         <source>Bulgarian Lev</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lev bulgaro</translation>
     </message>
     <message>
         <source>Czech Koruna</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Corona ceca</translation>
     </message>
     <message>
         <source>Hungarian Forint</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fiorino ungherese</translation>
     </message>
     <message>
         <source>Polish Zloty</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zloty polacco</translation>
     </message>
     <message>
         <source>Romanian Leu</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Leu rumeno</translation>
     </message>
     <message>
         <source>Turkish Lira</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lira turca</translation>
     </message>
     <message>
         <source>Australian Dollar</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dollaro australiano</translation>
     </message>
     <message>
         <source>Hong Kong Dollar</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dollaro HK</translation>
     </message>
     <message>
         <source>Indonesian Rupiah</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rupia indonesiana</translation>
     </message>
     <message>
         <source>Israeli Shekel</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Shekel israeliano</translation>
     </message>
     <message>
         <source>Indian Rupee</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rupia indiana</translation>
     </message>
     <message>
         <source>South Korean Won</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Won sudcoreano</translation>
     </message>
     <message>
         <source>Mexican Peso</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Peso messicano</translation>
     </message>
     <message>
         <source>Malaysian Ringgit</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ringgit malese</translation>
     </message>
     <message>
         <source>New Zealand Dollar</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dollaro neozel.</translation>
     </message>
     <message>
         <source>Philippine Peso</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Peso filippino</translation>
     </message>
     <message>
         <source>Singapore Dollar</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dollaro Singapore</translation>
     </message>
     <message>
         <source>Thai Baht</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Baht thailandese</translation>
     </message>
     <message>
         <source>South African Rand</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rand sudafricano</translation>
     </message>
 </context>
 <context>
@@ -939,6 +939,22 @@ Senza argomenti, movrant apre la finestra del convertitore.</translation>
         <source>The server %1 did not send the whole rates file within %2 seconds.</source>
         <translation>Il server %1 non ha inviato l’intero file dei cambi entro %2 secondi.</translation>
     </message>
+    <message>
+        <source>The address %1 is refused: rates files are downloaded over https only (plain http only from this computer).</source>
+        <translation>L&apos;indirizzo %1 è rifiutato: i file dei tassi si scaricano solo via https (via http semplice solo da questo computer).</translation>
+    </message>
+    <message>
+        <source>The server %1 redirected the download more than %2 times.</source>
+        <translation>Il server %1 ha reindirizzato lo scaricamento più di %2 volte.</translation>
+    </message>
+    <message>
+        <source>The server %1 sent the rates file packed (%2), although it was asked for the file as it is.</source>
+        <translation>Il server %1 ha inviato il file dei tassi compresso (%2), benché fosse stato chiesto così com&apos;è.</translation>
+    </message>
+    <message>
+        <source>The server %1 sent no complete answer within %2 seconds.</source>
+        <translation>Il server %1 non ha inviato una risposta completa entro %2 secondi.</translation>
+    </message>
 </context>
 <context>
     <name>RatesReader</name>
@@ -991,10 +1007,6 @@ Senza argomenti, movrant apre la finestra del convertitore.</translation>
         <translation>I tassi sono datati %1, una data futura.</translation>
     </message>
     <message>
-        <source>The rates file is damaged: its days are out of order (%1 comes after %2; the newest day must come first).</source>
-        <translation>Il file dei tassi è danneggiato: i giorni non sono in ordine (%1 viene dopo %2; il giorno più recente deve venire per primo).</translation>
-    </message>
-    <message>
         <source>The rates file is damaged: a rate stands outside any day.</source>
         <translation>Il file dei tassi è danneggiato: un tasso si trova al di fuori di qualsiasi giorno.</translation>
     </message>
@@ -1025,6 +1037,58 @@ Senza argomenti, movrant apre la finestra del convertitore.</translation>
     <message>
         <source>some currencies</source>
         <translation>alcune valute</translation>
+    </message>
+    <message>
+        <source>more values than the %1 currencies of the header</source>
+        <translation>più valori delle %1 valute dell&apos;intestazione</translation>
+    </message>
+    <message>
+        <source>The file is not a rates file of the European Central Bank: its header names more than %1 currencies.</source>
+        <translation>Il file non è un file dei tassi della Banca centrale europea: la sua intestazione nomina più di %1 valute.</translation>
+    </message>
+    <message>
+        <source>The rate of %1 on %2 is %3 characters long; rates files write %4 at most.</source>
+        <translation>Il tasso di %1 del %2 è lungo %3 caratteri; i file dei tassi ne scrivono al massimo %4.</translation>
+    </message>
+    <message>
+        <source>The rate of %1 on %2 groups its digits with a comma (&quot;%3&quot;); rates files never do.</source>
+        <translation>Il tasso di %1 del %2 raggruppa le cifre con una virgola («%3»); i file dei tassi non lo fanno mai.</translation>
+    </message>
+    <message>
+        <source>The rate of %1 on %2 is &quot;%3&quot;, outside the range of exchange rates (more than %4 and less than %5).</source>
+        <translation>Il tasso di %1 del %2 è «%3», fuori dall&apos;intervallo dei tassi di cambio (più di %4 e meno di %5).</translation>
+    </message>
+    <message>
+        <source>The rates file is damaged: it gives rates for %1, before the first reference day of the euro (%2).</source>
+        <translation>Il file dei tassi è danneggiato: dà tassi per il %1, prima del primo giorno di riferimento dell&apos;euro (%2).</translation>
+    </message>
+    <message>
+        <source>The rates file is damaged: the day %1 comes twice.</source>
+        <translation>Il file dei tassi è danneggiato: il giorno %1 compare due volte.</translation>
+    </message>
+    <message>
+        <source>The file is not a rates file of the European Central Bank (line %1: %2).</source>
+        <translation>Il file non è un file dei tassi della Banca centrale europea (riga %1: %2).</translation>
+    </message>
+    <message>
+        <source>elements nested more than %1 deep</source>
+        <translation>elementi annidati per più di %1 livelli</translation>
+    </message>
+    <message>
+        <source>an element with more than %1 attributes</source>
+        <translation>un elemento con più di %1 attributi</translation>
+    </message>
+    <message>
+        <source>a document type declaration</source>
+        <translation>una dichiarazione di tipo di documento</translation>
+    </message>
+    <message>
+        <source>a comment longer than %1 KB</source>
+        <translation>un commento più lungo di %1 KB</translation>
+    </message>
+    <message>
+        <source>a processing instruction longer than %1 KB</source>
+        <translation>un&apos;istruzione di elaborazione più lunga di %1 KB</translation>
     </message>
 </context>
 <context>
@@ -1064,6 +1128,14 @@ Senza argomenti, movrant apre la finestra del convertitore.</translation>
     <message>
         <source>%1 not in the file: kept</source>
         <translation>%1 non presenti nel file: mantenuti</translation>
+    </message>
+    <message>
+        <source>its name is not UTF-8 text, which this program cannot open; rename the file</source>
+        <translation>il suo nome non è testo UTF-8, quindi questo programma non può aprirlo; rinominare il file</translation>
+    </message>
+    <message>
+        <source>it is %1</source>
+        <translation>è %1</translation>
     </message>
 </context>
 <context>

@@ -561,246 +561,246 @@ Zonder argumenten opent movrant het omrekenvenster.</translation>
     </message>
     <message>
         <source>Slovenian Tolar</source>
-        <translation type="unfinished"></translation>
+        <translation>Sloveense tolar</translation>
     </message>
     <message>
         <source>Cyprus Pound</source>
-        <translation type="unfinished"></translation>
+        <translation>Cypriotisch pond</translation>
     </message>
     <message>
         <source>Maltese Lira</source>
-        <translation type="unfinished"></translation>
+        <translation>Maltese lira</translation>
     </message>
     <message>
         <source>Slovak Koruna</source>
-        <translation type="unfinished"></translation>
+        <translation>Slowaakse kroon</translation>
     </message>
     <message>
         <source>Estonian Kroon</source>
-        <translation type="unfinished"></translation>
+        <translation>Estlandse kroon</translation>
     </message>
     <message>
         <source>Latvian Lats</source>
-        <translation type="unfinished"></translation>
+        <translation>Letse lats</translation>
     </message>
     <message>
         <source>Lithuanian Litas</source>
-        <translation type="unfinished"></translation>
+        <translation>Litouwse litas</translation>
     </message>
     <message>
         <source>Croatian Kuna</source>
-        <translation type="unfinished"></translation>
+        <translation>Kroatische kuna</translation>
     </message>
     <message>
         <source>Bulgarian Lev</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulgaarse lev</translation>
     </message>
     <message>
         <source>Czech Koruna</source>
-        <translation type="unfinished"></translation>
+        <translation>Tsjechische kroon</translation>
     </message>
     <message>
         <source>Hungarian Forint</source>
-        <translation type="unfinished"></translation>
+        <translation>Hongaarse forint</translation>
     </message>
     <message>
         <source>Polish Zloty</source>
-        <translation type="unfinished"></translation>
+        <translation>Poolse zloty</translation>
     </message>
     <message>
         <source>Romanian Leu</source>
-        <translation type="unfinished"></translation>
+        <translation>Roemeense leu</translation>
     </message>
     <message>
         <source>Turkish Lira</source>
-        <translation type="unfinished"></translation>
+        <translation>Turkse lira</translation>
     </message>
     <message>
         <source>Australian Dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>Australische dollar</translation>
     </message>
     <message>
         <source>Hong Kong Dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>Hongkongse dollar</translation>
     </message>
     <message>
         <source>Indonesian Rupiah</source>
-        <translation type="unfinished"></translation>
+        <translation>Indonesische roepia</translation>
     </message>
     <message>
         <source>Israeli Shekel</source>
-        <translation type="unfinished"></translation>
+        <translation>Israëlische sjekel</translation>
     </message>
     <message>
         <source>Indian Rupee</source>
-        <translation type="unfinished"></translation>
+        <translation>Indiase roepie</translation>
     </message>
     <message>
         <source>South Korean Won</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuid-Koreaanse won</translation>
     </message>
     <message>
         <source>Mexican Peso</source>
-        <translation type="unfinished"></translation>
+        <translation>Mexicaanse peso</translation>
     </message>
     <message>
         <source>Malaysian Ringgit</source>
-        <translation type="unfinished"></translation>
+        <translation>Maleisische ringgit</translation>
     </message>
     <message>
         <source>New Zealand Dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw-Zeelandse dollar</translation>
     </message>
     <message>
         <source>Philippine Peso</source>
-        <translation type="unfinished"></translation>
+        <translation>Filipijnse peso</translation>
     </message>
     <message>
         <source>Singapore Dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>Singaporese dollar</translation>
     </message>
     <message>
         <source>Thai Baht</source>
-        <translation type="unfinished"></translation>
+        <translation>Thaise baht</translation>
     </message>
     <message>
         <source>South African Rand</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuid-Afrikaanse rand</translation>
     </message>
     <message>
         <source>Slovenian Tolar</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sloveense tolar</translation>
     </message>
     <message>
         <source>Cyprus Pound</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cypriotisch pond</translation>
     </message>
     <message>
         <source>Maltese Lira</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Maltese lira</translation>
     </message>
     <message>
         <source>Slovak Koruna</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Slowaakse kroon</translation>
     </message>
     <message>
         <source>Estonian Kroon</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Estlandse kroon</translation>
     </message>
     <message>
         <source>Latvian Lats</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Letse lats</translation>
     </message>
     <message>
         <source>Lithuanian Litas</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Litouwse litas</translation>
     </message>
     <message>
         <source>Croatian Kuna</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kroatische kuna</translation>
     </message>
     <message>
         <source>Bulgarian Lev</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bulgaarse lev</translation>
     </message>
     <message>
         <source>Czech Koruna</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tsjechische kroon</translation>
     </message>
     <message>
         <source>Hungarian Forint</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hongaarse forint</translation>
     </message>
     <message>
         <source>Polish Zloty</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Poolse zloty</translation>
     </message>
     <message>
         <source>Romanian Leu</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Roemeense leu</translation>
     </message>
     <message>
         <source>Turkish Lira</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Turkse lira</translation>
     </message>
     <message>
         <source>Australian Dollar</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Australische dollar</translation>
     </message>
     <message>
         <source>Hong Kong Dollar</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hongkongse dollar</translation>
     </message>
     <message>
         <source>Indonesian Rupiah</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Indon. roepia</translation>
     </message>
     <message>
         <source>Israeli Shekel</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Israëlische sjekel</translation>
     </message>
     <message>
         <source>Indian Rupee</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Indiase roepie</translation>
     </message>
     <message>
         <source>South Korean Won</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zuid-Kor. won</translation>
     </message>
     <message>
         <source>Mexican Peso</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mexicaanse peso</translation>
     </message>
     <message>
         <source>Malaysian Ringgit</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Maleisische ringgit</translation>
     </message>
     <message>
         <source>New Zealand Dollar</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw-Zeel. dollar</translation>
     </message>
     <message>
         <source>Philippine Peso</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Filipijnse peso</translation>
     </message>
     <message>
         <source>Singapore Dollar</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Singaporese dollar</translation>
     </message>
     <message>
         <source>Thai Baht</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Thaise baht</translation>
     </message>
     <message>
         <source>South African Rand</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zuid-Afr. rand</translation>
     </message>
 </context>
 <context>
@@ -939,6 +939,22 @@ Zonder argumenten opent movrant het omrekenvenster.</translation>
         <source>The server %1 did not send the whole rates file within %2 seconds.</source>
         <translation>De server %1 heeft het koersbestand niet binnen %2 seconden volledig verzonden.</translation>
     </message>
+    <message>
+        <source>The address %1 is refused: rates files are downloaded over https only (plain http only from this computer).</source>
+        <translation>Het adres %1 wordt geweigerd: koersbestanden worden alleen via https gedownload (via gewoon http alleen vanaf deze computer).</translation>
+    </message>
+    <message>
+        <source>The server %1 redirected the download more than %2 times.</source>
+        <translation>De server %1 stuurde de download meer dan %2 keer door.</translation>
+    </message>
+    <message>
+        <source>The server %1 sent the rates file packed (%2), although it was asked for the file as it is.</source>
+        <translation>De server %1 stuurde het koersbestand ingepakt (%2), hoewel het onverpakt was gevraagd.</translation>
+    </message>
+    <message>
+        <source>The server %1 sent no complete answer within %2 seconds.</source>
+        <translation>De server %1 stuurde binnen %2 seconden geen volledig antwoord.</translation>
+    </message>
 </context>
 <context>
     <name>RatesReader</name>
@@ -991,10 +1007,6 @@ Zonder argumenten opent movrant het omrekenvenster.</translation>
         <translation>De koersen zijn gedateerd %1, en die datum ligt in de toekomst.</translation>
     </message>
     <message>
-        <source>The rates file is damaged: its days are out of order (%1 comes after %2; the newest day must come first).</source>
-        <translation>Het koersbestand is beschadigd: de dagen staan in de verkeerde volgorde (%1 komt na %2; de nieuwste dag moet eerst komen).</translation>
-    </message>
-    <message>
         <source>The rates file is damaged: a rate stands outside any day.</source>
         <translation>Het koersbestand is beschadigd: een koers staat buiten elke dag.</translation>
     </message>
@@ -1025,6 +1037,58 @@ Zonder argumenten opent movrant het omrekenvenster.</translation>
     <message>
         <source>some currencies</source>
         <translation>enkele valuta&apos;s</translation>
+    </message>
+    <message>
+        <source>more values than the %1 currencies of the header</source>
+        <translation>meer waarden dan de %1 valuta&apos;s van de kopregel</translation>
+    </message>
+    <message>
+        <source>The file is not a rates file of the European Central Bank: its header names more than %1 currencies.</source>
+        <translation>Het bestand is geen koersbestand van de Europese Centrale Bank: de kopregel noemt meer dan %1 valuta&apos;s.</translation>
+    </message>
+    <message>
+        <source>The rate of %1 on %2 is %3 characters long; rates files write %4 at most.</source>
+        <translation>De koers van %1 op %2 is %3 tekens lang; koersbestanden schrijven er hoogstens %4.</translation>
+    </message>
+    <message>
+        <source>The rate of %1 on %2 groups its digits with a comma (&quot;%3&quot;); rates files never do.</source>
+        <translation>De koers van %1 op %2 groepeert zijn cijfers met een komma (‘%3’); koersbestanden doen dat nooit.</translation>
+    </message>
+    <message>
+        <source>The rate of %1 on %2 is &quot;%3&quot;, outside the range of exchange rates (more than %4 and less than %5).</source>
+        <translation>De koers van %1 op %2 is ‘%3’, buiten het bereik van wisselkoersen (meer dan %4 en minder dan %5).</translation>
+    </message>
+    <message>
+        <source>The rates file is damaged: it gives rates for %1, before the first reference day of the euro (%2).</source>
+        <translation>Het koersbestand is beschadigd: het geeft koersen voor %1, vóór de eerste referentiedag van de euro (%2).</translation>
+    </message>
+    <message>
+        <source>The rates file is damaged: the day %1 comes twice.</source>
+        <translation>Het koersbestand is beschadigd: de dag %1 komt twee keer voor.</translation>
+    </message>
+    <message>
+        <source>The file is not a rates file of the European Central Bank (line %1: %2).</source>
+        <translation>Het bestand is geen koersbestand van de Europese Centrale Bank (regel %1: %2).</translation>
+    </message>
+    <message>
+        <source>elements nested more than %1 deep</source>
+        <translation>elementen die meer dan %1 niveaus diep genest zijn</translation>
+    </message>
+    <message>
+        <source>an element with more than %1 attributes</source>
+        <translation>een element met meer dan %1 attributen</translation>
+    </message>
+    <message>
+        <source>a document type declaration</source>
+        <translation>een documenttypedeclaratie</translation>
+    </message>
+    <message>
+        <source>a comment longer than %1 KB</source>
+        <translation>een commentaar langer dan %1 KB</translation>
+    </message>
+    <message>
+        <source>a processing instruction longer than %1 KB</source>
+        <translation>een verwerkingsinstructie langer dan %1 KB</translation>
     </message>
 </context>
 <context>
@@ -1064,6 +1128,14 @@ Zonder argumenten opent movrant het omrekenvenster.</translation>
     <message>
         <source>%1 not in the file: kept</source>
         <translation>%1 niet in het bestand: behouden</translation>
+    </message>
+    <message>
+        <source>its name is not UTF-8 text, which this program cannot open; rename the file</source>
+        <translation>de naam is geen UTF-8-tekst, dus dit programma kan het niet openen; geef het bestand een andere naam</translation>
+    </message>
+    <message>
+        <source>it is %1</source>
+        <translation>het is %1</translation>
     </message>
 </context>
 <context>

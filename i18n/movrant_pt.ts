@@ -561,246 +561,246 @@ Sem argumentos, o movrant abre a janela do conversor.</translation>
     </message>
     <message>
         <source>Slovenian Tolar</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolar esloveno</translation>
     </message>
     <message>
         <source>Cyprus Pound</source>
-        <translation type="unfinished"></translation>
+        <translation>Libra cipriota</translation>
     </message>
     <message>
         <source>Maltese Lira</source>
-        <translation type="unfinished"></translation>
+        <translation>Lira maltesa</translation>
     </message>
     <message>
         <source>Slovak Koruna</source>
-        <translation type="unfinished"></translation>
+        <translation>Coroa eslovaca</translation>
     </message>
     <message>
         <source>Estonian Kroon</source>
-        <translation type="unfinished"></translation>
+        <translation>Coroa estoniana</translation>
     </message>
     <message>
         <source>Latvian Lats</source>
-        <translation type="unfinished"></translation>
+        <translation>Lats letão</translation>
     </message>
     <message>
         <source>Lithuanian Litas</source>
-        <translation type="unfinished"></translation>
+        <translation>Litas lituano</translation>
     </message>
     <message>
         <source>Croatian Kuna</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuna croata</translation>
     </message>
     <message>
         <source>Bulgarian Lev</source>
-        <translation type="unfinished"></translation>
+        <translation>Lev búlgaro</translation>
     </message>
     <message>
         <source>Czech Koruna</source>
-        <translation type="unfinished"></translation>
+        <translation>Coroa checa</translation>
     </message>
     <message>
         <source>Hungarian Forint</source>
-        <translation type="unfinished"></translation>
+        <translation>Forint húngaro</translation>
     </message>
     <message>
         <source>Polish Zloty</source>
-        <translation type="unfinished"></translation>
+        <translation>Zlóti polaco</translation>
     </message>
     <message>
         <source>Romanian Leu</source>
-        <translation type="unfinished"></translation>
+        <translation>Leu romeno</translation>
     </message>
     <message>
         <source>Turkish Lira</source>
-        <translation type="unfinished"></translation>
+        <translation>Lira turca</translation>
     </message>
     <message>
         <source>Australian Dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>Dólar australiano</translation>
     </message>
     <message>
         <source>Hong Kong Dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>Dólar de Hong Kong</translation>
     </message>
     <message>
         <source>Indonesian Rupiah</source>
-        <translation type="unfinished"></translation>
+        <translation>Rupia indonésia</translation>
     </message>
     <message>
         <source>Israeli Shekel</source>
-        <translation type="unfinished"></translation>
+        <translation>Sheqel israelita</translation>
     </message>
     <message>
         <source>Indian Rupee</source>
-        <translation type="unfinished"></translation>
+        <translation>Rupia indiana</translation>
     </message>
     <message>
         <source>South Korean Won</source>
-        <translation type="unfinished"></translation>
+        <translation>Won sul-coreano</translation>
     </message>
     <message>
         <source>Mexican Peso</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso mexicano</translation>
     </message>
     <message>
         <source>Malaysian Ringgit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ringgit malaio</translation>
     </message>
     <message>
         <source>New Zealand Dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>Dólar neozelandês</translation>
     </message>
     <message>
         <source>Philippine Peso</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso filipino</translation>
     </message>
     <message>
         <source>Singapore Dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>Dólar de Singapura</translation>
     </message>
     <message>
         <source>Thai Baht</source>
-        <translation type="unfinished"></translation>
+        <translation>Baht tailandês</translation>
     </message>
     <message>
         <source>South African Rand</source>
-        <translation type="unfinished"></translation>
+        <translation>Rand sul-africano</translation>
     </message>
     <message>
         <source>Slovenian Tolar</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tolar esloveno</translation>
     </message>
     <message>
         <source>Cyprus Pound</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Libra cipriota</translation>
     </message>
     <message>
         <source>Maltese Lira</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lira maltesa</translation>
     </message>
     <message>
         <source>Slovak Koruna</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Coroa eslovaca</translation>
     </message>
     <message>
         <source>Estonian Kroon</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Coroa estoniana</translation>
     </message>
     <message>
         <source>Latvian Lats</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lats letão</translation>
     </message>
     <message>
         <source>Lithuanian Litas</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Litas lituano</translation>
     </message>
     <message>
         <source>Croatian Kuna</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kuna croata</translation>
     </message>
     <message>
         <source>Bulgarian Lev</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lev búlgaro</translation>
     </message>
     <message>
         <source>Czech Koruna</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Coroa checa</translation>
     </message>
     <message>
         <source>Hungarian Forint</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Forint húngaro</translation>
     </message>
     <message>
         <source>Polish Zloty</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zlóti polaco</translation>
     </message>
     <message>
         <source>Romanian Leu</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Leu romeno</translation>
     </message>
     <message>
         <source>Turkish Lira</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lira turca</translation>
     </message>
     <message>
         <source>Australian Dollar</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dólar australiano</translation>
     </message>
     <message>
         <source>Hong Kong Dollar</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dólar de HK</translation>
     </message>
     <message>
         <source>Indonesian Rupiah</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rupia indonésia</translation>
     </message>
     <message>
         <source>Israeli Shekel</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sheqel israelita</translation>
     </message>
     <message>
         <source>Indian Rupee</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rupia indiana</translation>
     </message>
     <message>
         <source>South Korean Won</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Won sul-coreano</translation>
     </message>
     <message>
         <source>Mexican Peso</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Peso mexicano</translation>
     </message>
     <message>
         <source>Malaysian Ringgit</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ringgit malaio</translation>
     </message>
     <message>
         <source>New Zealand Dollar</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dólar neozelandês</translation>
     </message>
     <message>
         <source>Philippine Peso</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Peso filipino</translation>
     </message>
     <message>
         <source>Singapore Dollar</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dólar de Singapura</translation>
     </message>
     <message>
         <source>Thai Baht</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Baht tailandês</translation>
     </message>
     <message>
         <source>South African Rand</source>
         <comment>caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rand sul-africano</translation>
     </message>
 </context>
 <context>
@@ -939,6 +939,22 @@ Sem argumentos, o movrant abre a janela do conversor.</translation>
         <source>The server %1 did not send the whole rates file within %2 seconds.</source>
         <translation>O servidor %1 não enviou o ficheiro de câmbios completo em %2 segundos.</translation>
     </message>
+    <message>
+        <source>The address %1 is refused: rates files are downloaded over https only (plain http only from this computer).</source>
+        <translation>O endereço %1 é recusado: os ficheiros de taxas só são transferidos por https (por http simples, só a partir deste computador).</translation>
+    </message>
+    <message>
+        <source>The server %1 redirected the download more than %2 times.</source>
+        <translation>O servidor %1 redirecionou a transferência mais de %2 vezes.</translation>
+    </message>
+    <message>
+        <source>The server %1 sent the rates file packed (%2), although it was asked for the file as it is.</source>
+        <translation>O servidor %1 enviou o ficheiro de taxas comprimido (%2), embora tenha sido pedido tal como está.</translation>
+    </message>
+    <message>
+        <source>The server %1 sent no complete answer within %2 seconds.</source>
+        <translation>O servidor %1 não enviou uma resposta completa em %2 segundos.</translation>
+    </message>
 </context>
 <context>
     <name>RatesReader</name>
@@ -991,10 +1007,6 @@ Sem argumentos, o movrant abre a janela do conversor.</translation>
         <translation>As taxas têm a data %1, que está no futuro.</translation>
     </message>
     <message>
-        <source>The rates file is damaged: its days are out of order (%1 comes after %2; the newest day must come first).</source>
-        <translation>O ficheiro de taxas está danificado: os dias estão fora de ordem (%1 vem depois de %2; o dia mais recente tem de vir primeiro).</translation>
-    </message>
-    <message>
         <source>The rates file is damaged: a rate stands outside any day.</source>
         <translation>O ficheiro de taxas está danificado: uma taxa está fora de qualquer dia.</translation>
     </message>
@@ -1025,6 +1037,58 @@ Sem argumentos, o movrant abre a janela do conversor.</translation>
     <message>
         <source>some currencies</source>
         <translation>algumas moedas</translation>
+    </message>
+    <message>
+        <source>more values than the %1 currencies of the header</source>
+        <translation>mais valores do que as %1 moedas do cabeçalho</translation>
+    </message>
+    <message>
+        <source>The file is not a rates file of the European Central Bank: its header names more than %1 currencies.</source>
+        <translation>O ficheiro não é um ficheiro de taxas do Banco Central Europeu: o cabeçalho indica mais de %1 moedas.</translation>
+    </message>
+    <message>
+        <source>The rate of %1 on %2 is %3 characters long; rates files write %4 at most.</source>
+        <translation>A taxa de %1 de %2 tem %3 caracteres; os ficheiros de taxas escrevem no máximo %4.</translation>
+    </message>
+    <message>
+        <source>The rate of %1 on %2 groups its digits with a comma (&quot;%3&quot;); rates files never do.</source>
+        <translation>A taxa de %1 de %2 agrupa os algarismos com uma vírgula («%3»); os ficheiros de taxas nunca o fazem.</translation>
+    </message>
+    <message>
+        <source>The rate of %1 on %2 is &quot;%3&quot;, outside the range of exchange rates (more than %4 and less than %5).</source>
+        <translation>A taxa de %1 de %2 é «%3», fora do intervalo das taxas de câmbio (mais de %4 e menos de %5).</translation>
+    </message>
+    <message>
+        <source>The rates file is damaged: it gives rates for %1, before the first reference day of the euro (%2).</source>
+        <translation>O ficheiro de taxas está danificado: indica taxas para %1, antes do primeiro dia de referência do euro (%2).</translation>
+    </message>
+    <message>
+        <source>The rates file is damaged: the day %1 comes twice.</source>
+        <translation>O ficheiro de taxas está danificado: o dia %1 aparece duas vezes.</translation>
+    </message>
+    <message>
+        <source>The file is not a rates file of the European Central Bank (line %1: %2).</source>
+        <translation>O ficheiro não é um ficheiro de taxas do Banco Central Europeu (linha %1: %2).</translation>
+    </message>
+    <message>
+        <source>elements nested more than %1 deep</source>
+        <translation>elementos aninhados a mais de %1 níveis</translation>
+    </message>
+    <message>
+        <source>an element with more than %1 attributes</source>
+        <translation>um elemento com mais de %1 atributos</translation>
+    </message>
+    <message>
+        <source>a document type declaration</source>
+        <translation>uma declaração de tipo de documento</translation>
+    </message>
+    <message>
+        <source>a comment longer than %1 KB</source>
+        <translation>um comentário com mais de %1 KB</translation>
+    </message>
+    <message>
+        <source>a processing instruction longer than %1 KB</source>
+        <translation>uma instrução de processamento com mais de %1 KB</translation>
     </message>
 </context>
 <context>
@@ -1064,6 +1128,14 @@ Sem argumentos, o movrant abre a janela do conversor.</translation>
     <message>
         <source>%1 not in the file: kept</source>
         <translation>%1 não estão no ficheiro: mantidas</translation>
+    </message>
+    <message>
+        <source>its name is not UTF-8 text, which this program cannot open; rename the file</source>
+        <translation>o nome não é texto UTF-8, por isso este programa não o consegue abrir; mude o nome do ficheiro</translation>
+    </message>
+    <message>
+        <source>it is %1</source>
+        <translation>é %1</translation>
     </message>
 </context>
 <context>

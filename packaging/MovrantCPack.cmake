@@ -33,8 +33,8 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 # where dpkg-dev is there (with the versions the build saw), else from the
 # list below; the X11 platform plugin is loaded at run time, so no tool sees
 # it and it is always named.
-set(movrant_qt_libraries libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libqt6multimedia6
-    libqt6svg6)
+set(movrant_qt_libraries libqt6core6 libqt6concurrent6 libqt6gui6 libqt6widgets6 libqt6network6
+    libqt6multimedia6 libqt6svg6)
 set(movrant_runtime_plugins qt6-qpa-plugins)
 find_program(MOVRANT_DPKG_SHLIBDEPS dpkg-shlibdeps)
 set(movrant_depends)

@@ -22,15 +22,17 @@ QByteArrayView trimmed(QByteArrayView field) {
 }
 
 // The fields of one line, blanks around each removed; a trailing separator
-// gives an empty last field.
-void splitFields(QByteArrayView line, QList<QByteArrayView>& fields) {
+// gives an empty last field. False, with maxFields fields read, when the line
+// has more.
+bool splitFields(QByteArrayView line, QList<QByteArrayView>& fields, qsizetype maxFields) {
     fields.clear();
     qsizetype start = 0;
     for (;;) {
+        if (fields.size() == maxFields) return false;
         const qsizetype comma = line.indexOf(',', start);
         if (comma < 0) {
             fields.append(trimmed(line.sliced(start)));
-            return;
+            return true;
         }
         fields.append(trimmed(line.sliced(start, comma - start)));
         start = comma + 1;
@@ -76,14 +78,30 @@ RatesReadResult EcbCsvReader::read(QByteArrayView data, QDate today) {
     bool haveHeader = false;
     qsizetype lineNumber = 0;
     qsizetype start = 0;
-    while (start < data.size() && !picker.done() && !picker.refused()) {
+    while (start < data.size() && !picker.refused()) {
         qsizetype end = data.indexOf('\n', start);
         if (end < 0) end = data.size();
         const QByteArrayView line = trimmed(data.sliced(start, end - start));
         start = end + 1;
         ++lineNumber;
         if (line.isEmpty()) continue;
-        splitFields(line, fields);
+        // The date, the values and an empty field after a trailing separator.
+        const qsizetype maxFields = haveHeader ? codes.size() + 2 : MaxCurrencies + 2;
+        if (!splitFields(line, fields, maxFields)) {
+            picker.refuse(
+                haveHeader ? RatesRefusalReason::Malformed : RatesRefusalReason::NotRatesFile,
+                haveHeader
+                    ? damaged(lineNumber,
+                              QCoreApplication::translate(
+                                  "RatesReader", "more values than the %1 currencies of the header")
+                                  .arg(codes.size()))
+                    : QCoreApplication::translate("RatesReader",
+                                                  "The file is not a rates file of the European "
+                                                  "Central Bank: its header names more than %1 "
+                                                  "currencies.")
+                          .arg(MaxCurrencies));
+            break;
+        }
         const bool endsWithSeparator = fields.size() > 1 && fields.back().isEmpty();
         if (endsWithSeparator) fields.removeLast();
 

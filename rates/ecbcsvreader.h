@@ -16,10 +16,14 @@ namespace movrant {
 // The daily file writes its date in words, the history ISO dates
 // (2024-09-26), newest row first, and "N/A" for a currency not quoted that
 // day. Lines may end in CR LF; a UTF-8 byte order mark is passed over. A row
-// must have as many fields as the header, trailing separator included.
+// must have as many fields as the header, trailing separator included; a
+// header naming more than MaxCurrencies currencies is not a rates file's.
 // Which day is taken is ReferenceDayPicker's rule.
 class EcbCsvReader {
 public:
+    // The ECB's full history names some 40; never more than the world has.
+    static constexpr qsizetype MaxCurrencies = 200;
+
     [[nodiscard]] static RatesReadResult read(QByteArrayView data, QDate today);
 };
 

@@ -6,6 +6,7 @@
 #include <QXmlStreamReader>
 
 #include "rates/referencedaypicker.h"
+#include "rates/xmlshapeguard.h"
 
 namespace movrant {
 
@@ -19,9 +20,9 @@ QString damaged(const QXmlStreamReader& xml, QString what) {
         .arg(what);
 }
 
-// Hands the bytes to the XML reader a block at a time, so that a reader that
-// stops early (a full history is taken from its first day) neither copies nor
-// decodes the rest.
+// Hands the bytes to the XML reader a block at a time, each looked over by
+// the shape guard first, so that a file the guard refuses is never parsed
+// past the block that shows it.
 class BlockFeeder {
 public:
     BlockFeeder(QXmlStreamReader& xml, QByteArrayView data, qsizetype blockSize)
@@ -32,31 +33,37 @@ public:
             const QXmlStreamReader::TokenType token = xml_.readNext();
             if (token != QXmlStreamReader::Invalid
                 || xml_.error() != QXmlStreamReader::PrematureEndOfDocumentError
-                || fed_ == data_.size()) {
+                || fed_ == data_.size() || guard_.refused()) {
                 return token;
             }
             const qsizetype size = std::min(blockSize_, data_.size() - fed_);
-            // Borrows the caller's bytes, which outlive the reader.
-            xml_.addData(QByteArray::fromRawData(data_.data() + fed_, size));
+            const QByteArrayView block = data_.sliced(fed_, size);
             fed_ += size;
+            if (!guard_.scan(block)) return QXmlStreamReader::Invalid;
+            // Borrows the caller's bytes, which outlive the reader.
+            xml_.addData(QByteArray::fromRawData(block.data(), block.size()));
         }
     }
+
+    [[nodiscard]] const XmlShapeGuard& guard() const { return guard_; }
 
 private:
     QXmlStreamReader& xml_;
     QByteArrayView data_;
     qsizetype blockSize_;
     qsizetype fed_ = 0;
+    XmlShapeGuard guard_;
 };
 
-// Reads the Cube elements below the root until the picker is done or refuses.
+// Reads the Cube elements below the root to the end, or until the picker
+// refuses.
 void readCubes(QXmlStreamReader& xml, BlockFeeder& feeder, ReferenceDayPicker& picker) {
     // Depth of nested eurofxref Cube elements (1 the outer Cube, 2 a day,
     // 3 a rate), and the depth of the day being read.
     int cubeDepth = 0;
     int dayDepth = 0;
     bool sawCube = false;
-    while (!picker.done() && !picker.refused()) {
+    while (!picker.refused()) {
         const QXmlStreamReader::TokenType token = feeder.readNext();
         if (token == QXmlStreamReader::Invalid) break;
         if (token == QXmlStreamReader::EndDocument) break;
@@ -93,8 +100,10 @@ void readCubes(QXmlStreamReader& xml, BlockFeeder& feeder, ReferenceDayPicker& p
             --cubeDepth;
         }
     }
-    if (picker.done() || picker.refused()) return;
-    if (xml.hasError()) {
+    if (picker.refused()) return;
+    if (feeder.guard().refused()) {
+        picker.refuse(RatesRefusalReason::NotRatesFile, feeder.guard().refusal());
+    } else if (xml.hasError()) {
         picker.refuse(RatesRefusalReason::Malformed, damaged(xml, xml.errorString()));
     } else if (!sawCube) {
         picker.refuse(RatesRefusalReason::NotRatesFile,
@@ -125,6 +134,10 @@ RatesReadResult EcbXmlReader::read(QByteArrayView data, QDate today, qsizetype b
             || token == QXmlStreamReader::EndDocument) {
             break;
         }
+    }
+    if (feeder.guard().refused()) {
+        picker.refuse(RatesRefusalReason::NotRatesFile, feeder.guard().refusal());
+        return picker.result();
     }
     if (!xml.isStartElement() || xml.name() != u"Envelope"
         || xml.namespaceUri() != GesmesNamespace) {

@@ -15,8 +15,9 @@ namespace movrant {
 //     <Cube><Cube time="2024-09-26"><Cube currency="USD" rate="1.1155"/>...
 //
 // The root must be that Envelope and the days Cube elements of that default
-// namespace; anything else is not a rates file. Which day is taken is
-// ReferenceDayPicker's rule.
+// namespace; anything else is not a rates file, and so is markup beyond the
+// shape of one (XmlShapeGuard). Which day is taken is ReferenceDayPicker's
+// rule.
 class EcbXmlReader {
 public:
     static constexpr QLatin1StringView GesmesNamespace{"http://www.gesmes.org/xml/2002-08-01"};
@@ -24,8 +25,9 @@ public:
         "http://www.ecb.int/vocabulary/2002-08-01/eurofxref"};
 
     // The XML reader is given the bytes a block at a time, so that reading
-    // can stop early without decoding the rest. The day taken never depends
-    // on the block size; for a broken file, the fault reported first may.
+    // can stop at a refused block without decoding the rest. The day taken
+    // never depends on the block size; for a broken file, the fault reported
+    // first may.
     static constexpr qsizetype DefaultBlockSize = qsizetype{16} * 1024;
 
     [[nodiscard]] static RatesReadResult read(QByteArrayView data, QDate today,

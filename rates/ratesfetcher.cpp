@@ -1,5 +1,6 @@
 #include "rates/ratesfetcher.h"
 
+#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -12,11 +13,15 @@ namespace {
 // The ECB publishes the day's reference rates here each working day.
 constexpr auto ecbDailyRatesUrl = "https://www.ecb.europa.eu/stats/eurofxref/eurofxref-daily.xml";
 
-// A rates file never needs more; more means a loop.
-constexpr int maxRedirects = 5;
+// An address as a message shows it: an address may be long (data: ...).
+QString shownAddress(const QUrl& url) {
+    constexpr qsizetype longest = 200;
+    const QString text = url.toDisplayString(QUrl::RemoveUserInfo);
+    return text.size() > longest ? text.left(longest) + QStringLiteral("...") : text;
+}
 
-bool isHttps(const QUrl& url) {
-    return url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+bool isRedirectStatus(int code) {
+    return code == 301 || code == 302 || code == 303 || code == 307 || code == 308;
 }
 
 }  // namespace
@@ -25,6 +30,13 @@ RatesFetcher::RatesFetcher(QObject* parent)
     : QObject(parent), network_(new QNetworkAccessManager(this)) {
     deadline_.setSingleShot(true);
     connect(&deadline_, &QTimer::timeout, this, &RatesFetcher::onDeadline);
+    refusal_.setSingleShot(true);
+    connect(&refusal_, &QTimer::timeout, this, [this] {
+        fail(Failure::InsecureAddress,
+             tr("The address %1 is refused: rates files are downloaded over https only (plain "
+                "http only from this computer).")
+                 .arg(shownAddress(url_)));
+    });
 }
 
 RatesFetcher::~RatesFetcher() { dropReply(); }
@@ -35,17 +47,41 @@ QUrl RatesFetcher::sourceUrl() {
     return QUrl(QString::fromLatin1(ecbDailyRatesUrl));
 }
 
+bool RatesFetcher::isAllowedAddress(const QUrl& url) {
+    if (!url.isValid() || url.host().isEmpty()) return false;
+    const QString scheme = url.scheme();
+    if (scheme.compare(QLatin1String("https"), Qt::CaseInsensitive) == 0) return true;
+    if (scheme.compare(QLatin1String("http"), Qt::CaseInsensitive) != 0) return false;
+    const QString host = url.host();
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0) return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
 bool RatesFetcher::fetch(const QUrl& url) {
-    if (reply_) return false;
+    if (isBusy()) return false;
 
     url_ = url;
+    redirects_ = 0;
     body_.clear();
+    if (!isAllowedAddress(url)) {
+        refusal_.start(0);
+        return true;
+    }
+    if (deadlineMs_ > 0) deadline_.start(deadlineMs_);
+    request();
+    return true;
+}
 
-    QNetworkRequest request(url);
-    // Every redirect comes to onRedirected(), which lets only https:// through.
+void RatesFetcher::request() {
+    answerHeadIn_ = false;
+    QNetworkRequest request(url_);
+    // Redirects come back as answers; onFinished() follows the allowed ones.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::UserVerifiedRedirectPolicy);
-    request.setMaximumRedirectsAllowed(maxRedirects);
+                         QNetworkRequest::ManualRedirectPolicy);
+    // The file as it is: every byte that comes is a byte of the file, so the
+    // size limit bounds what is kept.
+    request.setRawHeader("Accept-Encoding", "identity");
     // Qt's transfer time-out restarts with every piece of data, so it is a
     // time-out of silence. When it runs out the reply ends as if aborted
     // (OperationCanceledError); every abort of our own disconnects first, so
@@ -53,12 +89,11 @@ bool RatesFetcher::fetch(const QUrl& url) {
     request.setTransferTimeout(timeoutMs_);
 
     reply_ = network_->get(request);
-    connect(reply_, &QNetworkReply::redirected, this, &RatesFetcher::onRedirected);
+    // The reply reads no further ahead than this; onReadyRead() takes it.
+    reply_->setReadBufferSize(readBufferSize);
     connect(reply_, &QNetworkReply::metaDataChanged, this, &RatesFetcher::onMetaDataChanged);
     connect(reply_, &QNetworkReply::readyRead, this, &RatesFetcher::onReadyRead);
     connect(reply_, &QNetworkReply::finished, this, &RatesFetcher::onFinished);
-    if (deadlineMs_ > 0) deadline_.start(deadlineMs_);
-    return true;
 }
 
 void RatesFetcher::cancel() {
@@ -66,7 +101,7 @@ void RatesFetcher::cancel() {
     body_.clear();
 }
 
-bool RatesFetcher::isBusy() const { return reply_ != nullptr; }
+bool RatesFetcher::isBusy() const { return reply_ != nullptr || refusal_.isActive(); }
 
 void RatesFetcher::setTimeout(int milliseconds) { timeoutMs_ = qMax(0, milliseconds); }
 
@@ -80,28 +115,46 @@ void RatesFetcher::onDeadline() {
                                 .arg(url_.host(), QString::number(deadlineMs_ / 1000.0)));
 }
 
-void RatesFetcher::onRedirected(const QUrl& target) {
-    if (!isHttps(target)) {
+void RatesFetcher::followRedirect(const QUrl& target) {
+    if (!isAllowedAddress(target)) {
         refuseRedirect(target);
         return;
     }
+    if (redirects_ == maxRedirects) {
+        fail(Failure::InsecureRedirect,
+             tr("The server %1 redirected the download more than %2 times.")
+                 .arg(url_.host())
+                 .arg(maxRedirects));
+        return;
+    }
+    ++redirects_;
+    releaseReply();
     url_ = target;
     body_.clear();
-    emit reply_->redirectAllowed();
+    request();
 }
 
 void RatesFetcher::refuseRedirect(const QUrl& target) {
     fail(Failure::InsecureRedirect,
          tr("The server %1 redirected the download to %2, which is not a secure "
             "(https) address.")
-             .arg(url_.host(), target.toDisplayString()));
+             .arg(url_.host(), shownAddress(target)));
 }
 
 void RatesFetcher::onMetaDataChanged() {
-    // A redirect's own body is never delivered, so its length does not count.
+    // A redirect's own body is never kept, so its length does not count.
     const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status >= 300 && status <= 399) return;
+    answerHeadIn_ = true;
 
+    const QByteArray encoding = reply_->rawHeader("Content-Encoding").trimmed();
+    if (!encoding.isEmpty() && encoding.compare("identity", Qt::CaseInsensitive) != 0) {
+        fail(Failure::Transfer,
+             tr("The server %1 sent the rates file packed (%2), although it was asked for the "
+                "file as it is.")
+                 .arg(url_.host(), QString::fromLatin1(encoding.left(40))));
+        return;
+    }
     bool known = false;
     const qlonglong length =
         reply_->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
@@ -128,26 +181,17 @@ void RatesFetcher::onFinished() {
     const QVariant status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const int code = status.toInt();
 
-    // Qt ends a redirect to a scheme it cannot speak (ftp:, file: ...) or to
-    // no address at all without asking onRedirected().
-    const bool redirect = code >= 300 && code <= 399;
     const QByteArray location = reply_->rawHeader("Location");
-    if (error == QNetworkReply::ProtocolUnknownError && redirect && !location.isEmpty()) {
-        const QUrl target = url_.resolved(QUrl::fromEncoded(location));
-        if (!isHttps(target)) {
-            refuseRedirect(target);
-            return;
-        }
+    if (error == QNetworkReply::NoError && isRedirectStatus(code) && !location.isEmpty()) {
+        followRedirect(url_.resolved(QUrl::fromEncoded(location)));
+        return;
     }
 
-    // The status counts only when the answer came: after a followed redirect
-    // that then failed, it is still the redirect's.
     const bool answered = error == QNetworkReply::NoError
                           || (error >= QNetworkReply::ContentAccessDenied
                               && error <= QNetworkReply::UnknownContentError)
                           || (error >= QNetworkReply::InternalServerError
-                              && error <= QNetworkReply::UnknownServerError)
-                          || (error == QNetworkReply::ProtocolUnknownError && redirect);
+                              && error <= QNetworkReply::UnknownServerError);
     if (answered && status.isValid() && (code < 200 || code > 299)) {
         const QString reason =
             reply_->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
@@ -172,6 +216,11 @@ void RatesFetcher::onFinished() {
 
 void RatesFetcher::dropReply() {
     deadline_.stop();
+    refusal_.stop();
+    releaseReply();
+}
+
+void RatesFetcher::releaseReply() {
     if (!reply_) return;
     QNetworkReply* reply = std::exchange(reply_, nullptr);
     reply->disconnect(this);
@@ -197,9 +246,13 @@ void RatesFetcher::failFromReplyError() {
     case QNetworkReply::ConnectionRefusedError:
         fail(Failure::ConnectionRefused, tr("The server %1 refused the connection.").arg(host));
         return;
-    case QNetworkReply::OperationCanceledError:  // the transfer time-out (see fetch())
-        fail(Failure::TimedOut, tr("The server %1 sent nothing for %2 seconds.")
-                                    .arg(host, QString::number(timeoutMs_ / 1000.0)));
+    case QNetworkReply::OperationCanceledError:  // the transfer time-out (see request())
+        // Before the head of the answer is whole, bytes of it may have come.
+        fail(Failure::TimedOut, answerHeadIn_
+                                    ? tr("The server %1 sent nothing for %2 seconds.")
+                                          .arg(host, QString::number(timeoutMs_ / 1000.0))
+                                    : tr("The server %1 sent no complete answer within %2 seconds.")
+                                          .arg(host, QString::number(timeoutMs_ / 1000.0)));
         return;
     case QNetworkReply::TimeoutError:
         fail(Failure::TimedOut, tr("The connection to the server %1 timed out.").arg(host));

@@ -2,9 +2,15 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "rates/ratesreader.h"
+#include "settings/pathkind.h"
 #include "settings/settingsstore.h"
 
 namespace movrant {
@@ -98,12 +104,22 @@ QString RatesUpdate::failureMessage(const QString& cause) {
     return QCoreApplication::translate("RatesUpdate", "The rates were not updated. %1").arg(cause);
 }
 
+RatesUpdateOutcome RatesUpdate::read(QByteArrayView data, QDate today) {
+    RatesReadResult read = RatesReader::read(data, today);
+    if (!read.ok()) return failed(failureOf(read.refusal.reason), read.refusal.detail);
+    RatesUpdateOutcome outcome;
+    outcome.day = std::move(read.day);
+    return outcome;
+}
+
 RatesUpdateOutcome RatesUpdate::apply(QByteArrayView data, const QDateTime& now) {
+    return store(read(data, now.date()), now);
+}
+
+RatesUpdateOutcome RatesUpdate::store(const RatesUpdateOutcome& read, const QDateTime& now) {
     using Failure = RatesUpdateOutcome::Failure;
 
-    const RatesReadResult read = RatesReader::read(data, now.date());
-    if (!read.ok()) return failed(failureOf(read.refusal.reason), read.refusal.detail);
-
+    if (!read.ok() || !read.day) return read;
     const ReferenceDay& day = *read.day;
     const RateDerivation::Result derived = RateDerivation::derive(day.rates);
     if (!derived.ok()) return failed(derivationFailure(derived), derivationCause(derived));
@@ -130,22 +146,55 @@ RatesUpdateOutcome RatesUpdate::apply(QByteArrayView data, const QDateTime& now)
 }
 
 RatesUpdateOutcome RatesUpdate::applyFile(const QString& path, const QDateTime& now) {
+    return store(readFile(path, now.date()), now);
+}
+
+RatesUpdateOutcome RatesUpdate::readFile(const QString& path, QDate today) {
     using Failure = RatesUpdateOutcome::Failure;
 
-    if (QFileInfo(path).isDir())
+    // Opened without waiting for a FIFO's writer, and read only when it is a
+    // regular file.
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        const int error = errno;
+        // A name that was not UTF-8 reached the program with its bad bytes
+        // replaced, and so names no file.
+        if (error == ENOENT && path.contains(QChar::ReplacementCharacter)) {
+            return failed(
+                Failure::UnreadableFile,
+                unreadableText(path, QCoreApplication::translate(
+                                         "RatesUpdate", "its name is not UTF-8 text, which this "
+                                                        "program cannot open; rename the file")));
+        }
+        return failed(Failure::UnreadableFile, unreadableText(path, qt_error_string(error)));
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        if (S_ISDIR(status.st_mode)) {
+            return failed(
+                Failure::UnreadableFile,
+                unreadableText(path, QCoreApplication::translate("RatesUpdate", "it is a folder")));
+        }
+        QString kind = pathKindPhrase(pathKind(path));
+        if (kind.isEmpty()) kind = pathKindPhrase(PathKind::Other);
         return failed(
             Failure::UnreadableFile,
-            unreadableText(path, QCoreApplication::translate("RatesUpdate", "it is a folder")));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+            unreadableText(path, QCoreApplication::translate("RatesUpdate", "it is %1").arg(kind)));
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         return failed(Failure::UnreadableFile, unreadableText(path, file.errorString()));
-    // Pipes and devices have no size: the read itself is capped too.
-    if (file.size() > maxFileSize) return failed(Failure::UnreadableFile, tooLargeText(path));
+    }
+    if (status.st_size > maxFileSize) return failed(Failure::UnreadableFile, tooLargeText(path));
+    // The file may grow while it is read: the read itself is capped too.
     const QByteArray data = file.read(maxFileSize + 1);
     if (file.error() != QFileDevice::NoError)
         return failed(Failure::UnreadableFile, unreadableText(path, file.errorString()));
     if (data.size() > maxFileSize) return failed(Failure::UnreadableFile, tooLargeText(path));
-    return apply(data, now);
+    return read(data, today);
 }
 
 }  // namespace movrant

@@ -73,8 +73,18 @@ public:
     // its date decides what lies in the future, and it is recorded as the
     // moment of the update.
     [[nodiscard]] RatesUpdateOutcome apply(QByteArrayView data, const QDateTime& now);
-    // A rates file on disk (an import).
+    // A rates file on disk (an import). Only a regular file is read: a FIFO,
+    // a device or a folder is refused without waiting on it.
     [[nodiscard]] RatesUpdateOutcome applyFile(const QString& path, const QDateTime& now);
+
+    // The two halves of apply() and applyFile(), for reading away from the
+    // store's thread. The first needs no store and may run on any thread: it
+    // gives the reference day of the bytes or the file (today decides what
+    // lies in the future), or the failure.
+    [[nodiscard]] static RatesUpdateOutcome read(QByteArrayView data, QDate today);
+    [[nodiscard]] static RatesUpdateOutcome readFile(const QString& path, QDate today);
+    // The second applies the day read to the store, or passes a failure on.
+    [[nodiscard]] RatesUpdateOutcome store(const RatesUpdateOutcome& read, const QDateTime& now);
 
     // "The rates were not updated." followed by the cause: also for causes
     // found before a file could be applied (a download that failed).

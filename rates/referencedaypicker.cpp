@@ -1,6 +1,7 @@
 #include "rates/referencedaypicker.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -38,9 +39,39 @@ QString codeText(std::size_t index) {
     return QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size()));
 }
 
-bool isPositiveRate(const std::string& text) {
+// Why a rate text of a rates file cannot be taken, or an empty text. The
+// ECB writes plain decimals of a few digits, never grouped.
+QString rateFault(const std::string& text, const QString& code, QDate date) {
+    const QString day = date.toString(Qt::ISODate);
+    const auto length = static_cast<qsizetype>(text.size());
+    if (length > ReferenceDayPicker::MaxRateLength) {
+        return QCoreApplication::translate(
+                   "RatesReader", "The rate of %1 on %2 is %3 characters long; rates files write "
+                                  "%4 at most.")
+            .arg(code, day, QLocale().toString(length),
+                 QLocale().toString(ReferenceDayPicker::MaxRateLength));
+    }
+    const QString quoted = QString::fromStdString(text);
+    if (text.find(',') != std::string::npos) {
+        return QCoreApplication::translate(
+                   "RatesReader", "The rate of %1 on %2 groups its digits with a comma (\"%3\"); "
+                                  "rates files never do.")
+            .arg(code, day, quoted);
+    }
     const std::optional<double> value = textToNumber(text);
-    return value && *value > 0 && std::isfinite(*value);
+    if (!value || !(*value > 0) || !std::isfinite(*value)) {
+        return QCoreApplication::translate("RatesReader",
+                                           "The rate of %1 on %2 is not a positive number: \"%3\".")
+            .arg(code, day, quoted);
+    }
+    if (*value <= ReferenceDayPicker::MinRate || *value >= ReferenceDayPicker::MaxRate) {
+        return QCoreApplication::translate(
+                   "RatesReader", "The rate of %1 on %2 is \"%3\", outside the range of exchange "
+                                  "rates (more than %4 and less than %5).")
+            .arg(code, day, quoted, QLocale().toString(ReferenceDayPicker::MinRate, 'f', 6),
+                 QLocale().toString(ReferenceDayPicker::MaxRate, 'f', 0));
+    }
+    return {};
 }
 
 }  // namespace
@@ -54,7 +85,7 @@ void ReferenceDayPicker::refuse(RatesRefusalReason reason, const QString& detail
 
 bool ReferenceDayPicker::beginDay(QDate date, QStringView dateText) {
     if (refused()) return false;
-    if (inDay_ || done()) {
+    if (inDay_) {
         refuse(RatesRefusalReason::Malformed,
                QCoreApplication::translate("RatesReader", "The rates file is damaged: a day "
                                                           "begins inside another one."));
@@ -74,15 +105,22 @@ bool ReferenceDayPicker::beginDay(QDate date, QStringView dateText) {
                    .arg(date.toString(Qt::ISODate)));
         return false;
     }
-    if (previous_.isValid() && date >= previous_) {
+    if (date < firstReferenceDay()) {
         refuse(RatesRefusalReason::Malformed,
-               QCoreApplication::translate(
-                   "RatesReader", "The rates file is damaged: its days are out of order (%1 comes "
-                                  "after %2; the newest day must come first).")
-                   .arg(date.toString(Qt::ISODate), previous_.toString(Qt::ISODate)));
+               QCoreApplication::translate("RatesReader",
+                                           "The rates file is damaged: it gives rates for %1, "
+                                           "before the first reference day of the euro (%2).")
+                   .arg(date.toString(Qt::ISODate), firstReferenceDay().toString(Qt::ISODate)));
         return false;
     }
-    previous_ = date;
+    if (days_.contains(date)) {
+        refuse(RatesRefusalReason::Malformed,
+               QCoreApplication::translate("RatesReader",
+                                           "The rates file is damaged: the day %1 comes twice.")
+                   .arg(date.toString(Qt::ISODate)));
+        return false;
+    }
+    days_.insert(date);
     inDay_ = true;
     ++dayCount_;
     current_ = ReferenceDay{date, {}};
@@ -128,24 +166,30 @@ bool ReferenceDayPicker::endDay() {
         return false;
     }
     inDay_ = false;
-    if (!newestPresent_) {
+    if (!newestDate_.isValid() || current_.date > newestDate_) {
         newestPresent_ = present_;
         newestDate_ = current_.date;
     }
     if (!std::ranges::all_of(present_, [](bool present) { return present; })) return true;
+    // Only a day newer than the one taken so far can be the newest complete
+    // one; its rates must all be good.
+    if (taken_ && current_.date < taken_->date) return true;
 
+    const auto refuseBadRate = [this](const std::string& text, const QString& code) {
+        const QString fault = rateFault(text, code, current_.date);
+        if (fault.isEmpty()) return false;
+        refuse(RatesRefusalReason::InvalidRate, fault);
+        refusal_->code = code;
+        return true;
+    };
     for (std::size_t i = 0; i < MarketCount; ++i) {
-        const std::string& text = current_.rates.find(MarketCurrencyCodes[i])->second;
-        if (!isPositiveRate(text)) {
-            const QString code = codeText(i);
-            refuse(RatesRefusalReason::InvalidRate,
-                   QCoreApplication::translate(
-                       "RatesReader", "The rate of %1 on %2 is not a positive number: \"%3\".")
-                       .arg(code, current_.date.toString(Qt::ISODate),
-                            QString::fromStdString(text).left(40)));
-            refusal_->code = code;
+        if (refuseBadRate(current_.rates.find(MarketCurrencyCodes[i])->second, codeText(i)))
             return false;
-        }
+    }
+    // The other reference currencies the day quotes are held to the same rule.
+    for (const auto& [code, text] : current_.rates) {
+        if (text.empty() || marketIndex(QString::fromStdString(code))) continue;
+        if (refuseBadRate(text, QString::fromStdString(code))) return false;
     }
     taken_ = std::move(current_);
     return true;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include <QDate>
+#include <QSet>
 #include <QString>
 #include <QStringView>
 
@@ -15,30 +16,35 @@ namespace movrant {
 // Picks the reference day out of the days of a rates file, read in file
 // order by one of the format readers.
 //
-// The rule: the ECB writes its files newest day first, so the first day that
-// quotes all eleven market currencies is the newest complete day, and the
-// picker takes it and asks the reader to stop. Every day read up to then must
-// be strictly older than the one before it (else the file is refused as out
-// of order) and none may lie after today. Days after the one taken are not
-// read: a full history holds some 6,800 of them.
+// The rule: the newest day that quotes all eleven market currencies is taken,
+// wherever it stands in the file (the ECB writes newest first, but the file
+// is not trusted to), so every day is read. No day may come twice, lie after
+// today or before firstReferenceDay().
 //
 // A day "has" a currency when the file gives it a value other than "N/A";
-// the eleven values of the day taken must be positive finite numbers under
-// the program's number grammar, else the file is refused naming the first
-// bad one. The day also keeps the texts of the catalogue's other reference
+// the eleven values of the day taken must be plain positive numbers of at
+// most MaxRateLength characters, without digit groups, above MinRate and
+// below MaxRate, else the file is refused naming the first bad one and why.
+// The day also keeps the texts of the catalogue's other reference
 // currencies it quotes; codes of other currencies are passed over.
 class ReferenceDayPicker {
 public:
+    // The first day of the euro's reference rates.
+    [[nodiscard]] static QDate firstReferenceDay() { return {1999, 1, 4}; }
+    static constexpr qsizetype MaxRateLength = 20;
+    // Every exchange rate lies well within these bounds (exclusive).
+    static constexpr double MinRate = 1e-6;
+    static constexpr double MaxRate = 1e9;
+
     explicit ReferenceDayPicker(QDate today);
 
     // Each returns false once the file is refused; the reader then stops.
     [[nodiscard]] bool beginDay(QDate date, QStringView dateText);
     [[nodiscard]] bool addRate(QStringView code, QStringView text);
-    // Ends the current day. done() tells whether it was taken.
+    // Ends the current day.
     [[nodiscard]] bool endDay();
 
     [[nodiscard]] bool inDay() const { return inDay_; }
-    [[nodiscard]] bool done() const { return taken_.has_value(); }
     [[nodiscard]] bool refused() const { return refusal_.has_value(); }
     [[nodiscard]] int dayCount() const { return dayCount_; }
 
@@ -54,7 +60,7 @@ private:
     static constexpr std::size_t MarketCount = MarketCurrencyCodes.size();
 
     QDate today_;
-    QDate previous_;
+    QSet<QDate> days_;
     bool inDay_ = false;
     int dayCount_ = 0;
     ReferenceDay current_;

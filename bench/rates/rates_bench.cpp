@@ -1,5 +1,6 @@
 // Reading ECB rates files. Goals: the full history XML (about 6,800 days of
-// 30 currencies, some 7 MB) within 50 ms, the daily XML within 50 us.
+// 30 currencies, some 7 MB) within 50 ms, the daily XML within 50 us, and
+// any input of 8 MB, however hostile, read or refused within 1 s.
 //
 // The files are generated in memory at start in the ECB's layout: one day
 // per line, newest first, trailing zeros dropped.
@@ -125,5 +126,105 @@ void BM_ReadDailyCsv(benchmark::State& state) {
     readOrFail(state, csv);
 }
 BENCHMARK(BM_ReadDailyCsv)->Unit(benchmark::kMicrosecond);
+
+// The largest input a download or an import may give.
+constexpr qsizetype HostileSize = qsizetype{8} * 1024 * 1024;
+
+// An envelope whose body is made of piece repeated to about 8 MB.
+QByteArray hostileXml(const QByteArray& opening, const QByteArray& piece,
+                      const QByteArray& closing) {
+    const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><gesmes:Envelope "
+                            "xmlns:gesmes=\"http://www.gesmes.org/xml/2002-08-01\" "
+                            "xmlns=\"http://www.ecb.int/vocabulary/2002-08-01/eurofxref\"><Cube>";
+    const QByteArray tail = "</Cube></gesmes:Envelope>";
+    const qsizetype room =
+        HostileSize - head.size() - tail.size() - opening.size() - closing.size();
+    return head + opening + piece.repeated(room / piece.size()) + closing + tail;
+}
+
+// Reads data, refused or not, and records the outcome.
+void readHostile(benchmark::State& state, const QByteArray& data) {
+    bool refused = false;
+    for (auto _ : state) {
+        RatesReadResult result = RatesReader::read(data, Today);
+        refused = !result.ok();
+        benchmark::DoNotOptimize(result);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * data.size());
+    state.counters["file_bytes"] = static_cast<double>(data.size());
+    state.counters["refused"] = refused ? 1 : 0;
+}
+
+// One element of some 160,000 attributes: the XML reader's cost grows with
+// their square, so it must never see them all.
+void BM_HostileAttributes(benchmark::State& state) {
+    static const QByteArray xml = hostileXml(
+        "<Cube time=\"2026-12-11\"", " a00000=\"1.2345678901234567890123456789\"", "></Cube>");
+    readHostile(state, xml);
+}
+BENCHMARK(BM_HostileAttributes)->Unit(benchmark::kMillisecond);
+
+void BM_HostileComment(benchmark::State& state) {
+    static const QByteArray xml = hostileXml("<!--", "comment ", "-->");
+    readHostile(state, xml);
+}
+BENCHMARK(BM_HostileComment)->Unit(benchmark::kMillisecond);
+
+void BM_HostileProcessingInstruction(benchmark::State& state) {
+    static const QByteArray xml = hostileXml("<?note", " instruction", "?>");
+    readHostile(state, xml);
+}
+BENCHMARK(BM_HostileProcessingInstruction)->Unit(benchmark::kMillisecond);
+
+// Many short comments and instructions, each within the limit.
+void BM_HostileManyComments(benchmark::State& state) {
+    static const QByteArray xml = hostileXml("", "<!-- a comment --><?pi an instruction?>", "");
+    readHostile(state, xml);
+}
+BENCHMARK(BM_HostileManyComments)->Unit(benchmark::kMillisecond);
+
+// Elements nested ever deeper.
+void BM_HostileNesting(benchmark::State& state) {
+    static const QByteArray xml = hostileXml("", "<a>", "");
+    readHostile(state, xml);
+}
+BENCHMARK(BM_HostileNesting)->Unit(benchmark::kMillisecond);
+
+// Days without rates, some 300,000 of them.
+void BM_HostileEmptyDays(benchmark::State& state) {
+    static const QByteArray xml = [] {
+        QByteArray days;
+        days.reserve(HostileSize);
+        QDate date(2026, 12, 11);
+        while (days.size() < HostileSize - 100 && date > QDate(1999, 1, 4)) {
+            days += "<Cube time=\"" + date.toString(Qt::ISODate).toLatin1() + "\"/>";
+            date = date.addDays(-1);
+        }
+        return hostileXml(days, " ", "");
+    }();
+    readHostile(state, xml);
+}
+BENCHMARK(BM_HostileEmptyDays)->Unit(benchmark::kMillisecond);
+
+// One attribute value of 8 MB.
+void BM_HostileLongValue(benchmark::State& state) {
+    static const QByteArray xml = hostileXml("<Cube time=\"", "9", "\"/>");
+    readHostile(state, xml);
+}
+BENCHMARK(BM_HostileLongValue)->Unit(benchmark::kMillisecond);
+
+// A CSV header and a row of some 4 million fields.
+void BM_HostileCsvRow(benchmark::State& state) {
+    static const QByteArray csv =
+        "Date, USD, \n11 December 2026" + QByteArray(", 1").repeated(HostileSize / 3);
+    readHostile(state, csv);
+}
+BENCHMARK(BM_HostileCsvRow)->Unit(benchmark::kMillisecond);
+
+void BM_HostileCsvHeader(benchmark::State& state) {
+    static const QByteArray csv = "Date" + QByteArray(", ABC").repeated(HostileSize / 5);
+    readHostile(state, csv);
+}
+BENCHMARK(BM_HostileCsvHeader)->Unit(benchmark::kMillisecond);
 
 }  // namespace

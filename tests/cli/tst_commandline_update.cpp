@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 #include "settings/settingsstore.h"
 #include "tests/cli/programrun.h"
 #include "tests/support/ratesfixtures.h"
@@ -161,6 +163,19 @@ private slots:
         QVERIFY(all.out.contains("2,514.70"));  // 100 euros at 25.147
     }
 
+    void ratesFileThatIsAFifo() {
+        // Nothing ever writes to it: a program that opened it would wait for ever.
+        QTemporaryDir home;
+        const QString fifo = home.filePath(QStringLiteral("rates.xml"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const ProgramRun run =
+            ProgramRun::start(home.path(), {QStringLiteral("--rates-file"), fifo});
+        QVERIFY(!run.crashed);
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains("cannot be read: it is a FIFO."), run.err.constData());
+        QVERIFY(!QFileInfo::exists(home.filePath(QStringLiteral("Movrant/Movrant.conf"))));
+    }
+
     void failuresBeforeAnyFile_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("environment");
@@ -170,6 +185,13 @@ private slots:
         QTest::newRow("nothing listens")
             << QStringList{"--update-rates"} << "MOVRANT_RATES_URL=http://127.0.0.1:1/x.xml"
             << false << 1 << "movrant: The rates were not updated. ";
+        // Only https, and plain http to this computer, may name the rates.
+        for (const char* address : {"file:///etc/hostname", "data:text/xml,%3Ca/%3E",
+                                    "qrc:/eurofxref-daily.xml", "http://rates.example/x.xml"}) {
+            QTest::addRow("MOVRANT_RATES_URL=%s", address)
+                << QStringList{"--update-rates"} << QStringLiteral("MOVRANT_RATES_URL=") + address
+                << false << 1 << "is refused: rates files are downloaded over https only";
+        }
         QTest::newRow("a file that is not there")
             << QStringList{"--rates-file", "/nonexistent/eurofxref.xml"} << "" << false << 1
             << "movrant: The rates were not updated. The file /nonexistent/eurofxref.xml";

@@ -9,8 +9,11 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThreadPool>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 #include "core/currencytable.h"
 #include "rates/ratesfetcher.h"
@@ -339,8 +342,60 @@ private slots:
 
         importAction()->trigger();
         QCOMPARE(askedWith, static_cast<QWidget*>(&fx_->window()));
-        QVERIFY(!commands().isUpdating());
+        // Read on a worker thread: the window goes on meanwhile.
+        QVERIFY(commands().isUpdating());
+        QCOMPARE(fx_->window().statusLine()->text(), QStringLiteral("Updating rates..."));
+        QTRY_VERIFY_WITH_TIMEOUT(!commands().isUpdating(), WaitMs);
         checkTheOutcome(cause, before);
+    }
+
+    void importARatesFileThatIsNotARegularFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("cause");
+
+        QTest::newRow("a FIFO") << "fifo"
+                                << "it is a FIFO";
+        QTest::newRow("a device") << "device"
+                                  << "it is a device";
+    }
+
+    void importARatesFileThatIsNotARegularFile() {
+        QFETCH(QString, kind);
+        QFETCH(QString, cause);
+
+        // Nothing writes to the FIFO and /dev/zero never ends: either would
+        // hold the read for ever if it were opened as a file.
+        QString path = QStringLiteral("/dev/zero");
+        if (kind == u"fifo") {
+            path = fx_->dir.filePath(QStringLiteral("rates.xml"));
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        }
+        fx_->loadWindow();
+        commands().setFileChooser([path](QWidget*) { return path; });
+        const RatesState before = state();
+
+        importAction()->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(!commands().isUpdating(), WaitMs);
+        checkTheOutcome(cause, before);
+    }
+
+    void closingTheWindowDropsARunningRead() {
+        fx_->loadWindow();
+        commands().setFileChooser(
+            [](QWidget*) { return ratesFixturePath(QStringLiteral("daily.xml")); });
+        const QStringList boxes = fx_->rateTexts();
+
+        importAction()->trigger();
+        QVERIFY(commands().isUpdating());
+        fx_->window().close();
+        QVERIFY(!commands().isUpdating());
+        // The read ends on its own; nothing is heard of it.
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(WaitMs));
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(fx_->store->saves.isEmpty());
+        QCOMPARE(fx_->messages.shown.size(), 0);
+        QCOMPARE(fx_->rateTexts(), boxes);
     }
 
     void noFileChosenChangesNothing() {
@@ -367,8 +422,8 @@ private slots:
             [](QWidget*) { return ratesFixturePath(QStringLiteral("daily.xml")); });
 
         importAction()->trigger();
-        QVERIFY(!commands().isUpdating());
         QVERIFY(!fx_->fetcher.isBusy());
+        QTRY_VERIFY_WITH_TIMEOUT(!commands().isUpdating(), WaitMs);
         checkTheNewDayIsInForce();
         QCOMPARE(fx_->store->saves.size(), 46 + 2 * 27 + 3);
         QCOMPARE(fx_->messages.shown.size(), 0);
@@ -388,6 +443,7 @@ private slots:
         const QStringList boxes = fx_->rateTexts();
 
         importAction()->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(!commands().isUpdating(), WaitMs);
         checkOneMessageNaming(QStringLiteral("Settings can't be saved"));
         QCOMPARE(fx_->rateTexts(), boxes);
         // The line keeps the source; it names the store's trouble in red.

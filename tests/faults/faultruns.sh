@@ -53,7 +53,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 pass() { echo "PASS: $*"; }
 
 # status_shown HOME LINE: the status line has shown that line.
-status_shown() { grep -qxF "$2" "$1/status.log" 2>/dev/null; }
+status_shown() { movrant_status_lines "$1/log" | grep -qxF "$2"; }
 # The store's sentences in the status line start so.
 store_sentences='^(Settings can.t be|Damaged settings file)'
 
@@ -63,10 +63,10 @@ status_check() {
     local name=$1 home=$2 expected others
     expected=$(hostile_store_problem "$name" "$(movrant_store "$home")")
     if [ -n "$expected" ] && ! wait_until 10 status_shown "$home" "$expected"; then
-        echo "the status line did not show \"$expected\" but: $(cat "$home/status.log" 2>/dev/null)"
+        echo "the status line did not show \"$expected\" but: $(movrant_status_lines "$home/log")"
         return 1
     fi
-    others=$(grep -E "$store_sentences" "$home/status.log" 2>/dev/null | grep -vxF "${expected:-/}")
+    others=$(movrant_status_lines "$home/log" | grep -E "$store_sentences" | grep -vxF "${expected:-/}")
     [ -z "$others" ] || { echo "the status line showed \"$others\""; return 1; }
 }
 

@@ -18,16 +18,19 @@ hold_display() {
 }
 
 # movrant_start PROGRAM HOME LOG: starts the program with its per-user store
-# under HOME (HOME/.config/Movrant/Movrant.conf), its output in LOG and every
-# line its status line shows in HOME/status.log. Sets MOVRANT_PID.
+# under HOME (HOME/.config/Movrant/Movrant.conf), its output in LOG, every
+# line its status line shows among it (movrant_status_lines). Sets MOVRANT_PID.
 movrant_start() {
     local program=$1 home=$2 log=$3
     mkdir -p "$home/.config" "$home/runtime"
     chmod 700 "$home/runtime"
     HOME=$home XDG_CONFIG_HOME=$home/.config XDG_RUNTIME_DIR=$home/runtime \
-        MOVRANT_STATUS_LOG=$home/status.log "$program" >"$log" 2>&1 &
+        QT_LOGGING_RULES=movrant.statusline.info=true "$program" >"$log" 2>&1 &
     MOVRANT_PID=$!
 }
+
+# movrant_status_lines LOG: the lines the status line showed, one a line.
+movrant_status_lines() { sed -n 's/^movrant\.statusline: //p' "$1" 2>/dev/null; }
 
 # movrant_store HOME: the store file of a program started with that HOME.
 movrant_store() { printf '%s\n' "$1/.config/Movrant/Movrant.conf"; }

@@ -37,6 +37,14 @@ private slots:
     void detectsTheFormatFromTheContent_data();
     void detectsTheFormatFromTheContent();
     void todayDecidesWhatIsInTheFuture();
+    void ratesOfTheDayTaken_data();
+    void ratesOfTheDayTaken();
+    void referenceDays_data();
+    void referenceDays();
+    void markupBeyondTheShapeOfARatesFile_data();
+    void markupBeyondTheShapeOfARatesFile();
+    void csvBeyondTheShapeOfARatesFile_data();
+    void csvBeyondTheShapeOfARatesFile();
 };
 
 void TestRatesReader::acceptedFiles_data() {
@@ -60,10 +68,12 @@ void TestRatesReader::acceptedFiles_data() {
     QTest::newRow("history XML: newest day lacks ISK and CNY, the next is taken")
         << "hist-newest-incomplete.xml" << QDate(2026, 12, 10) << "1.0887" << "149.49"
         << "7.8225";
-    // The newest complete day is taken and nothing after it is read, so a
-    // history cut short further down still gives its newest day.
-    QTest::newRow("history XML cut off after its newest day")
-        << "hist-cut-after-newest.xml" << QDate(2026, 12, 11) << "1.0873" << "149.3" << "7.8123";
+    // The newest complete day wherever it stands: the file is not trusted
+    // to list its days newest first.
+    QTest::newRow("history XML, newest complete day after an incomplete older one")
+        << "out-of-order.xml" << QDate(2026, 12, 11) << "1.0887" << "149.49" << "7.8225";
+    QTest::newRow("history XML, newest complete day last")
+        << "newest-day-last.xml" << QDate(2026, 12, 11) << "1.0887" << "149.49" << "7.8225";
     QTest::newRow("daily CSV, date in words")
         << "daily.csv" << QDate(2026, 12, 11) << "1.0873" << "149.30" << "7.8123";
     QTest::newRow("daily CSV with a byte order mark and CR LF")
@@ -149,8 +159,11 @@ void TestRatesReader::refusedFiles_data() {
                                 << "SEK" << "SEK";
     QTest::newRow("rate abc") << "rate-abc.xml" << R::InvalidRate << QStringList() << "CHF"
                               << "\"abc\"";
-    QTest::newRow("dates out of order") << "out-of-order.xml" << R::Malformed << QStringList()
-                                        << "" << "out of order";
+    // Every day is read, so a history cut short anywhere is refused.
+    QTest::newRow("history XML cut off after its newest day")
+        << "hist-cut-after-newest.xml" << R::Malformed << QStringList() << "" << "incomplete";
+    QTest::newRow("a day twice") << "day-twice.xml" << R::Malformed << QStringList() << ""
+                                 << "2026-12-11 comes twice";
     QTest::newRow("date in the future") << "future.xml" << R::FutureDate << QStringList() << ""
                                         << "2027-01-04";
     // clang-format on
@@ -210,6 +223,151 @@ void TestRatesReader::todayDecidesWhatIsInTheFuture() {
     const RatesReadResult early = RatesReader::read(daily, QDate(2026, 12, 10));
     QVERIFY(!early.ok());
     QCOMPARE(early.refusal.reason, RatesRefusalReason::FutureDate);
+}
+
+namespace {
+
+// The daily XML fixture with one text replaced, which must be in it.
+QByteArray dailyWith(const QByteArray& from, const QByteArray& to) {
+    QByteArray xml = ratesFixture(QStringLiteral("daily.xml"));
+    if (!xml.contains(from)) qFatal("daily.xml lacks %s", from.constData());
+    return xml.replace(from, to);
+}
+
+// Checks the reading of data: the day taken when refusal is empty, else a
+// refusal for reason whose detail names refusal; the same in any block size.
+void checkRead(const QByteArray& data, const QString& refusal, RatesRefusalReason reason) {
+    for (const qsizetype blockSize : {qsizetype{1}, qsizetype{7}, EcbXmlReader::DefaultBlockSize}) {
+        const RatesReadResult result = RatesReader::detectFormat(data) == RatesReader::Format::Xml
+                                           ? EcbXmlReader::read(data, Today, blockSize)
+                                           : RatesReader::read(data, Today);
+        if (refusal.isEmpty()) {
+            QVERIFY2(result.ok(), qPrintable(result.refusal.detail));
+        } else {
+            QVERIFY(!result.ok());
+            QCOMPARE(result.refusal.reason, reason);
+            QVERIFY2(result.refusal.detail.contains(refusal), qPrintable(result.refusal.detail));
+        }
+    }
+}
+
+}  // namespace
+
+void TestRatesReader::ratesOfTheDayTaken_data() {
+    QTest::addColumn<QByteArray>("usd");
+    QTest::addColumn<QString>("refusal");  // empty: accepted
+
+    // clang-format off
+    QTest::newRow("grouped digits") << QByteArray("1,087") << "groups its digits";
+    QTest::newRow("21 characters") << QByteArray("1.0873000000000000001") << "21 characters";
+    QTest::newRow("200,002 digits") << QByteArray(200'002, '1') << "characters long";
+    QTest::newRow("1e308") << QByteArray("1e308") << "outside the range";
+    QTest::newRow("1e9") << QByteArray("1000000000") << "outside the range";
+    QTest::newRow("1e-6") << QByteArray("0.000001") << "outside the range";
+    QTest::newRow("1e-310") << QByteArray("1e-310") << "outside the range";
+    QTest::newRow("negative") << QByteArray("-1.0873") << "not a positive number";
+    QTest::newRow("20 characters") << QByteArray("1.087300000000000001") << "";
+    QTest::newRow("just under 1e9") << QByteArray("999999999.9") << "";
+    QTest::newRow("just over 1e-6") << QByteArray("0.0000011") << "";
+    // clang-format on
+}
+
+void TestRatesReader::ratesOfTheDayTaken() {
+    QFETCH(QByteArray, usd);
+    QFETCH(QString, refusal);
+    const QByteArray xml =
+        dailyWith("currency='USD' rate='1.0873'", "currency='USD' rate='" + usd + "'");
+    checkRead(xml, refusal, RatesRefusalReason::InvalidRate);
+    const RatesReadResult result = RatesReader::read(xml, Today);
+    if (!refusal.isEmpty()) {
+        QCOMPARE(result.refusal.code, QStringLiteral("USD"));
+        QVERIFY(result.refusal.detail.contains(u"USD"));
+    }
+}
+
+void TestRatesReader::referenceDays_data() {
+    QTest::addColumn<QByteArray>("date");
+    QTest::addColumn<QString>("refusal");  // empty: accepted
+
+    const QString beforeTheEuro = QStringLiteral("before the first reference day of the euro");
+    QTest::newRow("1900-01-01") << QByteArray("1900-01-01") << beforeTheEuro;
+    QTest::newRow("0001-01-01") << QByteArray("0001-01-01") << beforeTheEuro;
+    QTest::newRow("the day before the first") << QByteArray("1999-01-03") << beforeTheEuro;
+    QTest::newRow("the first reference day") << QByteArray("1999-01-04") << QString();
+}
+
+void TestRatesReader::referenceDays() {
+    QFETCH(QByteArray, date);
+    QFETCH(QString, refusal);
+    checkRead(dailyWith("time='2026-12-11'", "time='" + date + "'"), refusal,
+              RatesRefusalReason::Malformed);
+}
+
+void TestRatesReader::markupBeyondTheShapeOfARatesFile_data() {
+    QTest::addColumn<QByteArray>("from");
+    QTest::addColumn<QByteArray>("to");
+    QTest::addColumn<QString>("refusal");  // empty: accepted
+
+    const QByteArray usd = "<Cube currency='USD' rate='1.0873'/>";
+    const QByteArray envelope = "<gesmes:Envelope ";
+    QTest::newRow("five attributes")
+        << usd << QByteArray("<Cube currency='USD' rate='1.0873' a='1' b='2' c='3'/>")
+        << "more than 4 attributes";
+    QTest::newRow("160,000 attributes")
+        << usd
+        << "<Cube currency='USD' rate='1.0873'" + QByteArray(" a='>'").repeated(160'000) + "/>"
+        << "more than 4 attributes";
+    QTest::newRow("four attributes, one value holding '>' and '='")
+        << usd << QByteArray("<Cube currency='USD' rate='1.0873' note='a>b=c' d=\"'\"/>") << "";
+    QTest::newRow("comment over 4 KB")
+        << usd << "<!--" + QByteArray(5000, 'x') + "-->" + usd << "comment longer than 4 KB";
+    QTest::newRow("comment of 3 KB") << usd << "<!--" + QByteArray(3000, 'x') + "-->" + usd << "";
+    QTest::newRow("processing instruction over 4 KB")
+        << usd << "<?note " + QByteArray(5000, '?') + "?>" + usd
+        << "processing instruction longer than 4 KB";
+    QTest::newRow("processing instruction of 3 KB")
+        << usd << "<?note " + QByteArray(3000, 'x') + "?>" + usd << "";
+    // The rates stand three deep: a day's Cube in the outer Cube in the envelope.
+    QTest::newRow("nested 17 deep")
+        << usd << QByteArray("<a>").repeated(17) + usd + QByteArray("</a>").repeated(17)
+        << "nested more than 16 deep";
+    QTest::newRow("nested 8 deep, empty elements between")
+        << usd << QByteArray("<a><b/>").repeated(8) + usd + QByteArray("</a>").repeated(8) << "";
+    QTest::newRow("document type")
+        << envelope << "<!DOCTYPE gesmes:Envelope [<!ATTLIST Cube a CDATA 'x'>]>" + envelope
+        << "document type declaration";
+    QTest::newRow("CDATA with markup inside")
+        << QByteArray("Reference rates</gesmes:subject>")
+        << QByteArray("<![CDATA[<a b='1' c='2' d='3' e='4' f='5'> <!-- ]]></gesmes:subject>") << "";
+}
+
+void TestRatesReader::markupBeyondTheShapeOfARatesFile() {
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    QFETCH(QString, refusal);
+    checkRead(dailyWith(from, to), refusal, RatesRefusalReason::NotRatesFile);
+}
+
+void TestRatesReader::csvBeyondTheShapeOfARatesFile_data() {
+    QTest::addColumn<QByteArray>("csv");
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<RatesRefusalReason>("reason");
+
+    const QByteArray daily = ratesFixture(QStringLiteral("daily.csv"));
+    const qsizetype headerEnd = daily.indexOf('\n');
+    QTest::newRow("header of 201 currencies")
+        << "Date, " + QByteArray("ABC, ").repeated(201) + "\n"
+        << "more than 200 currencies" << RatesRefusalReason::NotRatesFile;
+    QTest::newRow("row with a million values")
+        << daily.left(headerEnd + 1) + "11 December 2026" + QByteArray(", 1").repeated(1'000'000)
+        << "more values than the" << RatesRefusalReason::Malformed;
+}
+
+void TestRatesReader::csvBeyondTheShapeOfARatesFile() {
+    QFETCH(QByteArray, csv);
+    QFETCH(QString, refusal);
+    QFETCH(RatesRefusalReason, reason);
+    checkRead(csv, refusal, reason);
 }
 
 QTEST_GUILESS_MAIN(TestRatesReader)

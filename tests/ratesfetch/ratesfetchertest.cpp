@@ -91,6 +91,13 @@ private slots:
     void fetch();
     void redirect_data();
     void redirect();
+    void redirectChain_data();
+    void redirectChain();
+    void isAllowedAddress_data();
+    void isAllowedAddress();
+    void refusedAddressFailsFromTheEventLoop();
+    void drippedHeadIsNotSilence();
+    void endlessAnswerStopsAtTheCap();
     void connectionRefused();
     void silenceWhileConnecting();
     void secondFetchWhileBusyIsIgnored();
@@ -166,8 +173,6 @@ void RatesFetcherTest::fetch_data() {
     QTest::addRow("no length, ends with the connection")
         << "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + dailyRates << QByteArray() << false
         << none << dailyRates << QString();
-    QTest::addRow("deflate-encoded")
-        << deflatedAnswer(dailyRates) << QByteArray() << false << none << dailyRates << QString();
     QTest::addRow("empty answer") << okAnswer(QByteArray()) << QByteArray() << false << none
                                   << QByteArray() << QString();
     QTest::addRow("exactly 8 MB") << okAnswer(full) << QByteArray() << false << none << full
@@ -192,7 +197,7 @@ void RatesFetcherTest::fetch_data() {
 
     QTest::addRow("silence after the request")
         << QByteArray() << QByteArray() << true << kind(RatesFetcher::Failure::TimedOut)
-        << QByteArray() << QStringLiteral("sent nothing for 0.5 seconds");
+        << QByteArray() << QStringLiteral("sent no complete answer within 0.5 seconds");
     QTest::addRow("head, then silence") << okHead(dailyRates.size()) << QByteArray() << true
                                         << kind(RatesFetcher::Failure::TimedOut) << QByteArray()
                                         << QStringLiteral("sent nothing for 0.5 seconds");
@@ -224,9 +229,15 @@ void RatesFetcherTest::fetch_data() {
     QTest::addRow("chunked past 8 MB")
         << chunkedHead + chunked(overFull, qsizetype{64} * 1024, false) << QByteArray() << true
         << kind(RatesFetcher::Failure::TooLarge) << QByteArray() << QStringLiteral("8 MB");
-    QTest::addRow("9 MB packed small")
-        << deflatedAnswer(QByteArray(qsizetype{9} * 1024 * 1024, ' ')) << QByteArray() << false
-        << kind(RatesFetcher::Failure::TooLarge) << QByteArray() << QStringLiteral("8 MB");
+    // The file is asked for as it is: a packed answer is refused for that,
+    // whatever it would unpack to.
+    QTest::addRow("deflate-encoded") << deflatedAnswer(dailyRates) << QByteArray() << false
+                                     << kind(RatesFetcher::Failure::Transfer) << QByteArray()
+                                     << QStringLiteral("sent the rates file packed (deflate)");
+    QTest::addRow("a compression bomb: 64 MB packed small")
+        << deflatedAnswer(QByteArray(qsizetype{64} * 1024 * 1024, ' ')) << QByteArray() << false
+        << kind(RatesFetcher::Failure::Transfer) << QByteArray()
+        << QStringLiteral("sent the rates file packed (deflate)");
     QTest::addRow("no length, past 8 MB")
         << "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + overFull << QByteArray() << true
         << kind(RatesFetcher::Failure::TooLarge) << QByteArray() << QStringLiteral("8 MB");
@@ -254,8 +265,10 @@ void RatesFetcherTest::fetch() {
     // Qt sends the request again when a connection closes without a proper
     // answer; it is the same request each time.
     QVERIFY(!server.requests().isEmpty());
-    for (const QByteArray& request : server.requests())
+    for (const QByteArray& request : server.requests()) {
         QVERIFY(request.startsWith("GET /eurofxref-daily.xml HTTP/1.1\r\n"));
+        QVERIFY(request.contains("\r\nAccept-Encoding: identity\r\n"));
+    }
 
     if (failure < 0) {
         QCOMPARE(failedSpy.count(), 0);
@@ -277,22 +290,35 @@ void RatesFetcherTest::fetch() {
 
 void RatesFetcherTest::redirect_data() {
     QTest::addColumn<QByteArray>("location");
-    QTest::addColumn<bool>("followed");
+    QTest::addColumn<int>("requests");   // plain requests that reached the server
+    QTest::addColumn<int>("tlsHellos");  // https:// requests that reached it
+    QTest::addColumn<QString>("detailPart");
 
-    QTest::addRow("to http://") << QByteArray("http://127.0.0.1:{port}/other.xml") << false;
-    QTest::addRow("to a path on this http:// server") << QByteArray("/other.xml") << false;
-    QTest::addRow("to ftp://") << QByteArray("ftp://127.0.0.1:{port}/other.xml") << false;
-    QTest::addRow("to https://") << QByteArray("https://127.0.0.1:{port}/other.xml") << true;
+    QTest::addRow("to http:// elsewhere") << QByteArray("http://rates.example/other.xml") << 1 << 0
+                                          << "rates.example/other.xml, which is not a secure";
+    QTest::addRow("to http:// on a private address")
+        << QByteArray("http://10.0.0.1/other.xml") << 1 << 0 << "10.0.0.1/other.xml";
+    QTest::addRow("to ftp://") << QByteArray("ftp://127.0.0.1:{port}/other.xml") << 1 << 0
+                               << "/other.xml";
+    QTest::addRow("to file://") << QByteArray("file:///etc/passwd") << 1 << 0 << "/etc/passwd";
+    // The redirect points back at this plain-text server: a followed
+    // https:// redirect shows as a TLS handshake arriving here.
+    QTest::addRow("to https://") << QByteArray("https://127.0.0.1:{port}/other.xml") << 1 << 1
+                                 << "127.0.0.1";
     QTest::addRow("to HTTPS://, upper case")
-        << QByteArray("HTTPS://127.0.0.1:{port}/other.xml") << true;
+        << QByteArray("HTTPS://127.0.0.1:{port}/other.xml") << 1 << 1 << "127.0.0.1";
+    // A path on this loopback server is followed, again and again: the sixth
+    // redirect is refused.
+    QTest::addRow("to itself, over and over")
+        << QByteArray("/other.xml") << 6 << 0 << "redirected the download more than 5 times";
 }
 
 void RatesFetcherTest::redirect() {
     QFETCH(QByteArray, location);
-    QFETCH(bool, followed);
+    QFETCH(int, requests);
+    QFETCH(int, tlsHellos);
+    QFETCH(QString, detailPart);
 
-    // The redirect points back at this plain-text server: a followed
-    // https:// redirect shows as a TLS handshake arriving here.
     ScriptedServer server({"HTTP/1.1 301 Moved Permanently\r\nLocation: " + location
                                + "\r\nContent-Length: 0\r\n\r\n",
                            QByteArray(), 100, false});
@@ -308,16 +334,163 @@ void RatesFetcherTest::redirect() {
     QCOMPARE(failedSpy.count(), 1);
     const auto kind = failedSpy.at(0).at(0).value<RatesFetcher::Failure>();
     const QString detail = failedSpy.at(0).at(1).toString();
-    QCOMPARE(server.requests().size(), 1);
-    if (followed) {
-        QCOMPARE(server.tlsHellos(), 1);
-        QCOMPARE(kind, RatesFetcher::Failure::Transfer);
-    } else {
-        QCOMPARE(server.tlsHellos(), 0);
-        QCOMPARE(server.connections(), 1);
-        QCOMPARE(kind, RatesFetcher::Failure::InsecureRedirect);
-        QVERIFY2(detail.contains(QStringLiteral("/other.xml")), qPrintable(detail));
+    QCOMPARE(server.requests().size(), requests);
+    QCOMPARE(server.tlsHellos(), tlsHellos);
+    QCOMPARE(kind, tlsHellos > 0 ? RatesFetcher::Failure::Transfer
+                                 : RatesFetcher::Failure::InsecureRedirect);
+    QVERIFY2(detail.contains(detailPart), qPrintable(detail));
+}
+
+void RatesFetcherTest::redirectChain_data() {
+    QTest::addColumn<int>("hops");
+
+    QTest::addRow("one redirect") << 1;
+    QTest::addRow("two in a row") << 2;
+    QTest::addRow("five in a row") << 5;
+    QTest::addRow("six in a row") << 6;
+}
+
+void RatesFetcherTest::redirectChain() {
+    QFETCH(int, hops);
+
+    // The last server serves the file; each before it redirects to the next,
+    // with the redirect statuses in turn.
+    const QList<QByteArray> statuses{"301 Moved Permanently", "302 Found", "303 See Other",
+                                     "307 Temporary Redirect", "308 Permanent Redirect"};
+    std::vector<std::unique_ptr<ScriptedServer>> servers;
+    servers.push_back(std::make_unique<ScriptedServer>(
+        ScriptedServer::Script{okAnswer(dailyRates), QByteArray(), 100, false}));
+    QVERIFY(servers.back()->listen());
+    for (int hop = 0; hop < hops; ++hop) {
+        const QByteArray next = servers.back()->url(QStringLiteral("/next.xml")).toEncoded();
+        servers.push_back(std::make_unique<ScriptedServer>(
+            ScriptedServer::Script{"HTTP/1.1 " + statuses.at(hop % statuses.size())
+                                       + "\r\nLocation: " + next + "\r\nContent-Length: 0\r\n\r\n",
+                                   QByteArray(), 100, false}));
+        QVERIFY(servers.back()->listen());
     }
+    RatesFetcher fetcher;
+    QSignalSpy finishedSpy(&fetcher, &RatesFetcher::finished);
+    QSignalSpy failedSpy(&fetcher, &RatesFetcher::failed);
+
+    QVERIFY(fetcher.fetch(servers.back()->url()));
+    QTRY_VERIFY_WITH_TIMEOUT(finishedSpy.count() + failedSpy.count() > 0, waitMs);
+    if (hops <= RatesFetcher::maxRedirects) {
+        QCOMPARE(failedSpy.count(), 0);
+        QCOMPARE(finishedSpy.at(0).at(0).toByteArray(), dailyRates);
+        for (const auto& server : servers) QCOMPARE(server->requests().size(), 1);
+    } else {
+        QCOMPARE(finishedSpy.count(), 0);
+        QCOMPARE(failedSpy.at(0).at(0).value<RatesFetcher::Failure>(),
+                 RatesFetcher::Failure::InsecureRedirect);
+        QVERIFY(failedSpy.at(0).at(1).toString().contains(u"more than 5 times"));
+        // Every redirect was asked but the file's server, which the sixth
+        // points to.
+        QCOMPARE(servers.front()->requests().size(), 0);
+        for (std::size_t i = 1; i < servers.size(); ++i) QCOMPARE(servers[i]->requests().size(), 1);
+    }
+}
+
+void RatesFetcherTest::isAllowedAddress_data() {
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("allowed");
+
+    QTest::addRow("https") << "https://www.ecb.europa.eu/rates.xml" << true;
+    QTest::addRow("HTTPS, upper case") << "HTTPS://mirror.example/rates.xml" << true;
+    QTest::addRow("http to 127.0.0.1") << "http://127.0.0.1:8080/rates.xml" << true;
+    QTest::addRow("http to 127.1.2.3") << "http://127.1.2.3/rates.xml" << true;
+    QTest::addRow("http to ::1") << "http://[::1]:8080/rates.xml" << true;
+    QTest::addRow("http to localhost") << "http://localhost:8080/rates.xml" << true;
+    QTest::addRow("http elsewhere") << "http://www.ecb.europa.eu/rates.xml" << false;
+    QTest::addRow("http to a private address") << "http://192.168.1.1/rates.xml" << false;
+    QTest::addRow("http to a name that starts like loopback")
+        << "http://127.0.0.1.example/rates.xml" << false;
+    QTest::addRow("file") << "file:///tmp/rates.xml" << false;
+    QTest::addRow("data") << "data:text/xml,<a/>" << false;
+    QTest::addRow("qrc") << "qrc:/rates.xml" << false;
+    QTest::addRow("ftp to loopback") << "ftp://127.0.0.1/rates.xml" << false;
+    QTest::addRow("no address") << "" << false;
+}
+
+void RatesFetcherTest::isAllowedAddress() {
+    QFETCH(QString, url);
+    QFETCH(bool, allowed);
+    QCOMPARE(RatesFetcher::isAllowedAddress(QUrl(url)), allowed);
+}
+
+void RatesFetcherTest::refusedAddressFailsFromTheEventLoop() {
+    RatesFetcher fetcher;
+    QSignalSpy finishedSpy(&fetcher, &RatesFetcher::finished);
+    QSignalSpy failedSpy(&fetcher, &RatesFetcher::failed);
+
+    // A caller that waits on an event loop after fetch() must get the signal.
+    QVERIFY(fetcher.fetch(QUrl(QStringLiteral("file:///etc/hostname"))));
+    QVERIFY(fetcher.isBusy());
+    QCOMPARE(failedSpy.count(), 0);
+    QVERIFY(failedSpy.wait(waitMs));
+    QCOMPARE(finishedSpy.count(), 0);
+    QCOMPARE(failedSpy.at(0).at(0).value<RatesFetcher::Failure>(),
+             RatesFetcher::Failure::InsecureAddress);
+    const QString detail = failedSpy.at(0).at(1).toString();
+    QVERIFY2(detail.contains(u"file:///etc/hostname") && detail.contains(u"https only"),
+             qPrintable(detail));
+    QVERIFY(!fetcher.isBusy());
+
+    // Cancelled before the loop runs: no signal at all.
+    QVERIFY(fetcher.fetch(QUrl(QStringLiteral("http://rates.example/"))));
+    fetcher.cancel();
+    QVERIFY(!failedSpy.wait(300));
+    QCOMPARE(failedSpy.count(), 1);
+}
+
+void RatesFetcherTest::drippedHeadIsNotSilence() {
+    // The head of an answer a byte every 100 ms, never whole, against a
+    // 500 ms time-out of silence.
+    ScriptedServer::Script script;
+    script.trickle = "HTTP/1.1 200 OK\r\nX-Drip: " + QByteArray(40, 'a');
+    script.repeatTrickle = true;
+    ScriptedServer server(script);
+    QVERIFY(server.listen());
+    RatesFetcher fetcher;
+    fetcher.setTimeout(shortTimeoutMs);
+    fetcher.setDeadline(3000);
+    QSignalSpy failedSpy(&fetcher, &RatesFetcher::failed);
+
+    QVERIFY(fetcher.fetch(server.url()));
+    QVERIFY(failedSpy.wait(waitMs));
+    QCOMPARE(failedSpy.at(0).at(0).value<RatesFetcher::Failure>(), RatesFetcher::Failure::TimedOut);
+    const QString detail = failedSpy.at(0).at(1).toString();
+    QVERIFY2(!detail.contains(u"sent nothing"), qPrintable(detail));
+    QVERIFY2(detail.contains(u"within"), qPrintable(detail));
+}
+
+void RatesFetcherTest::endlessAnswerStopsAtTheCap() {
+    // A chunked answer that never ends, sent as fast as it is taken.
+    const QByteArray chunk(qsizetype{64} * 1024, 'x');
+    ScriptedServer::Script script;
+    script.answer =
+        "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nTransfer-Encoding: chunked\r\n\r\n";
+    script.flood = QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n";
+    script.hold = true;
+    ScriptedServer server(script);
+    QVERIFY(server.listen());
+    RatesFetcher fetcher;
+    QSignalSpy finishedSpy(&fetcher, &RatesFetcher::finished);
+    QSignalSpy failedSpy(&fetcher, &RatesFetcher::failed);
+
+    QVERIFY(fetcher.fetch(server.url()));
+    QVERIFY(failedSpy.wait(waitMs));
+    QCOMPARE(finishedSpy.count(), 0);
+    QCOMPARE(failedSpy.at(0).at(0).value<RatesFetcher::Failure>(), RatesFetcher::Failure::TooLarge);
+    QVERIFY(failedSpy.at(0).at(1).toString().contains(u"more than 8 MB"));
+    // The connection is closed and no more is taken: what was sent stops
+    // a little past the cap (the system's socket buffers).
+    QTRY_COMPARE_WITH_TIMEOUT(server.openConnections(), 0, waitMs);
+    const qint64 sent = server.bytesSent();
+    QVERIFY2(sent < RatesFetcher::maxBodySize + qint64{16} * 1024 * 1024,
+             qPrintable(QString::number(sent)));
+    QTest::qWait(200);
+    QCOMPARE(server.bytesSent(), sent);
 }
 
 void RatesFetcherTest::connectionRefused() {

@@ -14,6 +14,9 @@
 #include <optional>
 #include <utility>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include "core/currencycatalogue.h"
 #include "core/currencytable.h"
 #include "rates/ratesupdate.h"
@@ -222,8 +225,7 @@ void RatesUpdateTest::refusedFilesChangeNothing_data() {
     QTest::newRow("a day in the future") << "future.xml" << Failure::FutureDate << "in the future";
     QTest::newRow("truncated XML") << "truncated.xml" << Failure::Malformed << "damaged";
     QTest::newRow("truncated CSV") << "truncated.csv" << Failure::Malformed << "damaged";
-    QTest::newRow("days out of order")
-        << "out-of-order.xml" << Failure::Malformed << "out of order";
+    QTest::newRow("a day twice") << "day-twice.xml" << Failure::Malformed << "comes twice";
 }
 
 void RatesUpdateTest::refusedFilesChangeNothing() {
@@ -258,6 +260,12 @@ void RatesUpdateTest::unreadableFilesChangeNothing_data() {
     QTest::newRow("no such file") << "missing" << "cannot be read";
     QTest::newRow("a folder") << "folder" << "it is a folder";
     QTest::newRow("over 8 MB") << "large" << "larger than 8 MB";
+    // Neither waits for a writer nor reads for ever.
+    QTest::newRow("a FIFO") << "fifo" << "it is a FIFO";
+    QTest::newRow("a device") << "device" << "it is a device";
+    // The name reaches the program with its bad byte replaced: it cannot
+    // open that file, and says why.
+    QTest::newRow("a name that is not UTF-8") << "latin1 name" << "its name is not UTF-8 text";
     // clang-format on
 }
 
@@ -274,6 +282,19 @@ void RatesUpdateTest::unreadableFilesChangeNothing() {
         QVERIFY(file.open(QIODevice::WriteOnly));
         QVERIFY(file.write(ratesFixture(QStringLiteral("daily.xml"))) > 0);
         QVERIFY(file.write(QByteArray(RatesUpdate::maxFileSize, '\n')) > 0);
+    } else if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == QLatin1String("device")) {
+        path = QStringLiteral("/dev/zero");
+    } else if (kind == QLatin1String("latin1 name")) {
+        const QByteArray name = QFile::encodeName(dir_->path()) + "/k\xf6rs.xml";
+        QFile file;
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        QVERIFY(fd >= 0);
+        QVERIFY(file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+        QVERIFY(file.write(ratesFixture(QStringLiteral("daily.xml"))) > 0);
+        file.close();
+        path = QFile::decodeName(name);
     }
 
     SettingsStore store(storePath_);

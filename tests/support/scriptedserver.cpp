@@ -27,6 +27,8 @@ void ScriptedServer::onNewConnection() {
         ++connections_;
         ++openConnections_;
         auto received = std::make_shared<QByteArray>();
+        QObject::connect(socket, &QTcpSocket::bytesWritten, this,
+                         [this](qint64 written) { bytesSent_ += written; });
         QObject::connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
             --openConnections_;
             socket->deleteLater();
@@ -52,6 +54,12 @@ void ScriptedServer::answer(QTcpSocket* socket) {
     QByteArray bytes = script_.answer;
     bytes.replace("{port}", QByteArray::number(port()));
     socket->write(bytes);
+    if (!script_.flood.isEmpty()) {
+        QObject::connect(socket, &QTcpSocket::bytesWritten, socket,
+                         [this, socket] { flood(socket); });
+        flood(socket);
+        return;
+    }
     if (script_.trickle.isEmpty()) {
         finish(socket);
         return;
@@ -69,6 +77,13 @@ void ScriptedServer::answer(QTcpSocket* socket) {
         finish(socket);
     });
     timer->start(script_.trickleIntervalMs);
+}
+
+void ScriptedServer::flood(QTcpSocket* socket) {
+    // A little ahead of the client, never more.
+    constexpr qint64 ahead = qint64{256} * 1024;
+    while (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < ahead)
+        socket->write(script_.flood);
 }
 
 void ScriptedServer::finish(QTcpSocket* socket) const {

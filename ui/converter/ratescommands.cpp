@@ -3,10 +3,14 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
+#include <QFutureWatcher>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+
 #include <QStandardPaths>
+#include <QtConcurrentRun>
+#include <utility>
 
 #include "core/currencytable.h"
 #include "rates/ratesupdate.h"
@@ -61,20 +65,45 @@ void RatesCommands::importFile() {
     // The window may have closed while the dialog was open.
     if (!self || path.isEmpty() || !window_->isVisible()) return;
     cancel();
-    show(RatesUpdate(store_).applyFile(path, QDateTime::currentDateTime()));
-    emit ended();
+    updating_ = true;
+    statusLine_.setActivity(updatingText());
+    const QDateTime now = QDateTime::currentDateTime();
+    readInBackground([path, today = now.date()] { return RatesUpdate::readFile(path, today); },
+                     now);
 }
 
 void RatesCommands::cancel() {
     if (!updating_) return;
     fetcher_.cancel();
+    // Its result is not waited for: it is dropped with the watcher.
+    delete std::exchange(reading_, nullptr);
     endUpdating();
 }
 
 void RatesCommands::onFetched(const QByteArray& body) {
     if (!updating_) return;
+    const QDateTime now = QDateTime::currentDateTime();
+    readInBackground([body, today = now.date()] { return RatesUpdate::read(body, today); }, now);
+}
+
+void RatesCommands::readInBackground(std::function<RatesUpdateOutcome()> read,
+                                     const QDateTime& now) {
+    auto* watcher = new QFutureWatcher<RatesUpdateOutcome>(this);
+    reading_ = watcher;
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, now] {
+        if (reading_ != watcher) return;
+        reading_ = nullptr;
+        const RatesUpdateOutcome outcome = watcher->result();
+        watcher->deleteLater();
+        onRead(outcome, now);
+    });
+    // The task holds copies only: it may outlive the window.
+    watcher->setFuture(QtConcurrent::run(std::move(read)));
+}
+
+void RatesCommands::onRead(const RatesUpdateOutcome& read, const QDateTime& now) {
     endUpdating();
-    show(RatesUpdate(store_).apply(body, QDateTime::currentDateTime()));
+    show(RatesUpdate(store_).store(read, now));
     emit ended();
 }
 

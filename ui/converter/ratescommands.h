@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 
@@ -24,10 +25,12 @@ struct RatesUpdateOutcome;
 // status line's source change together or not at all. Every failure is a
 // message box that names its cause, and changes nothing.
 //
-// While a download runs, the status line says "Updating rates...", the
-// window stays live and converts with the rates in force, and another update
-// does nothing. An import ends a running download first; cancel() ends it
-// without a word and without a write.
+// The file (downloaded or chosen) is read on a worker thread, and only the
+// store's batch is written on the window's. While a download or a read runs,
+// the status line says "Updating rates...", the window stays live and
+// converts with the rates in force, and another update does nothing. An
+// import ends a running update first; cancel() ends it without a word and
+// without a write (a read already under way finishes on its own, unheard).
 class RatesCommands : public QObject {
     Q_OBJECT
 
@@ -67,6 +70,9 @@ private:
     void onFetched(const QByteArray& body);
     void onFetchFailed(RatesFetcher::Failure kind, const QString& detail);
 
+    // Reads on a worker thread; the outcome is stored and shown when it comes.
+    void readInBackground(std::function<movrant::RatesUpdateOutcome()> read, const QDateTime& now);
+    void onRead(const movrant::RatesUpdateOutcome& read, const QDateTime& now);
     // Ends the download's activity; the outcome is then shown.
     void endUpdating();
     void show(const movrant::RatesUpdateOutcome& outcome);
@@ -80,4 +86,6 @@ private:
     StatusLine& statusLine_;
     FileChooser chooser_;
     bool updating_ = false;
+    // The read under way on a worker thread, if any.
+    QObject* reading_ = nullptr;
 };
