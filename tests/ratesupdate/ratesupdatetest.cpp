@@ -454,14 +454,17 @@ void RatesUpdateTest::perDollarRatesOutOfRangeNameTheirCause_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("cause");
 
+    // Both files are refused as they are read, before any rate per dollar is
+    // worked out: the message names the rate that is out of range, never
+    // another currency (the derivation's own message is the core's test).
     QTest::newRow("a dollar rate too small")
         << "rate-usd-tiny.xml"
-        << "The rates per US dollar cannot be worked out: 13.7603 (ATS per euro) divided by "
-           "1e-310 (US dollars per euro) is beyond the numbers Movrant can write.";
+        << "The rate of USD on 2026-12-11 is \"1e-310\", outside the range of exchange rates "
+           "(more than 0.000001 and less than 1,000,000,000).";
     QTest::newRow("a yen rate too large for its rate per dollar")
         << "rate-jpy-beyond-per-dollar.xml"
-        << "The rates per US dollar cannot be worked out: 1.5e308 (JPY per euro) divided by 0.5 "
-           "(US dollars per euro) is beyond the numbers Movrant can write.";
+        << "The rate of JPY on 2026-12-11 is \"1.5e308\", outside the range of exchange rates "
+           "(more than 0.000001 and less than 1,000,000,000).";
 }
 
 void RatesUpdateTest::perDollarRatesOutOfRangeNameTheirCause() {
