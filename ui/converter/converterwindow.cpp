@@ -1,11 +1,9 @@
 #include "ui/converter/converterwindow.h"
 
 #include <QAction>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDir>
 #include <QFont>
 #include <QFrame>
 #include <QGuiApplication>
@@ -13,12 +11,9 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QPalette>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
@@ -29,7 +24,6 @@
 #include "core/conversion.h"
 #include "core/numbertext.h"
 #include "i18n/currencytexts.h"
-#include "results/resultstable.h"
 #include "settings/ratesource.h"
 #include "settings/settingskeys.h"
 #include "settings/settingsstore.h"
@@ -45,6 +39,7 @@
 #include "ui/converter/inspectionaids.h"
 #include "ui/converter/rateeditsession.h"
 #include "ui/converter/ratescommands.h"
+#include "ui/converter/resultsexport.h"
 #include "ui/converter/shortcutprecedence.h"
 #include "ui/converter/statusline.h"
 #include "ui/converter/storewatcher.h"
@@ -125,6 +120,7 @@ ConverterWindow::ConverterWindow(SettingsStore& store, ClickSound& clickSound,
 
     ratesCommands_ = new RatesCommands(this, store_, fetcher, messages_, *grid_, *statusLine_);
     storeWatcher_ = new StoreWatcher(store_, this);
+    resultsExport_ = std::make_unique<ResultsExport>(this, *grid_, *statusLine_, messages_);
     editSession_ = std::make_unique<RateEditSession>(*grid_);
     connectMenu();
     connectRatesCommands();
@@ -228,6 +224,8 @@ void ConverterWindow::connectRatesCommands() {
     connect(ratesCommands_, &RatesCommands::ratesChanged, this,
             &ConverterWindow::redoLastConversion);
     connect(storeWatcher_, &StoreWatcher::changedElsewhere, this, &ConverterWindow::followStore);
+    connect(storeWatcher_, &StoreWatcher::waitingChoicesWritten, this,
+            &ConverterWindow::refreshStoreProblem);
     // New rates only outside edit mode, like Edit Mode itself: whatever
     // enters edit mode disables that action, and a running download ends.
     connect(menu_.editModeAction, &QAction::enabledChanged, this, [this](bool enabled) {
@@ -415,46 +413,18 @@ void ConverterWindow::updateResultActions() {
     menu_.saveResultsAction->setEnabled(enabled);
 }
 
-ResultsTable ConverterWindow::resultsTable() const {
-    QStringList shown;
-    for (int slot = 0; slot < SlotCount; ++slot) shown.append(grid_->resultBox(slot)->text());
-    const QString rates = statusLine_->rateSource().description(QDate::currentDate());
-    return ResultsTable(ResultsTable::headingFor(converted_->amount, converted_->slot, rates),
-                        shown);
-}
-
 void ConverterWindow::copyResults() {
-    if (!menu_.copyResultsAction->isEnabled()) return;
-    const ResultsTable table = resultsTable();
-    auto* mime = new QMimeData;
-    mime->setText(table.toPlainText());
-    mime->setHtml(table.toHtml());
-    QGuiApplication::clipboard()->setMimeData(mime);
+    if (menu_.copyResultsAction->isEnabled())
+        resultsExport_->copy(converted_->amount, converted_->slot);
 }
 
 void ConverterWindow::saveResults() {
-    if (!menu_.saveResultsAction->isEnabled()) return;
-    const QString suggested =
-        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-            .filePath(QStringLiteral("movrant-results.csv"));
-    const QString path = saveFileChooser_->chooseSaveFile(
-        this, QStringLiteral("Save Results As"), suggested, QStringLiteral("CSV files (*.csv)"));
-    if (path.isEmpty()) return;
-    // Written beside the target and renamed over it: a failure leaves any
-    // file already there as it was. The explicit flush catches a short
-    // write (a full disk, a file size limit) that commit() alone lets pass.
-    const QByteArray csv = resultsTable().toCsv();
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(csv) == csv.size() && file.flush()
-        && file.commit()) {
-        return;
-    }
-    const QString why = file.errorString();
-    file.cancelWriting();
-    messages_.show(this,
-                   QStringLiteral("The results could not be saved to %1: %2")
-                       .arg(QDir::toNativeSeparators(path), why),
-                   QMessageBox::Warning);
+    if (menu_.saveResultsAction->isEnabled())
+        resultsExport_->save(converted_->amount, converted_->slot);
+}
+
+void ConverterWindow::setSaveFileChooser(SaveFileChooser& chooser) {
+    resultsExport_->setSaveFileChooser(chooser);
 }
 
 QString ConverterWindow::promptText(const std::string& prompt, int chosenSlot) {

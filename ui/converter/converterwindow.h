@@ -11,7 +11,6 @@
 #include <string>
 
 #include "core/currencytable.h"
-#include "ui/common/dialogsavefilechooser.h"
 #include "ui/converter/convertermenu.h"
 #include "ui/converter/currencygrid.h"
 
@@ -23,7 +22,8 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QToolButton;
-class ResultsTable;
+class ResultsExport;
+class SaveFileChooser;
 class RateEditSession;
 class RatesCommands;
 class RatesFetcher;
@@ -78,7 +78,7 @@ public:
     void saveResults();
     // The question where to save; the window asks through a real dialog
     // unless given another chooser, which must outlive it.
-    void setSaveFileChooser(SaveFileChooser& chooser) { saveFileChooser_ = &chooser; }
+    void setSaveFileChooser(SaveFileChooser& chooser);
 
     // The Help menu actions. They announce the request; the start sequence
     // opens the help window and the About window for it.
@@ -158,7 +158,6 @@ private:
     // Copy Results and Save Results As are enabled once a conversion has
     // filled the result boxes, and never in edit mode.
     void updateResultActions();
-    ResultsTable resultsTable() const;
 
     SettingsStore& store_;
     ClickSound& clickSound_;
@@ -179,8 +178,7 @@ private:
     StoreWatcher* storeWatcher_ = nullptr;
     std::unique_ptr<RateEditSession> editSession_;
 
-    DialogSaveFileChooser dialogSaveFileChooser_;
-    SaveFileChooser* saveFileChooser_ = &dialogSaveFileChooser_;
+    std::unique_ptr<ResultsExport> resultsExport_;
 
     // What the last conversion converted: the amount text and the slot.
     struct Converted {

@@ -73,8 +73,8 @@ RateEditSession::Sweep RateEditSession::sweep(RateSetKind set) {
             grid_.setRateBoxColour(set, slot, movrant::RefusalRed);
             // A number that cannot be a rate says why; anything else asks
             // for a number.
-            const bool isNumber = movrant::numberTextFault(text.toStdString())
-                                  == movrant::NumberTextFault::None;
+            const bool isNumber =
+                movrant::numberTextFault(text.toStdString()) == movrant::NumberTextFault::None;
             result.message = isNumber && !CurrencyGrid::isTooLong(text)
                                  ? tr("%1 is not a positive rate").arg(text.trimmed())
                                  : tr("Please enter a number");
@@ -82,7 +82,8 @@ RateEditSession::Sweep RateEditSession::sweep(RateSetKind set) {
         }
         grid_.setRateBoxColour(set, slot, CurrencyTable::rateBoxColour(set, slot));
         if (text != onEntry(set, slot))
-            result.entries.append({SettingsKeys::ratesSection, SettingsKeys::rateKey(set, slot), text});
+            result.entries.append(
+                {SettingsKeys::ratesSection, SettingsKeys::rateKey(set, slot), text});
     }
     return result;
 }
@@ -99,7 +100,8 @@ void RateEditSession::stored(const Sweep& sweep) {
     }
     // What the store holds now, as far as the sweep wrote it.
     for (const RateSetKind set : BothSets) {
-        movrant::RateSet& rates = set == RateSetKind::PerEuro ? inStore_.perEuro : inStore_.perDollar;
+        movrant::RateSet& rates =
+            set == RateSetKind::PerEuro ? inStore_.perEuro : inStore_.perDollar;
         for (int slot = 0; slot < SlotCount; ++slot) {
             for (const SettingsStore::Entry& entry : sweep.entries) {
                 if (entry.key == SettingsKeys::rateKey(set, slot))

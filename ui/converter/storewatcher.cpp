@@ -16,8 +16,7 @@ constexpr int RetryMs = 250;
 
 }  // namespace
 
-StoreWatcher::StoreWatcher(SettingsStore& store, QObject* parent)
-    : QObject(parent), store_(store) {
+StoreWatcher::StoreWatcher(SettingsStore& store, QObject* parent) : QObject(parent), store_(store) {
     setObjectName(QStringLiteral("storeWatcher"));
     watcher_ = new QFileSystemWatcher(this);
     settle_ = new QTimer(this);
@@ -26,11 +25,15 @@ StoreWatcher::StoreWatcher(SettingsStore& store, QObject* parent)
     retry_ = new QTimer(this);
     retry_->setInterval(RetryMs);
     connect(watcher_, &QFileSystemWatcher::fileChanged, settle_, qOverload<>(&QTimer::start));
-    connect(watcher_, &QFileSystemWatcher::directoryChanged, settle_,
-            qOverload<>(&QTimer::start));
+    connect(watcher_, &QFileSystemWatcher::directoryChanged, settle_, qOverload<>(&QTimer::start));
     connect(settle_, &QTimer::timeout, this, &StoreWatcher::look);
     connect(retry_, &QTimer::timeout, this, [this] {
-        if (store_.retryWaiting() || !store_.isUsable()) retry_->stop();
+        if (store_.retryWaiting()) {
+            retry_->stop();
+            emit waitingChoicesWritten();
+        } else if (!store_.isUsable()) {
+            retry_->stop();
+        }
     });
     seenStamp_ = SettingsStore::fileStamp(store_.fileName());
     watch();

@@ -46,6 +46,8 @@ public:
 signals:
     // Someone else wrote the store's file.
     void changedElsewhere();
+    // The choices kept while the lock was busy are on disk now.
+    void waitingChoicesWritten();
 
 private:
     void watch();
