@@ -317,6 +317,17 @@ private slots:
         QCOMPARE(fx_->messages.shown.size(), 0);
     }
 
+    void theWindowFollowsAStoreWrittenFirstElsewhere() {
+        // No store and no folder for it yet when the window opens.
+        fx_->store = std::make_unique<RecordingStore>(
+            fx_->dir.filePath(QStringLiteral("Movrant/Movrant.conf")));
+        fx_->loadWindow();
+        bringNewRates(QStringLiteral("another instance"));
+        if (QTest::currentTestFailed()) return;
+        waitForTheNoticeToPass();
+        checkTheNewDayIsInForce();
+    }
+
     void resetToBuiltInRates() {
         ConverterWindow& window = fx_->loadWindow();
         QAction* reset = fx_->action(QStringLiteral("mnuResetRates"));

@@ -41,10 +41,15 @@ StoreWatcher::StoreWatcher(SettingsStore& store, QObject* parent) : QObject(pare
 
 void StoreWatcher::watch() {
     const QString file = store_.fileName();
-    const QString folder = QFileInfo(file).absolutePath();
     if (QFileInfo(file).isFile() && !watcher_->files().contains(file)) watcher_->addPath(file);
-    if (QFileInfo(folder).isDir() && !watcher_->directories().contains(folder))
-        watcher_->addPath(folder);
+    // The store's folder, or before its first write (the folder made then)
+    // the one above it.
+    const QString folder = QFileInfo(file).absolutePath();
+    for (const QString& candidate : {folder, QFileInfo(folder).absolutePath()}) {
+        if (!QFileInfo(candidate).isDir()) continue;
+        if (!watcher_->directories().contains(candidate)) watcher_->addPath(candidate);
+        break;
+    }
 }
 
 void StoreWatcher::look() {
