@@ -499,7 +499,13 @@ private slots:
         QVERIFY(!window.inEditMode());
     }
 
+    void aStoreChangedUnderEditModeIsSaidBeforeStoring_data() {
+        QTest::addColumn<bool>("cancel");  // else Normal Mode
+        QTest::newRow("normal mode") << false;
+        QTest::newRow("cancelled") << true;
+    }
     void aStoreChangedUnderEditModeIsSaidBeforeStoring() {
+        QFETCH(bool, cancel);
         ConverterWindow& window = fx_->loadWindow();
         fx_->action(QStringLiteral("EditMenu"))->trigger();
         // Another instance stores newer rates of both sets meanwhile.
@@ -508,11 +514,22 @@ private slots:
             QVERIFY(other.saveBatch({{QStringLiteral("Values"), boxName(false, 0), "44.4"},
                                      {QStringLiteral("Values"), boxName(true, 0), "41.1"}}));
         }
+        const QString markOnEntry = fx_->box(boxName(false, GermanMark))->text();
         fx_->box(boxName(false, GermanMark))->setText(QStringLiteral("2"));
 
-        fx_->action(QStringLiteral("NormalMenu"))->trigger();
+        fx_->action(cancel ? QStringLiteral("CancelEditMenu") : QStringLiteral("NormalMenu"))
+            ->trigger();
 
         QVERIFY(!window.inEditMode());
+        if (cancel) {
+            // Nothing stored, nothing to say; the newer rates show.
+            QVERIFY(fx_->messages.shown.isEmpty());
+            QVERIFY(fx_->store->batches.isEmpty());
+            QCOMPARE(fx_->box(boxName(false, 0))->text(), QStringLiteral("44.4"));
+            QCOMPARE(fx_->box(boxName(true, 0))->text(), QStringLiteral("41.1"));
+            QCOMPARE(fx_->box(boxName(false, GermanMark))->text(), markOnEntry);
+            return;
+        }
         QCOMPARE(fx_->messages.shown.size(), 1);
         QVERIFY2(fx_->messages.shown[0].text.startsWith(
                      QStringLiteral("Another Movrant window or the command line changed")),

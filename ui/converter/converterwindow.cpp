@@ -565,6 +565,7 @@ void ConverterWindow::cancelEditMode() {
         statusLine_->setRateSource(editSession_->sourceOnEntry(), QDate::currentDate());
     }
     returnToNormalMode();
+    followStore();  // what another instance stored meanwhile
 }
 
 void ConverterWindow::followStore() {
