@@ -290,6 +290,10 @@ Ohne Argumente öffnet movrant das Umrechnerfenster.</translation>
         <source>&amp;Update Rates from the ECB</source>
         <translation>Kurse von der &amp;EZB aktualisieren</translation>
     </message>
+    <message>
+        <source>Reset to &amp;Built-in Rates</source>
+        <translation>Eingebaute Kurse &amp;wiederherstellen</translation>
+    </message>
 </context>
 <context>
     <name>ConverterWindow</name>
@@ -310,10 +314,6 @@ Ohne Argumente öffnet movrant das Umrechnerfenster.</translation>
         <translation>Kurs prüfen: %1</translation>
     </message>
     <message>
-        <source>Please enter a number</source>
-        <translation>Bitte eine Zahl eingeben</translation>
-    </message>
-    <message>
         <source>Sorry, Can&apos;t Exit while in Edit Mode</source>
         <translation>Beenden ist im Bearbeitungsmodus leider nicht möglich</translation>
     </message>
@@ -326,24 +326,8 @@ Ohne Argumente öffnet movrant das Umrechnerfenster.</translation>
         <translation>Kurse bearbeiten; Extras &gt; Normalmodus (Strg+N) prüft und übernimmt sie, Esc verwirft die Änderungen</translation>
     </message>
     <message>
-        <source>%1 is longer than %2 characters</source>
-        <translation>%1: länger als %2 Zeichen</translation>
-    </message>
-    <message>
-        <source>%1 is not a number</source>
-        <translation>%1: keine Zahl</translation>
-    </message>
-    <message>
-        <source>%1 has a decimal comma: use &apos;.&apos; for decimals, &apos;,&apos; only between groups of three digits</source>
-        <translation>%1: Dezimalkomma – Dezimalstellen mit „.“, „,“ nur zwischen Dreiergruppen von Ziffern</translation>
-    </message>
-    <message>
-        <source>%1 is not finite</source>
-        <translation>%1: nicht endlich</translation>
-    </message>
-    <message>
-        <source>%1 is zero</source>
-        <translation>%1: null</translation>
+        <source>Another Movrant window or the command line changed the stored rates while you edited them: only the rates you changed are stored, the others are taken from the store.</source>
+        <translation>Ein anderes Movrant-Fenster oder die Befehlszeile hat die gespeicherten Kurse geändert, während Sie sie bearbeitet haben: Nur die Kurse, die Sie geändert haben, werden gespeichert; die übrigen werden aus den gespeicherten Einstellungen übernommen.</translation>
     </message>
 </context>
 <context>
@@ -864,6 +848,37 @@ Ohne Argumente öffnet movrant das Umrechnerfenster.</translation>
     </message>
 </context>
 <context>
+    <name>RateEditSession</name>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <translation>%1: länger als %2 Zeichen</translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1: keine Zahl</translation>
+    </message>
+    <message>
+        <source>%1 has a decimal comma: use &apos;.&apos; for decimals, &apos;,&apos; only between groups of three digits</source>
+        <translation>%1: Dezimalkomma – Dezimalstellen mit „.“, „,“ nur zwischen Dreiergruppen von Ziffern</translation>
+    </message>
+    <message>
+        <source>%1 is not finite</source>
+        <translation>%1: nicht endlich</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a positive rate</source>
+        <translation>%1: %2 ist kein positiver Kurs</translation>
+    </message>
+    <message>
+        <source>%1 is not a positive rate</source>
+        <translation>%1 ist kein positiver Kurs</translation>
+    </message>
+    <message>
+        <source>Please enter a number</source>
+        <translation>Bitte eine Zahl eingeben</translation>
+    </message>
+</context>
+<context>
     <name>RateSource</name>
     <message>
         <source>ECB reference rates of %1</source>
@@ -895,6 +910,18 @@ Ohne Argumente öffnet movrant das Umrechnerfenster.</translation>
     <message>
         <source>ECB rates files (*.xml *.csv);;All files (*)</source>
         <translation>EZB-Kursdateien (*.xml *.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Rates changed by another Movrant window or the command line</source>
+        <translation>Kurse von einem anderen Movrant-Fenster oder der Befehlszeile geändert</translation>
+    </message>
+    <message>
+        <source>Put back the built-in rates of both rate sets? The rates in force now are replaced.</source>
+        <translation>Die eingebauten Kurse beider Kurssätze wiederherstellen? Die jetzt geltenden Kurse werden ersetzt.</translation>
+    </message>
+    <message>
+        <source>The built-in rates were not put back. %1</source>
+        <translation>Die eingebauten Kurse wurden nicht wiederhergestellt. %1</translation>
     </message>
 </context>
 <context>
@@ -1136,6 +1163,33 @@ Ohne Argumente öffnet movrant das Umrechnerfenster.</translation>
     <message>
         <source>it is %1</source>
         <translation>Es ist %1</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsExport</name>
+    <message>
+        <source>Results copied</source>
+        <translation>Ergebnisse kopiert</translation>
+    </message>
+    <message>
+        <source>Save Results As</source>
+        <translation>Ergebnisse speichern unter</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>das ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Gespeichert in %1</translation>
+    </message>
+    <message>
+        <source>The results could not be saved to %1: %2</source>
+        <translation>Die Ergebnisse konnten nicht in %1 gespeichert werden: %2</translation>
     </message>
 </context>
 <context>

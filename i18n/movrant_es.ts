@@ -290,6 +290,10 @@ Sin argumentos, movrant abre la ventana del conversor.</translation>
         <source>&amp;Update Rates from the ECB</source>
         <translation>Actualizar tipos desde el &amp;BCE</translation>
     </message>
+    <message>
+        <source>Reset to &amp;Built-in Rates</source>
+        <translation>&amp;Restablecer los tipos integrados</translation>
+    </message>
 </context>
 <context>
     <name>ConverterWindow</name>
@@ -310,10 +314,6 @@ Sin argumentos, movrant abre la ventana del conversor.</translation>
         <translation>Revise el cambio: %1</translation>
     </message>
     <message>
-        <source>Please enter a number</source>
-        <translation>Introduzca un número</translation>
-    </message>
-    <message>
         <source>Sorry, Can&apos;t Exit while in Edit Mode</source>
         <translation>Lo sentimos, no se puede salir en modo de edición</translation>
     </message>
@@ -326,24 +326,8 @@ Sin argumentos, movrant abre la ventana del conversor.</translation>
         <translation>Edite los tipos; luego Herramientas &gt; Modo normal (Ctrl+N) los comprueba y los guarda; Esc descarta los cambios</translation>
     </message>
     <message>
-        <source>%1 is longer than %2 characters</source>
-        <translation>%1: más de %2 caracteres</translation>
-    </message>
-    <message>
-        <source>%1 is not a number</source>
-        <translation>%1: no es un número</translation>
-    </message>
-    <message>
-        <source>%1 has a decimal comma: use &apos;.&apos; for decimals, &apos;,&apos; only between groups of three digits</source>
-        <translation>%1: coma decimal – use «.» para los decimales y «,» solo entre grupos de tres cifras</translation>
-    </message>
-    <message>
-        <source>%1 is not finite</source>
-        <translation>%1: no es finito</translation>
-    </message>
-    <message>
-        <source>%1 is zero</source>
-        <translation>%1: es cero</translation>
+        <source>Another Movrant window or the command line changed the stored rates while you edited them: only the rates you changed are stored, the others are taken from the store.</source>
+        <translation>Otra ventana de Movrant o la línea de comandos ha cambiado los tipos guardados mientras los editaba: solo se guardan los tipos que ha cambiado; los demás se toman de la configuración guardada.</translation>
     </message>
 </context>
 <context>
@@ -864,6 +848,37 @@ Sin argumentos, movrant abre la ventana del conversor.</translation>
     </message>
 </context>
 <context>
+    <name>RateEditSession</name>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <translation>%1: más de %2 caracteres</translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1: no es un número</translation>
+    </message>
+    <message>
+        <source>%1 has a decimal comma: use &apos;.&apos; for decimals, &apos;,&apos; only between groups of three digits</source>
+        <translation>%1: coma decimal – use «.» para los decimales y «,» solo entre grupos de tres cifras</translation>
+    </message>
+    <message>
+        <source>%1 is not finite</source>
+        <translation>%1: no es finito</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a positive rate</source>
+        <translation>%1: %2 no es un tipo positivo</translation>
+    </message>
+    <message>
+        <source>%1 is not a positive rate</source>
+        <translation>%1 no es un tipo positivo</translation>
+    </message>
+    <message>
+        <source>Please enter a number</source>
+        <translation>Introduzca un número</translation>
+    </message>
+</context>
+<context>
     <name>RateSource</name>
     <message>
         <source>ECB reference rates of %1</source>
@@ -895,6 +910,18 @@ Sin argumentos, movrant abre la ventana del conversor.</translation>
     <message>
         <source>ECB rates files (*.xml *.csv);;All files (*)</source>
         <translation>Archivos de tipos del BCE (*.xml *.csv);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Rates changed by another Movrant window or the command line</source>
+        <translation>Tipos cambiados por otra ventana de Movrant o por la línea de comandos</translation>
+    </message>
+    <message>
+        <source>Put back the built-in rates of both rate sets? The rates in force now are replaced.</source>
+        <translation>¿Restablecer los tipos integrados de los dos juegos de tipos? Los tipos vigentes se sustituirán.</translation>
+    </message>
+    <message>
+        <source>The built-in rates were not put back. %1</source>
+        <translation>No se han restablecido los tipos integrados. %1</translation>
     </message>
 </context>
 <context>
@@ -1136,6 +1163,33 @@ Sin argumentos, movrant abre la ventana del conversor.</translation>
     <message>
         <source>it is %1</source>
         <translation>es %1</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsExport</name>
+    <message>
+        <source>Results copied</source>
+        <translation>Resultados copiados</translation>
+    </message>
+    <message>
+        <source>Save Results As</source>
+        <translation>Guardar resultados como</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Guardado en %1</translation>
+    </message>
+    <message>
+        <source>The results could not be saved to %1: %2</source>
+        <translation>No se han podido guardar los resultados en %1: %2</translation>
     </message>
 </context>
 <context>

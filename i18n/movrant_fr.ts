@@ -290,6 +290,10 @@ Sans arguments, movrant ouvre la fenêtre du convertisseur.</translation>
         <source>&amp;Update Rates from the ECB</source>
         <translation>Mettre à jour les cours depuis la &amp;BCE</translation>
     </message>
+    <message>
+        <source>Reset to &amp;Built-in Rates</source>
+        <translation>&amp;Rétablir les taux intégrés</translation>
+    </message>
 </context>
 <context>
     <name>ConverterWindow</name>
@@ -310,10 +314,6 @@ Sans arguments, movrant ouvre la fenêtre du convertisseur.</translation>
         <translation>Vérifiez le taux&#xa0;: %1</translation>
     </message>
     <message>
-        <source>Please enter a number</source>
-        <translation>Veuillez saisir un nombre</translation>
-    </message>
-    <message>
         <source>Sorry, Can&apos;t Exit while in Edit Mode</source>
         <translation>Désolé, impossible de quitter en mode édition</translation>
     </message>
@@ -326,24 +326,8 @@ Sans arguments, movrant ouvre la fenêtre du convertisseur.</translation>
         <translation>Modifiez les taux, puis Outils &gt; Mode normal (Ctrl+N) les vérifie et les garde&#xa0;; Échap annule les modifications</translation>
     </message>
     <message>
-        <source>%1 is longer than %2 characters</source>
-        <translation>%1&#xa0;: plus de %2 caractères</translation>
-    </message>
-    <message>
-        <source>%1 is not a number</source>
-        <translation>%1&#xa0;: pas un nombre</translation>
-    </message>
-    <message>
-        <source>%1 has a decimal comma: use &apos;.&apos; for decimals, &apos;,&apos; only between groups of three digits</source>
-        <translation>%1&#xa0;: virgule décimale – le «&#xa0;.&#xa0;» sépare les décimales, la «&#xa0;,&#xa0;» seulement les groupes de trois chiffres</translation>
-    </message>
-    <message>
-        <source>%1 is not finite</source>
-        <translation>%1&#xa0;: pas un nombre fini</translation>
-    </message>
-    <message>
-        <source>%1 is zero</source>
-        <translation>%1&#xa0;: zéro</translation>
+        <source>Another Movrant window or the command line changed the stored rates while you edited them: only the rates you changed are stored, the others are taken from the store.</source>
+        <translation>Une autre fenêtre de Movrant ou la ligne de commande a modifié les taux enregistrés pendant que vous les modifiiez&#xa0;: seuls les taux que vous avez changés sont enregistrés&#xa0;; les autres sont repris des réglages enregistrés.</translation>
     </message>
 </context>
 <context>
@@ -864,6 +848,37 @@ Sans arguments, movrant ouvre la fenêtre du convertisseur.</translation>
     </message>
 </context>
 <context>
+    <name>RateEditSession</name>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <translation>%1&#xa0;: plus de %2 caractères</translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1&#xa0;: pas un nombre</translation>
+    </message>
+    <message>
+        <source>%1 has a decimal comma: use &apos;.&apos; for decimals, &apos;,&apos; only between groups of three digits</source>
+        <translation>%1&#xa0;: virgule décimale – le «&#xa0;.&#xa0;» sépare les décimales, la «&#xa0;,&#xa0;» seulement les groupes de trois chiffres</translation>
+    </message>
+    <message>
+        <source>%1 is not finite</source>
+        <translation>%1&#xa0;: pas un nombre fini</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a positive rate</source>
+        <translation>%1&#xa0;: %2 n’est pas un taux positif</translation>
+    </message>
+    <message>
+        <source>%1 is not a positive rate</source>
+        <translation>%1 n’est pas un taux positif</translation>
+    </message>
+    <message>
+        <source>Please enter a number</source>
+        <translation>Veuillez saisir un nombre</translation>
+    </message>
+</context>
+<context>
     <name>RateSource</name>
     <message>
         <source>ECB reference rates of %1</source>
@@ -895,6 +910,18 @@ Sans arguments, movrant ouvre la fenêtre du convertisseur.</translation>
     <message>
         <source>ECB rates files (*.xml *.csv);;All files (*)</source>
         <translation>Fichiers de cours de la BCE (*.xml *.csv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Rates changed by another Movrant window or the command line</source>
+        <translation>Taux modifiés par une autre fenêtre de Movrant ou la ligne de commande</translation>
+    </message>
+    <message>
+        <source>Put back the built-in rates of both rate sets? The rates in force now are replaced.</source>
+        <translation>Rétablir les taux intégrés des deux jeux de taux&#xa0;? Les taux en vigueur seront remplacés.</translation>
+    </message>
+    <message>
+        <source>The built-in rates were not put back. %1</source>
+        <translation>Les taux intégrés n’ont pas été rétablis. %1</translation>
     </message>
 </context>
 <context>
@@ -1136,6 +1163,33 @@ Sans arguments, movrant ouvre la fenêtre du convertisseur.</translation>
     <message>
         <source>it is %1</source>
         <translation>c&apos;est %1</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsExport</name>
+    <message>
+        <source>Results copied</source>
+        <translation>Résultats copiés</translation>
+    </message>
+    <message>
+        <source>Save Results As</source>
+        <translation>Enregistrer les résultats sous</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Enregistré dans %1</translation>
+    </message>
+    <message>
+        <source>The results could not be saved to %1: %2</source>
+        <translation>Les résultats n’ont pas pu être enregistrés dans %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>

@@ -290,6 +290,10 @@ Senza argomenti, movrant apre la finestra del convertitore.</translation>
         <source>&amp;Update Rates from the ECB</source>
         <translation>Aggiorna i cambi dalla &amp;BCE</translation>
     </message>
+    <message>
+        <source>Reset to &amp;Built-in Rates</source>
+        <translation>&amp;Ripristina i tassi predefiniti</translation>
+    </message>
 </context>
 <context>
     <name>ConverterWindow</name>
@@ -310,10 +314,6 @@ Senza argomenti, movrant apre la finestra del convertitore.</translation>
         <translation>Verifica il tasso: %1</translation>
     </message>
     <message>
-        <source>Please enter a number</source>
-        <translation>Inserisci un numero</translation>
-    </message>
-    <message>
         <source>Sorry, Can&apos;t Exit while in Edit Mode</source>
         <translation>Spiacenti, impossibile uscire in modalità modifica</translation>
     </message>
@@ -326,24 +326,8 @@ Senza argomenti, movrant apre la finestra del convertitore.</translation>
         <translation>Modifica i tassi, poi Strumenti &gt; Modalità normale (Ctrl+N) li controlla e li conserva; Esc annulla le modifiche</translation>
     </message>
     <message>
-        <source>%1 is longer than %2 characters</source>
-        <translation>%1: più di %2 caratteri</translation>
-    </message>
-    <message>
-        <source>%1 is not a number</source>
-        <translation>%1: non è un numero</translation>
-    </message>
-    <message>
-        <source>%1 has a decimal comma: use &apos;.&apos; for decimals, &apos;,&apos; only between groups of three digits</source>
-        <translation>%1: virgola decimale – usare «.» per i decimali, «,» solo tra gruppi di tre cifre</translation>
-    </message>
-    <message>
-        <source>%1 is not finite</source>
-        <translation>%1: non è finito</translation>
-    </message>
-    <message>
-        <source>%1 is zero</source>
-        <translation>%1: è zero</translation>
+        <source>Another Movrant window or the command line changed the stored rates while you edited them: only the rates you changed are stored, the others are taken from the store.</source>
+        <translation>Un’altra finestra di Movrant o la riga di comando ha cambiato i tassi salvati mentre li modificavi: vengono salvati solo i tassi che hai cambiato; gli altri vengono ripresi dalle impostazioni salvate.</translation>
     </message>
 </context>
 <context>
@@ -864,6 +848,37 @@ Senza argomenti, movrant apre la finestra del convertitore.</translation>
     </message>
 </context>
 <context>
+    <name>RateEditSession</name>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <translation>%1: più di %2 caratteri</translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1: non è un numero</translation>
+    </message>
+    <message>
+        <source>%1 has a decimal comma: use &apos;.&apos; for decimals, &apos;,&apos; only between groups of three digits</source>
+        <translation>%1: virgola decimale – usare «.» per i decimali, «,» solo tra gruppi di tre cifre</translation>
+    </message>
+    <message>
+        <source>%1 is not finite</source>
+        <translation>%1: non è finito</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a positive rate</source>
+        <translation>%1: %2 non è un tasso positivo</translation>
+    </message>
+    <message>
+        <source>%1 is not a positive rate</source>
+        <translation>%1 non è un tasso positivo</translation>
+    </message>
+    <message>
+        <source>Please enter a number</source>
+        <translation>Inserisci un numero</translation>
+    </message>
+</context>
+<context>
     <name>RateSource</name>
     <message>
         <source>ECB reference rates of %1</source>
@@ -895,6 +910,18 @@ Senza argomenti, movrant apre la finestra del convertitore.</translation>
     <message>
         <source>ECB rates files (*.xml *.csv);;All files (*)</source>
         <translation>File dei cambi BCE (*.xml *.csv);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Rates changed by another Movrant window or the command line</source>
+        <translation>Tassi cambiati da un’altra finestra di Movrant o dalla riga di comando</translation>
+    </message>
+    <message>
+        <source>Put back the built-in rates of both rate sets? The rates in force now are replaced.</source>
+        <translation>Ripristinare i tassi predefiniti di entrambi i gruppi di tassi? I tassi ora in vigore vengono sostituiti.</translation>
+    </message>
+    <message>
+        <source>The built-in rates were not put back. %1</source>
+        <translation>I tassi predefiniti non sono stati ripristinati. %1</translation>
     </message>
 </context>
 <context>
@@ -1136,6 +1163,33 @@ Senza argomenti, movrant apre la finestra del convertitore.</translation>
     <message>
         <source>it is %1</source>
         <translation>è %1</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsExport</name>
+    <message>
+        <source>Results copied</source>
+        <translation>Risultati copiati</translation>
+    </message>
+    <message>
+        <source>Save Results As</source>
+        <translation>Salva i risultati con nome</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Salvato in %1</translation>
+    </message>
+    <message>
+        <source>The results could not be saved to %1: %2</source>
+        <translation>Impossibile salvare i risultati in %1: %2</translation>
     </message>
 </context>
 <context>

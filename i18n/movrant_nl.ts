@@ -290,6 +290,10 @@ Zonder argumenten opent movrant het omrekenvenster.</translation>
         <source>&amp;Update Rates from the ECB</source>
         <translation>Koersen bijwerken van de &amp;ECB</translation>
     </message>
+    <message>
+        <source>Reset to &amp;Built-in Rates</source>
+        <translation>Ingebouwde koersen &amp;terugzetten</translation>
+    </message>
 </context>
 <context>
     <name>ConverterWindow</name>
@@ -310,10 +314,6 @@ Zonder argumenten opent movrant het omrekenvenster.</translation>
         <translation>Koers controleren: %1</translation>
     </message>
     <message>
-        <source>Please enter a number</source>
-        <translation>Voer een getal in</translation>
-    </message>
-    <message>
         <source>Sorry, Can&apos;t Exit while in Edit Mode</source>
         <translation>Sorry, afsluiten kan niet in de bewerkmodus</translation>
     </message>
@@ -326,24 +326,8 @@ Zonder argumenten opent movrant het omrekenvenster.</translation>
         <translation>Bewerk de koersen; Extra &gt; Normale modus (Ctrl+N) controleert en bewaart ze, Esc verwerpt de wijzigingen</translation>
     </message>
     <message>
-        <source>%1 is longer than %2 characters</source>
-        <translation>%1: langer dan %2 tekens</translation>
-    </message>
-    <message>
-        <source>%1 is not a number</source>
-        <translation>%1: geen getal</translation>
-    </message>
-    <message>
-        <source>%1 has a decimal comma: use &apos;.&apos; for decimals, &apos;,&apos; only between groups of three digits</source>
-        <translation>%1: decimale komma – gebruik ‘.’ voor decimalen, ‘,’ alleen tussen groepen van drie cijfers</translation>
-    </message>
-    <message>
-        <source>%1 is not finite</source>
-        <translation>%1: niet eindig</translation>
-    </message>
-    <message>
-        <source>%1 is zero</source>
-        <translation>%1: nul</translation>
+        <source>Another Movrant window or the command line changed the stored rates while you edited them: only the rates you changed are stored, the others are taken from the store.</source>
+        <translation>Een ander Movrant-venster of de opdrachtregel heeft de opgeslagen koersen gewijzigd terwijl u ze bewerkte: alleen de koersen die u hebt gewijzigd worden opgeslagen; de overige worden uit de opgeslagen instellingen overgenomen.</translation>
     </message>
 </context>
 <context>
@@ -864,6 +848,37 @@ Zonder argumenten opent movrant het omrekenvenster.</translation>
     </message>
 </context>
 <context>
+    <name>RateEditSession</name>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <translation>%1: langer dan %2 tekens</translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1: geen getal</translation>
+    </message>
+    <message>
+        <source>%1 has a decimal comma: use &apos;.&apos; for decimals, &apos;,&apos; only between groups of three digits</source>
+        <translation>%1: decimale komma – gebruik ‘.’ voor decimalen, ‘,’ alleen tussen groepen van drie cijfers</translation>
+    </message>
+    <message>
+        <source>%1 is not finite</source>
+        <translation>%1: niet eindig</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a positive rate</source>
+        <translation>%1: %2 is geen positieve koers</translation>
+    </message>
+    <message>
+        <source>%1 is not a positive rate</source>
+        <translation>%1 is geen positieve koers</translation>
+    </message>
+    <message>
+        <source>Please enter a number</source>
+        <translation>Voer een getal in</translation>
+    </message>
+</context>
+<context>
     <name>RateSource</name>
     <message>
         <source>ECB reference rates of %1</source>
@@ -895,6 +910,18 @@ Zonder argumenten opent movrant het omrekenvenster.</translation>
     <message>
         <source>ECB rates files (*.xml *.csv);;All files (*)</source>
         <translation>ECB-koersbestanden (*.xml *.csv);;Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>Rates changed by another Movrant window or the command line</source>
+        <translation>Koersen gewijzigd door een ander Movrant-venster of de opdrachtregel</translation>
+    </message>
+    <message>
+        <source>Put back the built-in rates of both rate sets? The rates in force now are replaced.</source>
+        <translation>De ingebouwde koersen van beide koerssets terugzetten? De koersen die nu gelden worden vervangen.</translation>
+    </message>
+    <message>
+        <source>The built-in rates were not put back. %1</source>
+        <translation>De ingebouwde koersen zijn niet teruggezet. %1</translation>
     </message>
 </context>
 <context>
@@ -1136,6 +1163,33 @@ Zonder argumenten opent movrant het omrekenvenster.</translation>
     <message>
         <source>it is %1</source>
         <translation>het is %1</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsExport</name>
+    <message>
+        <source>Results copied</source>
+        <translation>Resultaten gekopieerd</translation>
+    </message>
+    <message>
+        <source>Save Results As</source>
+        <translation>Resultaten opslaan als</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-bestanden (*.csv)</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>dit is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Opgeslagen in %1</translation>
+    </message>
+    <message>
+        <source>The results could not be saved to %1: %2</source>
+        <translation>De resultaten konden niet worden opgeslagen in %1: %2</translation>
     </message>
 </context>
 <context>

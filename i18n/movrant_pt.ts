@@ -290,6 +290,10 @@ Sem argumentos, o movrant abre a janela do conversor.</translation>
         <source>&amp;Update Rates from the ECB</source>
         <translation>Atualizar câmbios a partir do &amp;BCE</translation>
     </message>
+    <message>
+        <source>Reset to &amp;Built-in Rates</source>
+        <translation>&amp;Repor as taxas incorporadas</translation>
+    </message>
 </context>
 <context>
     <name>ConverterWindow</name>
@@ -310,10 +314,6 @@ Sem argumentos, o movrant abre a janela do conversor.</translation>
         <translation>Verifique a taxa: %1</translation>
     </message>
     <message>
-        <source>Please enter a number</source>
-        <translation>Introduza um número</translation>
-    </message>
-    <message>
         <source>Sorry, Can&apos;t Exit while in Edit Mode</source>
         <translation>Lamentamos, não é possível sair no modo de edição</translation>
     </message>
@@ -326,24 +326,8 @@ Sem argumentos, o movrant abre a janela do conversor.</translation>
         <translation>Edite as taxas; depois, Ferramentas &gt; Modo normal (Ctrl+N) verifica-as e guarda-as; Esc rejeita as alterações</translation>
     </message>
     <message>
-        <source>%1 is longer than %2 characters</source>
-        <translation>%1: mais de %2 caracteres</translation>
-    </message>
-    <message>
-        <source>%1 is not a number</source>
-        <translation>%1: não é um número</translation>
-    </message>
-    <message>
-        <source>%1 has a decimal comma: use &apos;.&apos; for decimals, &apos;,&apos; only between groups of three digits</source>
-        <translation>%1: vírgula decimal – use «.» para as casas decimais e «,» só entre grupos de três algarismos</translation>
-    </message>
-    <message>
-        <source>%1 is not finite</source>
-        <translation>%1: não é finito</translation>
-    </message>
-    <message>
-        <source>%1 is zero</source>
-        <translation>%1: é zero</translation>
+        <source>Another Movrant window or the command line changed the stored rates while you edited them: only the rates you changed are stored, the others are taken from the store.</source>
+        <translation>Outra janela do Movrant ou a linha de comandos alterou as taxas guardadas enquanto as editava: só são guardadas as taxas que alterou; as restantes são retomadas das definições guardadas.</translation>
     </message>
 </context>
 <context>
@@ -864,6 +848,37 @@ Sem argumentos, o movrant abre a janela do conversor.</translation>
     </message>
 </context>
 <context>
+    <name>RateEditSession</name>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <translation>%1: mais de %2 caracteres</translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1: não é um número</translation>
+    </message>
+    <message>
+        <source>%1 has a decimal comma: use &apos;.&apos; for decimals, &apos;,&apos; only between groups of three digits</source>
+        <translation>%1: vírgula decimal – use «.» para as casas decimais e «,» só entre grupos de três algarismos</translation>
+    </message>
+    <message>
+        <source>%1 is not finite</source>
+        <translation>%1: não é finito</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a positive rate</source>
+        <translation>%1: %2 não é uma taxa positiva</translation>
+    </message>
+    <message>
+        <source>%1 is not a positive rate</source>
+        <translation>%1 não é uma taxa positiva</translation>
+    </message>
+    <message>
+        <source>Please enter a number</source>
+        <translation>Introduza um número</translation>
+    </message>
+</context>
+<context>
     <name>RateSource</name>
     <message>
         <source>ECB reference rates of %1</source>
@@ -895,6 +910,18 @@ Sem argumentos, o movrant abre a janela do conversor.</translation>
     <message>
         <source>ECB rates files (*.xml *.csv);;All files (*)</source>
         <translation>Ficheiros de câmbios do BCE (*.xml *.csv);;Todos os ficheiros (*)</translation>
+    </message>
+    <message>
+        <source>Rates changed by another Movrant window or the command line</source>
+        <translation>Taxas alteradas por outra janela do Movrant ou pela linha de comandos</translation>
+    </message>
+    <message>
+        <source>Put back the built-in rates of both rate sets? The rates in force now are replaced.</source>
+        <translation>Repor as taxas incorporadas dos dois conjuntos de taxas? As taxas em vigor serão substituídas.</translation>
+    </message>
+    <message>
+        <source>The built-in rates were not put back. %1</source>
+        <translation>As taxas incorporadas não foram repostas. %1</translation>
     </message>
 </context>
 <context>
@@ -1136,6 +1163,33 @@ Sem argumentos, o movrant abre a janela do conversor.</translation>
     <message>
         <source>it is %1</source>
         <translation>é %1</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsExport</name>
+    <message>
+        <source>Results copied</source>
+        <translation>Resultados copiados</translation>
+    </message>
+    <message>
+        <source>Save Results As</source>
+        <translation>Guardar resultados como</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Ficheiros CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um ficheiro normal</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Guardado em %1</translation>
+    </message>
+    <message>
+        <source>The results could not be saved to %1: %2</source>
+        <translation>Não foi possível guardar os resultados em %1: %2</translation>
     </message>
 </context>
 <context>

@@ -50,7 +50,9 @@ foreach(plugin IN LISTS movrant_runtime_plugins)
 endforeach()
 list(JOIN movrant_depends ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 # The program's own translations are built in; Qt's (its standard buttons and
-# edit menus in the user's language) come with this package.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
+# edit menus in the user's language) come with qt6-translations-l10n. On a
+# Wayland desktop the window runs natively with Qt's Wayland plugins
+# (qt6-wayland), else through XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland")
 
 include(CPack)

@@ -85,17 +85,20 @@ QString RateSource::description(const QDate& today, const QLocale& locale) const
 
 QList<SettingsStore::Entry> rateUpdateEntries(const movrant::RateSet& perEuro,
                                               const movrant::RateSet& perDollar,
-                                              const RateSource& source) {
+                                              const RateSource& source, RatesNotGiven notGiven) {
     QList<SettingsStore::Entry> entries;
     for (const auto set : {movrant::RateSetKind::PerEuro, movrant::RateSetKind::PerDollar}) {
         const movrant::RateSet& rates = set == movrant::RateSetKind::PerEuro ? perEuro : perDollar;
         for (int id = 0; id < movrant::CurrencyCatalogue::Size; ++id) {
             const std::string& rate = rates[static_cast<std::size_t>(id)];
-            // The window's 24 always; the others once they have a rate.
-            if (id == movrant::CurrencyCatalogue::fixedId(set)
-                || (id >= movrant::CurrencyCatalogue::WindowCount && rate.empty()))
-                continue;
+            if (id == movrant::CurrencyCatalogue::fixedId(set)) continue;
             const SettingsKeys::RateLocation where = SettingsKeys::rateLocation(set, id);
+            // The window's 24 always; the others once they have a rate.
+            if (id >= movrant::CurrencyCatalogue::WindowCount && rate.empty()) {
+                if (notGiven == RatesNotGiven::Removed)
+                    entries.append({where.section, where.key, QString(), true});
+                continue;
+            }
             entries.append({where.section, where.key, QString::fromStdString(rate)});
         }
     }

@@ -50,11 +50,16 @@ struct RateSource {
     friend bool operator==(const RateSource&, const RateSource&) = default;
 };
 
+// What an update does with a currency outside the window's 24 that its sets
+// give no rate: an update from a file that does not quote it keeps the rate
+// stored; putting back the built-in rates removes it, as it has none.
+enum class RatesNotGiven { Kept, Removed };
+
 // Every entry of an update of both rate sets: the 46 editable rate keys of
 // the converter window's 24, the keys of every other currency the sets give
-// a rate (an empty text leaves the stored rate as it is) and the three keys
-// of the source, for one batch save, so that the store holds either the old
-// rates and source or the new ones.
-[[nodiscard]] QList<SettingsStore::Entry> rateUpdateEntries(const movrant::RateSet& perEuro,
-                                                            const movrant::RateSet& perDollar,
-                                                            const RateSource& source);
+// a rate (an empty text keeps or removes the stored rate, as notGiven says)
+// and the three keys of the source, for one batch save, so that the store
+// holds either the old rates and source or the new ones.
+[[nodiscard]] QList<SettingsStore::Entry> rateUpdateEntries(
+    const movrant::RateSet& perEuro, const movrant::RateSet& perDollar, const RateSource& source,
+    RatesNotGiven notGiven = RatesNotGiven::Kept);

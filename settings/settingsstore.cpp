@@ -6,6 +6,7 @@
 #include "settings/settingskeys.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -19,6 +20,7 @@
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QStringList>
+#include <QSysInfo>
 #include <QTemporaryFile>
 #include <QThread>
 #include <QVariant>
@@ -26,6 +28,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <utility>
+
+#include <csignal>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -39,6 +43,15 @@ constexpr QLatin1StringView kUserStore("Movrant/Movrant.conf");
 
 // How long a save waits for another process's lock before it gives up.
 constexpr int kLockWaitMs = 2000;
+// A save holds the lock for milliseconds: a lock older than this is left
+// over (a holder on another host, a process id used again since).
+constexpr int kStaleLockMs = 3000;
+// A lock file without a holder's name (empty, cut, unreadable) older than
+// this was left by a process killed while it wrote it.
+constexpr qint64 kNamelessLockMs = 500;
+// Temporary copies beside the store older than this were left by a kill:
+// a save lasts milliseconds.
+constexpr qint64 kLeftoverCopyMs = 10000;
 
 // The text a stored value stands for, or no value when it has none.
 //
@@ -196,14 +209,40 @@ private:
     bool kept_ = false;
 };
 
+// Whether a lock file was left over: it names no holder (empty, cut before
+// its process id and program name, unreadable) and is not just being
+// written, or it is older than kStaleLockMs and its holder does not run here
+// (another host's, or a process id that another program uses now).
+bool isLeftoverLock(QLockFile& lock, const QString& lockPath) {
+    const QFileInfo info(lockPath);
+    if (!info.isFile()) return false;
+    const qint64 ageMs = info.lastModified().msecsTo(QDateTime::currentDateTime());
+    qint64 pid = 0;
+    QString host;
+    QString program;
+    if (!lock.getLockInfo(&pid, &host, &program) || pid <= 0 || program.isEmpty())
+        return ageMs >= kNamelessLockMs;
+    if (ageMs < kStaleLockMs) return false;
+    if (host != QSysInfo::machineHostName()) return true;
+    if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) return true;
+    const QString running =
+        QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget().section(u'/', -1);
+    return !running.isEmpty() && running != QFileInfo(program).fileName();
+}
+
 // Takes the lock within kLockWaitMs, trying often: QLockFile's own waits
 // double from 100 ms, far too long between two saves a millisecond apart.
-// A lock of a process that is gone is taken over at once.
-bool takeLock(QLockFile& lock) {
+// A lock of a process that is gone, or one left over (isLeftoverLock), is
+// taken over at once.
+bool takeLock(QLockFile& lock, const QString& lockPath) {
     QDeadlineTimer deadline(kLockWaitMs);
     unsigned long pauseMs = 1;
     while (!lock.tryLock(0)) {
         if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired()) return false;
+        if (isLeftoverLock(lock, lockPath)) {
+            (void)lock.removeStaleLockFile();
+            continue;
+        }
         QThread::msleep(pauseMs);
         pauseMs = std::min<unsigned long>(pauseMs * 2, 4);
     }
@@ -215,6 +254,21 @@ std::optional<ino_t> inodeOf(const QString& path) {
     struct stat status {};
     if (::stat(QFile::encodeName(path).constData(), &status) != 0) return std::nullopt;
     return status.st_ino;
+}
+
+// Removes the new files (and their locks) that saves killed before their
+// rename left beside the store; a live save's file is young and stays.
+void removeLeftoverCopies(const QString& target) {
+    const QFileInfo store(target);
+    const QDir folder = store.absoluteDir();
+    const QDateTime now = QDateTime::currentDateTime();
+    const QFileInfoList leftovers =
+        folder.entryInfoList({store.fileName() + QStringLiteral(".new-*")},
+                             QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QFileInfo& leftover : leftovers) {
+        if (leftover.lastModified().msecsTo(now) >= kLeftoverCopyMs)
+            QFile::remove(leftover.filePath());
+    }
 }
 
 }  // namespace
@@ -251,6 +305,7 @@ void SettingsStore::open() {
         report(unusable_);
         return;
     }
+    removeLeftoverCopies(symbolicLinkEnd(path_));
     if (!content.exists) return;
     // Qt reads INI text from files only, and a QSettings on the store's own
     // path would keep a cached copy that a later read may take for fresh
@@ -269,7 +324,8 @@ void SettingsStore::open() {
 QString SettingsStore::value(const QString& section, const QString& key,
                              const QString& defaultText) {
     const QString name = section + u'/' + key;
-    if (const auto saved = saved_.constFind(name); saved != saved_.cend()) return *saved;
+    if (const auto saved = saved_.constFind(name); saved != saved_.cend())
+        return removed_.contains(name) ? defaultText : *saved;
     if (!reader_) return defaultText;
     return textFromValue(reader_->value(name)).value_or(defaultText);
 }
@@ -280,7 +336,30 @@ bool SettingsStore::save(const QString& section, const QString& key, const QStri
 
 bool SettingsStore::saveBatch(const QList<Entry>& entries) { return write(entries); }
 
-bool SettingsStore::write(const QList<Entry>& entries) {
+bool SettingsStore::saveChoice(const QString& section, const QString& key, const QString& text) {
+    lockBusy_ = false;
+    if (save(section, key, text)) return true;
+    if (!lockBusy_) return false;
+    // Kept, and shown by value(), until the lock frees.
+    const QString name = section + u'/' + key;
+    waiting_.removeIf(
+        [&name](const Entry& entry) { return entry.section + u'/' + entry.key == name; });
+    waiting_.append(Entry{section, key, text});
+    saved_.insert(name, text);
+    return false;
+}
+
+bool SettingsStore::retryWaiting() {
+    if (waiting_.isEmpty()) return true;
+    return write({});
+}
+
+bool SettingsStore::write(const QList<Entry>& newEntries) {
+    // Choices kept while another program held the lock go first: a newer
+    // text of the same key follows and wins.
+    QList<Entry> entries = waiting_;
+    entries.append(newEntries);
+    lockBusy_ = false;
     if (!unusable_.isEmpty()) return fail(unusable_);
     if (const std::optional<QString> cause = unusablePathCause(Use::Save)) {
         unusable_ = *cause;
@@ -301,8 +380,11 @@ bool SettingsStore::write(const QList<Entry>& entries) {
     // lock held longer than kLockWaitMs (by a live process: a dead one's is
     // taken over) gives the save up.
     QLockFile lock(lockPath_);
-    if (!takeLock(lock)) {
-        if (lock.error() == QLockFile::LockFailedError) return fail(lockedText(path_));
+    if (!takeLock(lock, lockPath_)) {
+        if (lock.error() == QLockFile::LockFailedError) {
+            lockBusy_ = true;
+            return fail(lockedText(path_));
+        }
         if (!folderWritable(lockFolder)) return fail(folderNotWritableText(lockFolder));
         return fail(diskFull(lockFolder, 0) ? diskFullText(path_) : writeFailedText(lockPath_));
     }
@@ -342,12 +424,20 @@ bool SettingsStore::write(const QList<Entry>& entries) {
             damagedCopy = true;
         }
         const std::optional<ino_t> before = inodeOf(next.name());
-        QSet<QString> newKeys;
+        bool changed = false;
         for (const Entry& entry : entries) {
             const QString name = entry.section + u'/' + entry.key;
-            if (!writer.contains(name)) newKeys.insert(name);
-            writer.setValue(name, entry.text);
+            if (!entry.remove) {
+                writer.setValue(name, entry.text);
+                changed = true;
+            } else if (writer.contains(name)) {
+                writer.remove(name);
+                changed = true;
+            }
         }
+        // Removing keys that are not there changes nothing: no rewrite.
+        if (!changed) return true;
+        const qsizetype keysWritten = writer.allKeys().size();
         // Qt writes a file of its own and renames it over the new file; the
         // status keeps only the first error, a format error of the reading
         // included, so a replaced file is the sign of a write.
@@ -360,20 +450,30 @@ bool SettingsStore::write(const QList<Entry>& entries) {
             const FileContent result = readRegularFile(next.name());
             written = result.phrase.isEmpty()
                       && (result.bytes.isEmpty() || result.bytes.back() == '\n')
-                      && iniKeyLineCount(result.bytes) == keysRead + newKeys.size();
+                      && iniKeyLineCount(result.bytes) == keysWritten;
         }
         if (!written) {
             return fail(diskFull(folder, current.bytes.size()) ? diskFullText(target)
                                                                : writeFailedText(target));
         }
     }
+    const QString stamp = fileStamp(next.name());
     if (::rename(QFile::encodeName(next.name()).constData(), QFile::encodeName(target).constData())
         != 0) {
         return fail(writeFailedText(target));
     }
     next.keep();
+    ownStamp_ = stamp;
     ++rewrites_;
-    for (const Entry& entry : entries) saved_.insert(entry.section + u'/' + entry.key, entry.text);
+    for (const Entry& entry : entries) {
+        const QString name = entry.section + u'/' + entry.key;
+        saved_.insert(name, entry.text);
+        if (entry.remove)
+            removed_.insert(name);
+        else
+            removed_.remove(name);
+    }
+    waiting_.clear();
     if (!damagedCopy) problem_.clear();
     return true;
 }
@@ -421,6 +521,16 @@ void SettingsStore::setProblemReporter(ProblemReporter reporter) {
 }
 
 QString SettingsStore::fileName() const { return path_; }
+
+QString SettingsStore::fileStamp(const QString& path) {
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0) return QString();
+    return QStringLiteral("%1:%2:%3:%4")
+        .arg(status.st_ino)
+        .arg(status.st_size)
+        .arg(status.st_mtim.tv_sec)
+        .arg(status.st_mtim.tv_nsec);
+}
 
 std::optional<bool> truthValueFromText(const QString& text) {
     if (text.compare(SettingsKeys::trueText, Qt::CaseInsensitive) == 0) return true;

@@ -23,8 +23,11 @@
 //   followed, makes the store unusable for the run: every value() gives its
 //   default and every save fails. Nothing such is ever opened.
 // - Each save takes "<file>.lock" (the lock Qt's own QSettings uses) for at
-//   most 2 s, reads the file afresh, applies its texts, writes a new file
-//   beside it and renames it over the old one: one rewrite per save or batch.
+//   most 2 s (a lock older than 3 s, one that names no holder or a holder
+//   that is gone is taken over at once), reads the file afresh, applies its texts, writes a new
+//   file beside it and renames it over the old one: one rewrite per save or batch.
+// - New files left beside it by a save that was killed ("<file>.new-*")
+//   are removed when the store opens.
 // - A file Qt reads back damaged (a format error, or fewer keys than its key
 //   lines) is copied to "<file>.damaged" before the first rewrite.
 // Why a save failed, or that a damaged file was copied, is told once per
@@ -47,15 +50,31 @@ public:
     // returns. False when the store could not be written (callers go on).
     virtual bool save(const QString& section, const QString& key, const QString& text);
 
-    // One text of a batch: its section, key and text.
+    // One text of a batch: its section, key and text, or the key removed.
     struct Entry {
         QString section;
         QString key;
         QString text;
+        bool remove = false;
     };
     // Stores all the texts in one write to disk, so that the file holds
     // either none or all of them. False when the store could not be written.
     virtual bool saveBatch(const QList<Entry>& entries);
+
+    // A choice of the user (the format, the base): saved like save(), but
+    // when another program holds the lock it is kept and written with the
+    // next write or retryWaiting(), not dropped. False until it is on disk.
+    bool saveChoice(const QString& section, const QString& key, const QString& text);
+    [[nodiscard]] bool hasWaiting() const { return !waiting_.isEmpty(); }
+    // Writes the kept choices; true when none is left waiting.
+    bool retryWaiting();
+
+    // What identifies the file at path as written: its inode, size and
+    // time; empty when there is none. A file replaced or rewritten gets
+    // another stamp.
+    [[nodiscard]] static QString fileStamp(const QString& path);
+    // The stamp of the file this store's last rewrite put in place.
+    [[nodiscard]] QString ownStamp() const { return ownStamp_; }
 
     // The INI file the texts are kept in.
     QString fileName() const;
@@ -89,11 +108,15 @@ private:
     QString lockPath_;
     std::unique_ptr<QSettings> reader_;  // the file as read at the start; none when missing
     QHash<QString, QString> saved_;      // "section/key" -> text saved since
+    QSet<QString> removed_;              // "section/key" removed since
     QString unusable_;                   // the cause, when the store is unusable for the run
     QString problem_;
     QSet<QString> reported_;
     QStringList pending_;  // causes found before there was a reporter
     ProblemReporter reporter_;
+    QList<Entry> waiting_;  // choices kept while the lock was busy
+    QString ownStamp_;
+    bool lockBusy_ = false;  // the last write found the lock held
     bool damagedCopied_ = false;
     int rewrites_ = 0;
 };

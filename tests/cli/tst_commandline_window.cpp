@@ -1,11 +1,14 @@
 // The command line converts exactly as the window does: the same amount
 // from the same currency on the same stored choices and rates gives the
 // same 24 result texts, and its CSV is the file Save Results As writes.
+#include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTest>
 
 #include "tests/cli/programrun.h"
+#include "tests/support/ratesfixtures.h"
 #include "tests/support/windowfixture.h"
 #include "tests/support/windowtest.h"
 
@@ -73,6 +76,50 @@ private slots:
             cliShown.append(text);
         }
         QCOMPARE(cliShown, shown);
+    }
+
+    // The window open, the command line stores a newer rates file, then the
+    // user enters and leaves edit mode without an edit: the window shows the
+    // newer rates, writes nothing, and both bases give the same dollars.
+    void theStoreIsNeverMixedByAWindowAndTheCommandLine() {
+        const QString home = fx_->dir.path();
+        QVERIFY(QDir(home).mkpath(QStringLiteral("Movrant")));
+        const QString storePath = fx_->dir.filePath(QStringLiteral("Movrant/Movrant.conf"));
+        fx_->store = std::make_unique<RecordingStore>(storePath);
+        ConverterWindow& window = fx_->loadWindow();
+        fx_->convert(QStringLiteral("100"), 24);  // euro
+
+        const ProgramRun update = ProgramRun::start(
+            home, {QStringLiteral("--rates-file"), ratesFixturePath(QStringLiteral("daily.xml"))});
+        QCOMPARE(update.status, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            fx_->rateBox(movrant::RateSetKind::PerEuro, movrant::DollarSlot)->text(),
+            QStringLiteral("1.0873"), 15000);
+        QCOMPARE(fx_->result(movrant::DollarSlot), QStringLiteral("108.73"));
+        const QByteArray stored = fileBytes(storePath);
+
+        fx_->action(QStringLiteral("EditMenu"))->trigger();
+        fx_->action(QStringLiteral("NormalMenu"))->trigger();
+
+        QVERIFY(!window.inEditMode());
+        QCOMPARE(fileBytes(storePath), stored);
+        QVERIFY(fx_->store->batches.isEmpty());
+        const ProgramRun perEuro = ProgramRun::start(
+            home, {QStringLiteral("-c"), QStringLiteral("100"), QStringLiteral("EUR"),
+                   QStringLiteral("--base"), QStringLiteral("eur"), QStringLiteral("--csv")});
+        const ProgramRun perDollar = ProgramRun::start(
+            home, {QStringLiteral("-c"), QStringLiteral("100"), QStringLiteral("EUR"),
+                   QStringLiteral("--base"), QStringLiteral("usd"), QStringLiteral("--csv")});
+        QCOMPARE(perEuro.status, 0);
+        QCOMPARE(perDollar.status, 0);
+        const auto dollars = [](const QByteArray& csv) {
+            for (const QByteArray& record : csv.split('\n')) {
+                if (record.startsWith("USD,")) return record.trimmed();
+            }
+            return QByteArray();
+        };
+        QCOMPARE(dollars(perEuro.out), QByteArray("USD,US Dollar,108.73,108.73"));
+        QCOMPARE(dollars(perDollar.out), dollars(perEuro.out));
     }
 };
 

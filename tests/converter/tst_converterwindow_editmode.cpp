@@ -13,6 +13,7 @@
 
 #include <memory>
 
+#include "settings/settingsstore.h"
 #include "tests/support/windowfixture.h"
 #include "tests/support/windowtest.h"
 #include "ui/converter/statusline.h"
@@ -113,6 +114,12 @@ private slots:
         fx_->convert(QStringLiteral("100"), 10);
         const QString markBefore = fx_->result(GermanMark);
         fx_->action(QStringLiteral("EditMenu"))->trigger();
+        // Every rate changed (the same number, written longer): each one
+        // that passes is stored.
+        for (int slot = 0; slot < movrant::SlotCount; ++slot) {
+            QLineEdit* box = fx_->box(boxName(dollarBase, slot));
+            if (!box->isReadOnly()) box->setText(box->text() + QStringLiteral("0"));
+        }
         QLineEdit* bad = fx_->box(boxName(dollarBase, badSlot));
         bad->setText(badText);
 
@@ -125,7 +132,7 @@ private slots:
         }
         QStringList saved;
         for (const RecordingStore::Call& call : fx_->store->saves) {
-            QCOMPARE(call.section, QStringLiteral("Values"));
+            if (call.section != QStringLiteral("Values")) continue;
             QCOMPARE(call.text, fx_->box(call.key)->text());
             saved.append(call.key);
         }
@@ -161,27 +168,31 @@ private slots:
     void theSweepKeepsItsRatesInOneBatch_data() {
         QTest::addColumn<bool>("dollarBase");
         QTest::addColumn<QStringList>(
-            "edits");                      // "slot=text" in this order; "slot=" the text on entry
-        QTest::addColumn<int>("stored");   // editable slots kept
-        QTest::addColumn<bool>("byHand");  // the source becomes "hand", today
-        QTest::newRow("nothing edited") << false << QStringList() << 23 << false;
+            "edits");  // "slot=text" in this order; "slot=" the text on entry
+        QTest::addColumn<QList<int>>("stored");  // the slots kept: the changed ones
+        QTest::addColumn<bool>("byHand");        // the source becomes "hand", today
+        QTest::newRow("nothing edited") << false << QStringList() << QList<int>() << false;
         QTest::newRow("one rate edited")
-            << false << QStringList{QStringLiteral("9=2")} << 23 << true;
+            << false << QStringList{QStringLiteral("9=2")} << QList<int>{9} << true;
         QTest::newRow("dollar base, last rate edited")
-            << true << QStringList{QStringLiteral("23=0.9")} << 23 << true;
-        QTest::newRow("edited before a bad rate")
-            << false << QStringList{QStringLiteral("3=2"), QStringLiteral("5=abc")} << 5 << true;
+            << true << QStringList{QStringLiteral("23=0.9")} << QList<int>{23} << true;
+        QTest::newRow("two edited before a bad rate")
+            << false
+            << QStringList{QStringLiteral("3=2"), QStringLiteral("1=3"), QStringLiteral("5=abc")}
+            << QList<int>{1, 3} << true;
         QTest::newRow("edited only past a bad rate")
-            << false << QStringList{QStringLiteral("5=abc"), QStringLiteral("9=2")} << 5 << false;
+            << false << QStringList{QStringLiteral("5=abc"), QStringLiteral("9=2")} << QList<int>()
+            << false;
         QTest::newRow("edited and typed back")
-            << false << QStringList{QStringLiteral("9=7"), QStringLiteral("9=")} << 23 << false;
+            << false << QStringList{QStringLiteral("9=7"), QStringLiteral("9=")} << QList<int>()
+            << false;
         QTest::newRow("bad first rate")
-            << true << QStringList{QStringLiteral("0=1,5")} << 0 << false;
+            << true << QStringList{QStringLiteral("0=1,5")} << QList<int>() << false;
     }
     void theSweepKeepsItsRatesInOneBatch() {
         QFETCH(bool, dollarBase);
         QFETCH(QStringList, edits);
-        QFETCH(int, stored);
+        QFETCH(QList<int>, stored);
         QFETCH(bool, byHand);
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
         if (dollarBase) {
@@ -204,11 +215,9 @@ private slots:
         fx_->action(QStringLiteral("NormalMenu"))->trigger();
         const QDateTime after = QDateTime::currentDateTime();
 
-        QStringList editable;
-        for (int slot = 0; slot < movrant::SlotCount; ++slot) {
-            if (slot != (dollarBase ? 22 : 23)) editable.append(boxName(dollarBase, slot));
-        }
-        const int batches = stored > 0 ? 1 : 0;
+        QStringList storedKeys;
+        for (const int slot : stored) storedKeys.append(boxName(dollarBase, slot));
+        const int batches = stored.isEmpty() ? 0 : 1;
         QCOMPARE(fx_->store->batches.size(), batches);
         QCOMPARE(fx_->store->rewriteCount(), rewritesBefore + batches);
         if (batches == 0) {
@@ -228,7 +237,7 @@ private slots:
                 source.insert(call.key, call.text);
             }
         }
-        QCOMPARE(rates, editable.mid(0, stored));
+        QCOMPARE(rates, storedKeys);
         if (!byHand) {
             QVERIFY(source.isEmpty());
             QVERIFY(window.statusLine()->rateSource() == RateSource());
@@ -275,6 +284,7 @@ private slots:
             fx_->store->seed(QStringLiteral("Values"), boxName(false, 5), stored);
         ConverterWindow& window = fx_->loadWindow();
         fx_->action(QStringLiteral("EditMenu"))->trigger();
+        fx_->box(boxName(false, 4))->setText(QStringLiteral("2"));
         QLineEdit* box = fx_->box(boxName(false, 5));
         if (!pasted.isEmpty()) {
             box->clear();
@@ -289,9 +299,10 @@ private slots:
         QCOMPARE(fx_->messages.shown.size(), 1);
         QCOMPARE(background(box), Red);
         QStringList saved;
-        for (const RecordingStore::Call& call : fx_->store->saves) saved.append(call.key);
-        QCOMPARE(saved, (QStringList{boxName(false, 0), boxName(false, 1), boxName(false, 2),
-                                     boxName(false, 3), boxName(false, 4)}));
+        for (const RecordingStore::Call& call : fx_->store->saves) {
+            if (call.section == QStringLiteral("Values")) saved.append(call.key);
+        }
+        QCOMPARE(saved, QStringList{boxName(false, 4)});
         QCOMPARE(fx_->store->storedText(QStringLiteral("Values"), boxName(false, 5)), stored);
     }
 
@@ -331,8 +342,8 @@ private slots:
         QTest::newRow("edits in both sets") << QStringList{
             QStringLiteral("Text3(5)=2"), QStringLiteral("Text6(0)=abc"),
             QStringLiteral("Text3(0)=")} << false;
-        QTest::newRow("after a refused sweep")
-            << QStringList{QStringLiteral("Text3(3)=2"), QStringLiteral("Text3(5)=abc")} << true;
+        QTest::newRow("after a sweep refused before any change")
+            << QStringList{QStringLiteral("Text3(5)=abc"), QStringLiteral("Text3(7)=2")} << true;
     }
     void cancelEditModeRestoresTheRatesAndStoresNothing() {
         QFETCH(QStringList, edits);
@@ -380,33 +391,46 @@ private slots:
         QTest::addColumn<bool>("dollarBase");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("problem");
+        QTest::addColumn<QString>("message");  // of the message box
         QTest::addColumn<bool>("thenCancel");  // else corrected and swept again
         const QString mark = QStringLiteral("German Mark rate per euro ");
+        const QString number = QStringLiteral("Please enter a number");
         QTest::newRow("letters") << false << QStringLiteral("abc") << mark + "is not a number"
-                                 << false;
-        QTest::newRow("empty") << false << QString() << mark + "is not a number" << true;
+                                 << number << false;
+        QTest::newRow("empty") << false << QString() << mark + "is not a number" << number << true;
         QTest::newRow("decimal comma")
             << false << QStringLiteral("1,95583")
             << mark
                    + "has a decimal comma: use '.' for decimals, ',' only between groups of "
                      "three digits"
-            << false;
-        QTest::newRow("zero") << false << QStringLiteral("0") << mark + "is zero" << true;
+            << number << false;
+        QTest::newRow("zero") << false << QStringLiteral("0")
+                              << QStringLiteral(
+                                     "German Mark rate per euro: 0 is not a positive rate")
+                              << QStringLiteral("0 is not a positive rate") << true;
         QTest::newRow("minus zero")
-            << false << QStringLiteral("-0.0e5") << mark + "is zero" << false;
-        QTest::newRow("dollar base, zero")
-            << true << QStringLiteral("0")
-            << QStringLiteral("German Mark rate per US dollar is zero") << false;
+            << false << QStringLiteral("-0.0e5")
+            << QStringLiteral("German Mark rate per euro: -0.0e5 is not a positive rate")
+            << QStringLiteral("-0.0e5 is not a positive rate") << false;
+        QTest::newRow("negative") << false << QStringLiteral("-5")
+                                  << QStringLiteral(
+                                         "German Mark rate per euro: -5 is not a positive rate")
+                                  << QStringLiteral("-5 is not a positive rate") << true;
+        QTest::newRow("dollar base, negative")
+            << true << QStringLiteral("-1.2e3")
+            << QStringLiteral("German Mark rate per US dollar: -1.2e3 is not a positive rate")
+            << QStringLiteral("-1.2e3 is not a positive rate") << false;
         QTest::newRow("not finite")
-            << false << QStringLiteral("1e999") << mark + "is not finite" << false;
+            << false << QStringLiteral("1e999") << mark + "is not finite" << number << false;
         QTest::newRow("too long") << false
                                   << QStringLiteral("1.") + QString(99999, u'5')  // 100,001
-                                  << mark + "is longer than 100,000 characters" << true;
+                                  << mark + "is longer than 100,000 characters" << number << true;
     }
     void aRefusedRateIsNamedWithItsReason() {
         QFETCH(bool, dollarBase);
         QFETCH(QString, text);
         QFETCH(QString, problem);
+        QFETCH(QString, message);
         QFETCH(bool, thenCancel);
         if (dollarBase) {
             fx_->store->seed(QStringLiteral("Startup"), QStringLiteral("USDollarBase"),
@@ -425,7 +449,7 @@ private slots:
         QVERIFY(window.inEditMode());
         QCOMPARE(background(mark), Red);
         QCOMPARE(fx_->messages.shown.size(), 1);
-        QCOMPARE(fx_->messages.shown[0].text, QStringLiteral("Please enter a number"));
+        QCOMPARE(fx_->messages.shown[0].text, message);
         QCOMPARE(window.statusLine()->text(), problem);
         QVERIFY(window.statusLine()->isAlert());
 
@@ -441,6 +465,86 @@ private slots:
             window.statusLine()->text().endsWith(QStringLiteral("rates"))
                 || window.statusLine()->text().startsWith(QStringLiteral("Rates edited by hand")),
             qPrintable(window.statusLine()->text()));
+    }
+
+    void cancelAfterAStoppedSweepPutsTheStoreBack() {
+        ConverterWindow& window = fx_->loadWindow();
+        fx_->action(QStringLiteral("EditMenu"))->trigger();
+        const QString oneOnEntry = fx_->box(boxName(false, 1))->text();
+        const QString threeOnEntry = fx_->box(boxName(false, 3))->text();
+        fx_->box(boxName(false, 3))->setText(QStringLiteral("2"));
+        fx_->box(boxName(false, 1))->setText(QStringLiteral("3"));
+        fx_->box(boxName(false, 5))->setText(QStringLiteral("abc"));
+        fx_->action(QStringLiteral("NormalMenu"))->trigger();
+        QVERIFY(window.inEditMode());
+        QCOMPARE(fx_->store->storedText(QStringLiteral("Values"), boxName(false, 3)),
+                 QStringLiteral("2"));
+        QCOMPARE(fx_->store->batches.size(), 1);
+
+        fx_->action(QStringLiteral("CancelEditMenu"))->trigger();
+
+        // One batch puts back both rates the sweep stored and their source.
+        QCOMPARE(fx_->store->batches.size(), 2);
+        QStringList keys;
+        for (const RecordingStore::Call& call : fx_->store->batches[1]) keys.append(call.key);
+        QVERIFY2(keys.contains(boxName(false, 1)) && keys.contains(boxName(false, 3))
+                     && keys.contains(QStringLiteral("Source")),
+                 qPrintable(keys.join(u' ')));
+        QCOMPARE(fx_->store->storedText(QStringLiteral("Values"), boxName(false, 1)), oneOnEntry);
+        QCOMPARE(fx_->store->storedText(QStringLiteral("Values"), boxName(false, 3)), threeOnEntry);
+        QCOMPARE(fx_->box(boxName(false, 3))->text(), threeOnEntry);
+        QCOMPARE(fx_->store->storedText(QStringLiteral("Rates"), QStringLiteral("Source")),
+                 QStringLiteral("builtin"));
+        QCOMPARE(window.statusLine()->text(), QStringLiteral("Built-in rates"));
+        QVERIFY(!window.inEditMode());
+    }
+
+    void aStoreChangedUnderEditModeIsSaidBeforeStoring_data() {
+        QTest::addColumn<bool>("cancel");  // else Normal Mode
+        QTest::newRow("normal mode") << false;
+        QTest::newRow("cancelled") << true;
+    }
+    void aStoreChangedUnderEditModeIsSaidBeforeStoring() {
+        QFETCH(bool, cancel);
+        ConverterWindow& window = fx_->loadWindow();
+        fx_->action(QStringLiteral("EditMenu"))->trigger();
+        // Another instance stores newer rates of both sets meanwhile.
+        {
+            SettingsStore other(fx_->store->fileName());
+            QVERIFY(other.saveBatch({{QStringLiteral("Values"), boxName(false, 0), "44.4"},
+                                     {QStringLiteral("Values"), boxName(true, 0), "41.1"}}));
+        }
+        const QString markOnEntry = fx_->box(boxName(false, GermanMark))->text();
+        fx_->box(boxName(false, GermanMark))->setText(QStringLiteral("2"));
+
+        fx_->action(cancel ? QStringLiteral("CancelEditMenu") : QStringLiteral("NormalMenu"))
+            ->trigger();
+
+        QVERIFY(!window.inEditMode());
+        if (cancel) {
+            // Nothing stored, nothing to say; the newer rates show.
+            QVERIFY(fx_->messages.shown.isEmpty());
+            QVERIFY(fx_->store->batches.isEmpty());
+            QCOMPARE(fx_->box(boxName(false, 0))->text(), QStringLiteral("44.4"));
+            QCOMPARE(fx_->box(boxName(true, 0))->text(), QStringLiteral("41.1"));
+            QCOMPARE(fx_->box(boxName(false, GermanMark))->text(), markOnEntry);
+            return;
+        }
+        QCOMPARE(fx_->messages.shown.size(), 1);
+        QVERIFY2(fx_->messages.shown[0].text.startsWith(
+                     QStringLiteral("Another Movrant window or the command line changed")),
+                 qPrintable(fx_->messages.shown[0].text));
+        QCOMPARE(fx_->messages.shown[0].icon, QMessageBox::Information);
+        // Only the edited rate written; the newer ones stay and show.
+        QCOMPARE(fx_->store->storedText(QStringLiteral("Values"), boxName(false, GermanMark)),
+                 QStringLiteral("2"));
+        QCOMPARE(fx_->store->storedText(QStringLiteral("Values"), boxName(false, 0)),
+                 QStringLiteral("44.4"));
+        QCOMPARE(fx_->store->storedText(QStringLiteral("Values"), boxName(true, 0)),
+                 QStringLiteral("41.1"));
+        QCOMPARE(fx_->box(boxName(false, 0))->text(), QStringLiteral("44.4"));
+        QCOMPARE(fx_->box(boxName(true, 0))->text(), QStringLiteral("41.1"));
+        QCOMPARE(fx_->box(boxName(false, GermanMark))->text(), QStringLiteral("2"));
     }
 
     void acceptedBoxesKeepTheirDesignColours() {
@@ -476,6 +580,7 @@ private slots:
         ConverterWindow& window = fx_->loadWindow();
         fx_->action(QStringLiteral("EditMenu"))->trigger();
         fx_->box(QStringLiteral("Text3(4)"))->setText(QStringLiteral("9.5"));
+        fx_->box(QStringLiteral("Text6(7)"))->setText(QStringLiteral("3.5"));
         fx_->action(QStringLiteral("MnuSwit"))->trigger();
         // The boxes shown stay those of the first set.
         QVERIFY(fx_->box(QStringLiteral("Text3(0)"))->isVisible());
@@ -484,10 +589,11 @@ private slots:
 
         fx_->action(QStringLiteral("NormalMenu"))->trigger();
 
-        QCOMPARE(fx_->store->saves.size(), 23);
+        QStringList rates;
         for (const RecordingStore::Call& call : fx_->store->saves) {
-            QVERIFY2(call.key.startsWith(QStringLiteral("Text6(")), qPrintable(call.key));
+            if (call.section == QStringLiteral("Values")) rates.append(call.key);
         }
+        QCOMPARE(rates, QStringList{QStringLiteral("Text6(7)")});
         QVERIFY(fx_->box(QStringLiteral("Text3(0)"))->isHidden());
         QVERIFY(fx_->box(QStringLiteral("Text6(0)"))->isHidden());
         QVERIFY(!window.inEditMode());

@@ -376,7 +376,8 @@ private slots:
             tools.append(entry->isSeparator() ? QStringLiteral("-") : entry->objectName());
         }
         QCOMPARE(tools, (QStringList{"EditMenu", "NormalMenu", "CancelEditMenu", "-", "IntegerMenu",
-                                     "OneMenu", "TwoMenu", "-", "MnuSwit", "-", "mnuUpdateRates"}));
+                                     "OneMenu", "TwoMenu", "-", "MnuSwit", "-", "mnuUpdateRates",
+                                     "mnuResetRates"}));
     }
 
     void theAmountBoxHasTheFocusWhenTheWindowOpens() {

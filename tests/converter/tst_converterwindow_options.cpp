@@ -2,6 +2,7 @@
 // switch. Both are stored at once and recompute nothing.
 #include <QAction>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QTest>
 
 #include <memory>
@@ -10,6 +11,7 @@
 #include "tests/support/windowtest.h"
 #include "ui/coin/coinspinner.h"
 #include "ui/common/pictures.h"
+#include "ui/converter/statusline.h"
 
 namespace {
 
@@ -121,6 +123,36 @@ private slots:
         fx_->action(QStringLiteral("MnuSwit"))->trigger();
         fx_->convert(QStringLiteral("100"), 10);
         QCOMPARE(fx_->result(Euro), QStringLiteral("50.00"));
+    }
+
+    void aChoiceMadeWhileTheStoreIsBusyIsSavedWhenItFrees_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("one decimal") << QStringLiteral("OneMenu") << QStringLiteral("DP")
+                                     << QStringLiteral("DP") << QStringLiteral("###,##0.0");
+        QTest::newRow("dollar base") << QStringLiteral("MnuSwit") << QStringLiteral("Startup")
+                                     << QStringLiteral("USDollarBase") << QStringLiteral("True");
+    }
+    void aChoiceMadeWhileTheStoreIsBusyIsSavedWhenItFrees() {
+        QFETCH(QString, action);
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, text);
+        ConverterWindow& window = fx_->loadWindow();
+        // Another live program holds the store's lock.
+        QLockFile busy(fx_->store->fileName() + QStringLiteral(".lock"));
+        QVERIFY(busy.lock());
+
+        fx_->action(action)->trigger();
+        QVERIFY2(window.statusLine()->text().endsWith(QStringLiteral("locked by another program")),
+                 qPrintable(window.statusLine()->text()));
+        QCOMPARE(fx_->store->storedText(section, key), QString());
+
+        busy.unlock();
+        QTRY_COMPARE(fx_->store->storedText(section, key), text);
+        QTRY_VERIFY(!window.statusLine()->isAlert());
     }
 
     void optionsStayEnabledInEditMode() {

@@ -4,7 +4,10 @@
 // message names the cause and nothing changes.
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QDateTime>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -17,7 +20,9 @@
 
 #include "core/currencytable.h"
 #include "rates/ratesfetcher.h"
+#include "rates/ratesupdate.h"
 #include "settings/settingskeys.h"
+#include "settings/settingsstore.h"
 #include "tests/support/ratesfixtures.h"
 #include "tests/support/scriptedserver.h"
 #include "tests/support/windowfixture.h"
@@ -239,27 +244,149 @@ private slots:
         QCOMPARE(fx_->result(movrant::DollarSlot), dollarsBefore);
     }
 
-    void shownResultsStayUntilTheNextClick() {
+private:
+    // New rates come in by an update, an import or another instance's write
+    // of the store; the last conversion is done again with them.
+    void bringNewRates(const QString& how) {
+        if (how == QStringLiteral("update")) {
+            updateAction()->trigger();
+            QTRY_VERIFY_WITH_TIMEOUT(!commands().isUpdating(), WaitMs);
+        } else if (how == QStringLiteral("import")) {
+            commands().setFileChooser(
+                [](QWidget*) { return ratesFixturePath(QStringLiteral("daily.xml")); });
+            importAction()->trigger();
+            QTRY_VERIFY_WITH_TIMEOUT(!commands().isUpdating(), WaitMs);
+        } else {
+            SettingsStore other(fx_->store->fileName());
+            QVERIFY(movrant::RatesUpdate(other)
+                        .applyFile(ratesFixturePath(QStringLiteral("daily.xml")),
+                                   QDateTime::currentDateTime())
+                        .ok());
+            QTRY_COMPARE_WITH_TIMEOUT(fx_->rateBox(RateSetKind::PerEuro, slotOf("USD"))->text(),
+                                      QStringLiteral("1.0873"), WaitMs);
+        }
+    }
+
+    // The status line's word about rates taken from the store stays a few
+    // seconds.
+    void waitForTheNoticeToPass() {
+        QTRY_VERIFY2_WITH_TIMEOUT(!fx_->window().statusLine()->text().startsWith(
+                                      QStringLiteral("Rates changed by another")),
+                                  qPrintable(fx_->window().statusLine()->text()),
+                                  StatusLine::NoticeMs * 3);
+    }
+
+private slots:
+    void theLastConversionIsDoneAgainWithTheNewRates_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("update") << QStringLiteral("update");
+        QTest::newRow("import") << QStringLiteral("import");
+        QTest::newRow("another instance") << QStringLiteral("another instance");
+    }
+    void theLastConversionIsDoneAgainWithTheNewRates() {
+        QFETCH(QString, how);
         serve({okAnswer(ratesFixture(QStringLiteral("daily.xml")))});
         fx_->loadWindow();
         fx_->convert(QStringLiteral("100"), CurrencyTable::buttonIndex(movrant::EuroSlot));
-        QStringList before;
-        for (int slot = 0; slot < movrant::SlotCount; ++slot) before.append(fx_->result(slot));
+        QCOMPARE(fx_->result(movrant::DollarSlot), QStringLiteral("108.25"));
+        const int clicks = fx_->sound.plays;
+        fx_->amountBox()->setText(QStringLiteral("7"));  // typed, not converted
 
-        updateAction()->trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(!commands().isUpdating(), WaitMs);
+        bringNewRates(how);
+        if (how == QStringLiteral("another instance")) waitForTheNoticeToPass();
+
         checkTheNewDayIsInForce();
-        for (int slot = 0; slot < movrant::SlotCount; ++slot) {
-            QCOMPARE(fx_->result(slot), before[slot]);
-        }
-
-        fx_->convert(QStringLiteral("100"), CurrencyTable::buttonIndex(movrant::EuroSlot));
         QCOMPARE(fx_->result(movrant::DollarSlot), QStringLiteral("108.73"));
-        QCOMPARE(fx_->result(slotOf("DEM")), before[slotOf("DEM")]);  // irrevocable
-        // The per-dollar set came with the same day.
-        fx_->setDollarBase(true);
-        fx_->convert(QStringLiteral("1"), CurrencyTable::buttonIndex(movrant::DollarSlot));
-        QCOMPARE(fx_->result(slotOf("JPY")), QStringLiteral("148.46"));
+        QCOMPARE(fx_->result(movrant::EuroSlot), QStringLiteral("100.00"));
+        QCOMPARE(fx_->amountBox()->text(), QStringLiteral("100"));
+        QCOMPARE(fx_->sound.plays, clicks);
+        // What is copied names the rates it was computed with.
+        fx_->action(QStringLiteral("mnuCopyResults"))->trigger();
+        const QString copied = QGuiApplication::clipboard()->text();
+        QVERIFY2(copied.contains(QStringLiteral("ECB reference rates of")), qPrintable(copied));
+        QVERIFY2(copied.contains(QStringLiteral("108.73")), qPrintable(copied));
+    }
+
+    void theWindowFollowsTheStoreWrittenElsewhere() {
+        ConverterWindow& window = fx_->loadWindow();
+        bringNewRates(QStringLiteral("another instance"));
+        if (QTest::currentTestFailed()) return;
+
+        QCOMPARE(window.statusLine()->text(),
+                 QStringLiteral("Rates changed by another Movrant window or the command line"));
+        // A few seconds later the line says where the rates come from again.
+        waitForTheNoticeToPass();
+        checkTheNewDayIsInForce();
+        QVERIFY(fx_->store->saves.isEmpty());
+        QCOMPARE(fx_->messages.shown.size(), 0);
+    }
+
+    void theWindowFollowsAStoreWrittenFirstElsewhere() {
+        // No store and no folder for it yet when the window opens.
+        fx_->store = std::make_unique<RecordingStore>(
+            fx_->dir.filePath(QStringLiteral("Movrant/Movrant.conf")));
+        fx_->loadWindow();
+        bringNewRates(QStringLiteral("another instance"));
+        if (QTest::currentTestFailed()) return;
+        waitForTheNoticeToPass();
+        checkTheNewDayIsInForce();
+    }
+
+    void resetToBuiltInRates() {
+        ConverterWindow& window = fx_->loadWindow();
+        QAction* reset = fx_->action(QStringLiteral("mnuResetRates"));
+        bringNewRates(QStringLiteral("import"));
+        fx_->convert(QStringLiteral("100"), CurrencyTable::buttonIndex(movrant::EuroSlot));
+        const QStringList newer = fx_->rateTexts();
+
+        // Disabled in edit mode.
+        fx_->action(QStringLiteral("EditMenu"))->trigger();
+        QVERIFY(!reset->isEnabled());
+        fx_->action(QStringLiteral("CancelEditMenu"))->trigger();
+        QVERIFY(reset->isEnabled());
+
+        // No: nothing changes.
+        fx_->messages.answer = false;
+        fx_->store->batches.clear();
+        reset->trigger();
+        QCOMPARE(fx_->messages.shown.size(), 1);
+        QCOMPARE(fx_->messages.shown[0].icon, QMessageBox::Question);
+        QCOMPARE(fx_->rateTexts(), newer);
+        QVERIFY(fx_->store->batches.isEmpty());
+
+        fx_->messages.answer = true;
+        reset->trigger();
+
+        QCOMPARE(fx_->store->batches.size(), 1);
+        // The currencies beyond the window's 24: those with a built-in rate
+        // get it back, the others lose the rate the import gave them.
+        {
+            SettingsStore onDisk(fx_->store->fileName());
+            const QString none = QStringLiteral("none");
+            QCOMPARE(onDisk.value(SettingsKeys::perEuroSection, QStringLiteral("CZK"), none), none);
+            QCOMPARE(onDisk.value(SettingsKeys::perDollarSection, QStringLiteral("CZK"), none),
+                     none);
+            QCOMPARE(onDisk.value(SettingsKeys::perEuroSection, QStringLiteral("BGN"), none),
+                     QStringLiteral("1.95583"));
+        }
+        for (const auto set : {RateSetKind::PerEuro, RateSetKind::PerDollar}) {
+            const movrant::RateSet builtIn = CurrencyTable::defaultRates(set);
+            for (int slot = 0; slot < movrant::SlotCount; ++slot) {
+                const QString text =
+                    QString::fromStdString(builtIn[static_cast<std::size_t>(slot)]);
+                QCOMPARE(fx_->rateBox(set, slot)->text(), text);
+                if (!CurrencyTable::isFixedRate(set, slot)) {
+                    QCOMPARE(fx_->store->storedText(SettingsKeys::ratesSection,
+                                                    SettingsKeys::rateKey(set, slot)),
+                             text);
+                }
+            }
+        }
+        QCOMPARE(
+            fx_->store->storedText(SettingsKeys::rateSourceSection, SettingsKeys::rateSourceKey),
+            QString(SettingsKeys::builtInSource));
+        QCOMPARE(window.statusLine()->text(), QStringLiteral("Built-in rates"));
+        QCOMPARE(fx_->result(movrant::DollarSlot), QStringLiteral("108.25"));
     }
 
     void f5UpdatesAndASecondF5MeanwhileDoesNothing() {

@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -17,12 +18,14 @@
 #include <QXmlStreamReader>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 
 #include "core/currencytable.h"
 #include "tests/support/windowfixture.h"
 #include "tests/support/windowtest.h"
+#include "ui/converter/statusline.h"
 
 namespace {
 
@@ -278,6 +281,83 @@ private slots:
         QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(QApplication::clipboard()->text().startsWith(QStringLiteral("250 German Mark")));
         QCOMPARE(box->text(), QStringLiteral("250"));
+    }
+
+    void resultBoxesTakeNoTypingButCopyTheirText() {
+        fx_->loadWindow();
+        QVERIFY(fx_->activeAfterLoad);
+        fx_->convert(QStringLiteral("100"), 10);
+        QLineEdit* euro = fx_->resultBox(movrant::EuroSlot);
+        const QString shown = euro->text();
+        euro->setFocus();
+        QTRY_VERIFY(euro->hasFocus());
+
+        QTest::keyClicks(euro, QStringLiteral("hello"));
+        QTest::keyClick(euro, Qt::Key_Backspace);
+        QCOMPARE(euro->text(), shown);
+
+        QTest::keyClick(euro, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(euro->selectedText(), shown);
+        QTest::keyClick(euro, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), shown);
+
+        copyAction()->trigger();
+        const QString copied = QApplication::clipboard()->text();
+        QVERIFY2(!copied.contains(QStringLiteral("hello")), qPrintable(copied));
+        QVERIFY2(copied.contains(u'\t' + shown), qPrintable(copied));
+    }
+
+    void copyAndSaveAreConfirmedInTheStatusLine() {
+        ConverterWindow& window = fx_->loadWindow();
+        fx_->convert(QStringLiteral("100"), 10);
+        const QString source = window.statusLine()->text();
+
+        copyAction()->trigger();
+        QTRY_COMPARE(window.statusLine()->text(), QStringLiteral("Results copied"));
+        QTRY_COMPARE_WITH_TIMEOUT(window.statusLine()->text(), source, StatusLine::NoticeMs * 3);
+
+        // A name typed without an extension is saved as CSV.
+        fx_->saveChooser.answer = fx_->dir.filePath(QStringLiteral("results"));
+        saveAction()->trigger();
+        QVERIFY(fx_->messages.shown.isEmpty());
+        QTRY_COMPARE(window.statusLine()->text(), QStringLiteral("Saved to results.csv"));
+        QCOMPARE(filesBesideTheStore(), QStringList{QStringLiteral("results.csv")});
+        QTRY_COMPARE_WITH_TIMEOUT(window.statusLine()->text(), source, StatusLine::NoticeMs * 3);
+    }
+
+    void saveRefusesAnythingButARegularFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a FIFO") << QStringLiteral("fifo");
+        QTest::newRow("a folder") << QStringLiteral("folder");
+        QTest::newRow("a link to a FIFO") << QStringLiteral("link");
+    }
+    void saveRefusesAnythingButARegularFile() {
+        QFETCH(QString, kind);
+        ConverterWindow& window = fx_->loadWindow();
+        fx_->convert(QStringLiteral("100"), 10);
+        const QString fifo = fx_->dir.filePath(QStringLiteral("pipe.csv"));
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+        QString path = fifo;
+        if (kind == QStringLiteral("folder")) {
+            path = fx_->dir.filePath(QStringLiteral("folder.csv"));
+            QVERIFY(QDir().mkpath(path));
+        } else if (kind == QStringLiteral("link")) {
+            path = fx_->dir.filePath(QStringLiteral("link.csv"));
+            QVERIFY(QFile::link(fifo, path));
+        }
+        fx_->saveChooser.answer = path;
+        const QString source = window.statusLine()->text();
+
+        saveAction()->trigger();
+
+        QCOMPARE(fx_->messages.shown.size(), 1);
+        QCOMPARE(fx_->messages.shown[0].text, QStringLiteral("The results could not be saved to ")
+                                                  + path
+                                                  + QStringLiteral(": it is not a regular file"));
+        QCOMPARE(fx_->messages.shown[0].icon, QMessageBox::Warning);
+        QVERIFY(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
+        QVERIFY(!QFileInfo(path).isFile());
+        QCOMPARE(window.statusLine()->text(), source);
     }
 
     void saveWritesTheRowsAsCsv() {

@@ -30,7 +30,7 @@ private slots:
         QTest::newRow("Ctrl+E enters edit mode")
             << false << "Text1" << int(Qt::Key_E) << ctrl << "edit ###,##0.00 euro help0 saves0";
         QTest::newRow("Ctrl+N leaves edit mode") << true << "Text3(0)" << int(Qt::Key_N) << ctrl
-                                                 << "normal ###,##0.00 euro help0 saves23";
+                                                 << "normal ###,##0.00 euro help0 saves0";
         QTest::newRow("Ctrl+I integers")
             << false << "Text1" << int(Qt::Key_I) << ctrl << "normal ###,##0 euro help0 saves1";
         QTest::newRow("F11 one decimal")

@@ -104,7 +104,7 @@ private slots:
 
         fx_->action(QStringLiteral("NormalMenu"))->trigger();
         QCOMPARE(window.statusLine()->text(),
-                 QStringLiteral("China Renminbi rate per euro is zero"));
+                 QStringLiteral("China Renminbi rate per euro: 0 is not a positive rate"));
 
         fx_->box(QStringLiteral("Text3(4)"))->setText(QStringLiteral("5"));
         fx_->action(QStringLiteral("NormalMenu"))->trigger();

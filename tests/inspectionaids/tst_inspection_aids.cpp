@@ -385,12 +385,16 @@ void InspectionAidsTest::magnifierLooksAndLies() {
 
 void InspectionAidsTest::keysGoOnToTheBox_data() {
     QTest::addColumn<QString>("box");
-    QTest::newRow("amount") << "Text1";
-    QTest::newRow("result") << "Text2(5)";
+    QTest::addColumn<QString>("typed");  // the box's text after typing "3", Backspace, "4"
+    QTest::newRow("amount") << "Text1"
+                            << "124";
+    QTest::newRow("result, read-only") << "Text2(5)"
+                                       << "12";
 }
 
 void InspectionAidsTest::keysGoOnToTheBox() {
     QFETCH(QString, box);
+    QFETCH(QString, typed);
     QLineEdit* edit = w_->box(box);
     edit->setText(QStringLiteral("12"));
     focus(edit);
@@ -408,7 +412,7 @@ void InspectionAidsTest::keysGoOnToTheBox() {
     QTest::keyClick(handle(), Qt::Key_3);
     QTest::keyClick(handle(), Qt::Key_Backspace);
     QTest::keyClick(handle(), Qt::Key_4);
-    QCOMPARE(edit->text(), QStringLiteral("124"));
+    QCOMPARE(edit->text(), typed);
     QCOMPARE(passedOn.f9Presses, 2);
 }
 

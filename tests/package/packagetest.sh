@@ -64,7 +64,11 @@ done
 for name in $(sed -e 's/([^)]*)//g' -e 's/[,|]/ /g' <<<"$depends"); do
     dpkg-query -W "$name" >/dev/null 2>&1 || fail "Depends names $name, which is not installed here"
 done
-section_pass "control fields; Depends: $depends"
+recommends=$(field Recommends)
+for wanted in qt6-translations-l10n qt6-wayland; do
+    grep -Eq "(^|, )$wanted( \([^)]*\))?(,|$)" <<<"$recommends" || fail "Recommends lacks $wanted: $recommends"
+done
+section_pass "control fields; Depends: $depends; Recommends: $recommends"
 
 # ---- The files --------------------------------------------------------------
 section

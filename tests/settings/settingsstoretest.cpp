@@ -4,6 +4,8 @@
 #include "settings/pathkind.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -14,6 +16,7 @@
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -158,6 +161,11 @@ private slots:
     void symbolicLinkToAFileStaysALink();
     void lockHeldByAnotherProcess();
     void staleLockIsTakenOver();
+    void leftoverLockIsTakenOverAtOnce_data();
+    void leftoverLockIsTakenOverAtOnce();
+    void choiceMadeWhileLockedIsSavedWhenTheLockFrees();
+    void leftoverCopiesAreRemovedAtStart_data();
+    void leftoverCopiesAreRemovedAtStart();
     void unwritableFolder();
     void failedWriteLeavesStoreAsItWas();
     void fullDiskLeavesStoreAsItWas_data();
@@ -830,6 +838,102 @@ void SettingsStoreTest::staleLockIsTakenOver() {
     QCOMPARE(FolderEntries(dir_->path()), QStringList{QStringLiteral("Movrant.conf")});
 }
 
+void SettingsStoreTest::leftoverLockIsTakenOverAtOnce_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("ageSeconds");  // how long ago the lock was last written
+    const QByteArray here = QSysInfo::machineHostName().toUtf8();
+    const QByteArray self = QByteArray::number(QCoreApplication::applicationPid());
+    QTest::newRow("empty, left by a kill") << QByteArray() << 10;
+    QTest::newRow("empty, a moment ago") << QByteArray() << 0;
+    QTest::newRow("cut after the process id") << QByteArray("4242\n") << 10;
+    QTest::newRow("not a process id") << QByteArray("\x01\x02garbage\n\n\n") << 10;
+    QTest::newRow("another host's") << self + "\nmovrant\nanother-host\n" << 10;
+    QTest::newRow("a process id another program uses now") << self + "\nmovrant\n" + here + "\n"
+                                                           << 10;
+}
+
+void SettingsStoreTest::leftoverLockIsTakenOverAtOnce() {
+    QFETCH(QByteArray, content);
+    QFETCH(int, ageSeconds);
+    QVERIFY(WriteFile(StorePath(), kSmallStore));
+    {
+        QFile lock(StorePath() + QStringLiteral(".lock"));
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        QCOMPARE(lock.write(content), content.size());
+        QVERIFY(lock.flush());
+        QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds),
+                                 QFileDevice::FileModificationTime));
+    }
+    SettingsStore store(StorePath());
+    ReportedProblems reported;
+    store.setProblemReporter(reported.reporter());
+
+    QVERIFY(store.save(QStringLiteral("DP"), QStringLiteral("DP"), QStringLiteral("###,##0.0")));
+
+    QCOMPARE(reported.texts, QStringList());
+    QCOMPARE(ReadFromDisk(QStringLiteral("DP"), QStringLiteral("DP"), QStringLiteral("lost")),
+             QStringLiteral("###,##0.0"));
+    QCOMPARE(FolderEntries(dir_->path()), QStringList{QStringLiteral("Movrant.conf")});
+}
+
+void SettingsStoreTest::choiceMadeWhileLockedIsSavedWhenTheLockFrees() {
+    QVERIFY(WriteFile(StorePath(), kSmallStore));
+    SettingsStore store(StorePath());
+    QProcess* holder = StartWriter({QStringLiteral("hold-lock"), StorePath()});
+    QVERIFY(holder->waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(holder->canReadLine(), 30000);
+    QCOMPARE(holder->readLine(), QByteArray("locked\n"));
+
+    QVERIFY(!store.saveChoice(QStringLiteral("Startup"), QStringLiteral("USDollarBase"),
+                              QStringLiteral("True")));
+    QVERIFY(store.hasWaiting());
+    QCOMPARE(store.value(QStringLiteral("Startup"), QStringLiteral("USDollarBase"),
+                         QStringLiteral("False")),
+             QStringLiteral("True"));
+    QCOMPARE(ReadFile(StorePath()), kSmallStore);
+
+    holder->closeWriteChannel();
+    QVERIFY(holder->waitForFinished());
+    QVERIFY(store.retryWaiting());
+    QVERIFY(!store.hasWaiting());
+    QCOMPARE(ReadFromDisk(QStringLiteral("Startup"), QStringLiteral("USDollarBase"),
+                          QStringLiteral("lost")),
+             QStringLiteral("True"));
+    QCOMPARE(store.problem(), QString());
+}
+
+void SettingsStoreTest::leftoverCopiesAreRemovedAtStart_data() {
+    QTest::addColumn<bool>("storeExists");
+    QTest::newRow("beside a store") << true;
+    QTest::newRow("before the first store was written") << false;
+}
+
+void SettingsStoreTest::leftoverCopiesAreRemovedAtStart() {
+    QFETCH(bool, storeExists);
+    if (storeExists) QVERIFY(WriteFile(StorePath(), kSmallStore));
+    // What a save killed before its rename leaves: the new file, its lock
+    // and the file Qt's writer had begun.
+    const QStringList old{QStringLiteral("Movrant.conf.new-00ab12cd34ef5678"),
+                          QStringLiteral("Movrant.conf.new-00ab12cd34ef5678.lock"),
+                          QStringLiteral("Movrant.conf.new-00ab12cd34ef5678.XyZ123")};
+    for (const QString& name : old) {
+        QFile file(dir_->filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                                 QFileDevice::FileModificationTime));
+    }
+    // A save of another instance under way right now keeps its file.
+    const QString live = QStringLiteral("Movrant.conf.new-7777777777777777");
+    QVERIFY(WriteFile(dir_->filePath(live), kSmallStore));
+    QVERIFY(WriteFile(dir_->filePath(QStringLiteral("Other.conf.new-1")), kSmallStore));
+
+    SettingsStore store(StorePath());
+
+    QStringList expected{live, QStringLiteral("Other.conf.new-1")};
+    if (storeExists) expected.prepend(QStringLiteral("Movrant.conf"));
+    QCOMPARE(FolderEntries(dir_->path()), expected);
+}
+
 void SettingsStoreTest::unwritableFolder() {
     // A store file that can be written in a folder that cannot: the new file
     // and the lock cannot be made beside it. Root ignores permissions but not
@@ -1049,6 +1153,23 @@ void SettingsStoreTest::batchSaveIsOneRewrite() {
     // A single save is one rewrite too.
     QVERIFY(store.save(QStringLiteral("DP"), QStringLiteral("DP"), QStringLiteral("###,##0.0")));
     QCOMPARE(store.rewriteCount(), 2);
+
+    // Keys are removed in the same rewrite as the others are written; an
+    // empty text is stored as empty.
+    const QString gone = QStringLiteral("gone");
+    QVERIFY(store.saveBatch({{QStringLiteral("Values"), QStringLiteral("Text3(4)"), {}, true},
+                             {QStringLiteral("Values"), QStringLiteral("Text3(5)"), {}},
+                             {QStringLiteral("PerEuro"), QStringLiteral("CZK"), {}, true}}));
+    QCOMPARE(store.rewriteCount(), 3);
+    // Removing keys that are not there is no rewrite.
+    QVERIFY(store.saveBatch({{QStringLiteral("PerEuro"), QStringLiteral("CZK"), {}, true}}));
+    QCOMPARE(store.rewriteCount(), 3);
+    QCOMPARE(store.problem(), QString());
+    QCOMPARE(store.value(QStringLiteral("Values"), QStringLiteral("Text3(4)"), gone), gone);
+    QCOMPARE(ReadFromDisk(QStringLiteral("Values"), QStringLiteral("Text3(4)"), gone), gone);
+    QCOMPARE(ReadFromDisk(QStringLiteral("Values"), QStringLiteral("Text3(5)"), gone), QString());
+    QCOMPARE(ReadFromDisk(QStringLiteral("Values"), QStringLiteral("Text3(6)"), gone),
+             QStringLiteral("6.25"));
 }
 
 QTEST_GUILESS_MAIN(SettingsStoreTest)

@@ -7,7 +7,7 @@
 
 #include "ui/common/messageboxes.h"
 
-// Records the messages instead of showing dialogs.
+// Records the messages and questions instead of showing dialogs.
 class RecordingMessageBoxes : public MessageBoxes {
 public:
     struct Message {
@@ -20,5 +20,13 @@ public:
         shown.append({parent, text, icon});
     }
 
+    // Questions are recorded too, with the question icon, and answered
+    // with `answer`.
+    bool ask(QWidget* parent, const QString& question) override {
+        shown.append({parent, question, QMessageBox::Question});
+        return answer;
+    }
+
     QList<Message> shown;
+    bool answer = true;
 };

@@ -6,4 +6,5 @@
 class DialogMessageBoxes : public MessageBoxes {
 public:
     void show(QWidget* parent, const QString& text, QMessageBox::Icon icon) override;
+    bool ask(QWidget* parent, const QString& question) override;
 };

@@ -66,6 +66,7 @@ ConverterMenu::ConverterMenu(QMenuBar* bar) {
     addSeparator(toolsMenu, "sep3");
     updateRatesAction = addAction(toolsMenu, "mnuUpdateRates", tr("&Update Rates from the ECB"),
                                   QKeySequence(Qt::Key_F5));
+    resetRatesAction = addAction(toolsMenu, "mnuResetRates", tr("Reset to &Built-in Rates"));
 
     helpMenu = addMenu(bar, "mnuhelp", tr("&Help"));
     helpAction = addAction(helpMenu, "mnuh", tr("&Movrant Help..."), QKeySequence(Qt::Key_F1));

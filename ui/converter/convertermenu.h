@@ -39,6 +39,7 @@ public:
     QActionGroup* decimalsGroup = nullptr;  // the three actions above
     QAction* dollarBaseAction = nullptr;
     QAction* updateRatesAction = nullptr;
+    QAction* resetRatesAction = nullptr;
     QAction* helpAction = nullptr;
     QAction* aboutAction = nullptr;
 };

@@ -1,11 +1,9 @@
 #include "ui/converter/converterwindow.h"
 
 #include <QAction>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDir>
 #include <QFont>
 #include <QFrame>
 #include <QGuiApplication>
@@ -13,12 +11,9 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QPalette>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
@@ -29,7 +24,6 @@
 #include "core/conversion.h"
 #include "core/numbertext.h"
 #include "i18n/currencytexts.h"
-#include "results/resultstable.h"
 #include "settings/ratesource.h"
 #include "settings/settingskeys.h"
 #include "settings/settingsstore.h"
@@ -43,9 +37,12 @@
 #include "ui/common/twips.h"
 #include "ui/converter/clicksound.h"
 #include "ui/converter/inspectionaids.h"
+#include "ui/converter/rateeditsession.h"
 #include "ui/converter/ratescommands.h"
+#include "ui/converter/resultsexport.h"
 #include "ui/converter/shortcutprecedence.h"
 #include "ui/converter/statusline.h"
+#include "ui/converter/storewatcher.h"
 
 using movrant::BaseMode;
 using movrant::CurrencyTable;
@@ -122,6 +119,9 @@ ConverterWindow::ConverterWindow(SettingsStore& store, ClickSound& clickSound,
     for (QLineEdit* box : client->findChildren<QLineEdit*>()) shortcutPrecedence_->watch(box);
 
     ratesCommands_ = new RatesCommands(this, store_, fetcher, messages_, *grid_, *statusLine_);
+    storeWatcher_ = new StoreWatcher(store_, this);
+    resultsExport_ = std::make_unique<ResultsExport>(this, *grid_, *statusLine_, messages_);
+    editSession_ = std::make_unique<RateEditSession>(*grid_);
     connectMenu();
     connectRatesCommands();
     for (int slot = 0; slot < SlotCount; ++slot) {
@@ -218,12 +218,20 @@ void ConverterWindow::connectRatesCommands() {
             &RatesCommands::updateFromEcb);
     connect(menu_.importRatesAction, &QAction::triggered, ratesCommands_,
             &RatesCommands::importFile);
+    connect(menu_.resetRatesAction, &QAction::triggered, ratesCommands_,
+            &RatesCommands::resetToBuiltIn);
     connect(ratesCommands_, &RatesCommands::ended, this, &ConverterWindow::refreshStoreProblem);
+    connect(ratesCommands_, &RatesCommands::ratesChanged, this,
+            &ConverterWindow::redoLastConversion);
+    connect(storeWatcher_, &StoreWatcher::changedElsewhere, this, &ConverterWindow::followStore);
+    connect(storeWatcher_, &StoreWatcher::waitingChoicesWritten, this,
+            &ConverterWindow::refreshStoreProblem);
     // New rates only outside edit mode, like Edit Mode itself: whatever
     // enters edit mode disables that action, and a running download ends.
     connect(menu_.editModeAction, &QAction::enabledChanged, this, [this](bool enabled) {
         menu_.updateRatesAction->setEnabled(enabled);
         menu_.importRatesAction->setEnabled(enabled);
+        menu_.resetRatesAction->setEnabled(enabled);
         if (!enabled) ratesCommands_->cancel();
     });
 }
@@ -345,6 +353,17 @@ void ConverterWindow::playClickSound() { clickSound_.play(); }
 
 void ConverterWindow::convertFrom(int slot) {
     playClickSound();
+    convert(slot);
+}
+
+void ConverterWindow::redoLastConversion() {
+    // The same amount from the same currency, on the rates in force now.
+    if (!converted_) return;
+    amountBox_->setText(converted_->amount);
+    convert(converted_->slot);
+}
+
+void ConverterWindow::convert(int slot) {
     if (slot < 0 || slot >= SlotCount) return;
     // The button's tag names the currency converted from.
     const std::optional<int> chosen =
@@ -395,46 +414,18 @@ void ConverterWindow::updateResultActions() {
     menu_.saveResultsAction->setEnabled(enabled);
 }
 
-ResultsTable ConverterWindow::resultsTable() const {
-    QStringList shown;
-    for (int slot = 0; slot < SlotCount; ++slot) shown.append(grid_->resultBox(slot)->text());
-    const QString rates = statusLine_->rateSource().description(QDate::currentDate());
-    return ResultsTable(ResultsTable::headingFor(converted_->amount, converted_->slot, rates),
-                        shown);
-}
-
 void ConverterWindow::copyResults() {
-    if (!menu_.copyResultsAction->isEnabled()) return;
-    const ResultsTable table = resultsTable();
-    auto* mime = new QMimeData;
-    mime->setText(table.toPlainText());
-    mime->setHtml(table.toHtml());
-    QGuiApplication::clipboard()->setMimeData(mime);
+    if (menu_.copyResultsAction->isEnabled())
+        resultsExport_->copy(converted_->amount, converted_->slot);
 }
 
 void ConverterWindow::saveResults() {
-    if (!menu_.saveResultsAction->isEnabled()) return;
-    const QString suggested =
-        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-            .filePath(QStringLiteral("movrant-results.csv"));
-    const QString path = saveFileChooser_->chooseSaveFile(
-        this, QStringLiteral("Save Results As"), suggested, QStringLiteral("CSV files (*.csv)"));
-    if (path.isEmpty()) return;
-    // Written beside the target and renamed over it: a failure leaves any
-    // file already there as it was. The explicit flush catches a short
-    // write (a full disk, a file size limit) that commit() alone lets pass.
-    const QByteArray csv = resultsTable().toCsv();
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(csv) == csv.size() && file.flush()
-        && file.commit()) {
-        return;
-    }
-    const QString why = file.errorString();
-    file.cancelWriting();
-    messages_.show(this,
-                   QStringLiteral("The results could not be saved to %1: %2")
-                       .arg(QDir::toNativeSeparators(path), why),
-                   QMessageBox::Warning);
+    if (menu_.saveResultsAction->isEnabled())
+        resultsExport_->save(converted_->amount, converted_->slot);
+}
+
+void ConverterWindow::setSaveFileChooser(SaveFileChooser& chooser) {
+    resultsExport_->setSaveFileChooser(chooser);
 }
 
 QString ConverterWindow::promptText(const std::string& prompt, int chosenSlot) {
@@ -486,7 +477,8 @@ BaseMode ConverterWindow::base() const {
 
 void ConverterWindow::chooseFormat(QAction* action, const QString& fmt) {
     fmt_ = fmt;
-    store_.save(SettingsKeys::formatSection, SettingsKeys::formatKey, fmt_);
+    if (!store_.saveChoice(SettingsKeys::formatSection, SettingsKeys::formatKey, fmt_))
+        storeWatcher_->writeWaitingChoices();
     refreshStoreProblem();
     setFormatMarks(action);
 }
@@ -501,8 +493,9 @@ void ConverterWindow::switchBase() {
     // face shows the base currency, the back face the US Dollar.
     const bool dollarBase = menu_.dollarBaseAction->isChecked();
     coin_->setFrontFace(flagFace(dollarBase ? movrant::DollarSlot : movrant::EuroSlot));
-    store_.save(SettingsKeys::startupSection, SettingsKeys::dollarBaseKey,
-                dollarBase ? SettingsKeys::trueText : SettingsKeys::falseText);
+    if (!store_.saveChoice(SettingsKeys::startupSection, SettingsKeys::dollarBaseKey,
+                           dollarBase ? SettingsKeys::trueText : SettingsKeys::falseText))
+        storeWatcher_->writeWaitingChoices();
     refreshStoreProblem();
     coin_->setBackFace(flagFace(movrant::DollarSlot));
 }
@@ -511,46 +504,8 @@ void ConverterWindow::switchBase() {
 
 bool ConverterWindow::inEditMode() const { return !menu_.exitAction->isEnabled(); }
 
-namespace {
-
-std::size_t setIndex(RateSetKind set) { return set == RateSetKind::PerEuro ? 0 : 1; }
-
-// Why a rate text cannot be kept, naming the rate ("German Mark rate per
-// euro is zero"); empty when it can be kept.
-QString rateRefusal(const QString& text, const QString& rate) {
-    if (CurrencyGrid::isTooLong(text)) {
-        return ConverterWindow::tr("%1 is longer than %2 characters")
-            .arg(rate, QLocale(QLocale::English).toString(CurrencyGrid::NumberTextLimit));
-    }
-    const std::string digits = text.toStdString();
-    switch (movrant::numberTextFault(digits)) {
-    case movrant::NumberTextFault::None:
-        break;
-    case movrant::NumberTextFault::NotANumber:
-        return ConverterWindow::tr("%1 is not a number").arg(rate);
-    case movrant::NumberTextFault::DecimalComma:
-        return ConverterWindow::tr(
-                   "%1 has a decimal comma: use '.' for decimals, ',' only between groups of "
-                   "three digits")
-            .arg(rate);
-    case movrant::NumberTextFault::NotFinite:
-        return ConverterWindow::tr("%1 is not finite").arg(rate);
-    }
-    // A rate of zero converts nothing.
-    if (movrant::textToNumber(digits).value_or(0) == 0)
-        return ConverterWindow::tr("%1 is zero").arg(rate);
-    return QString();
-}
-
-}  // namespace
-
 void ConverterWindow::enterEditMode() {
-    for (const RateSetKind set : {RateSetKind::PerEuro, RateSetKind::PerDollar}) {
-        for (int slot = 0; slot < SlotCount; ++slot) {
-            ratesOnEntry_[setIndex(set)][static_cast<std::size_t>(slot)] =
-                grid_->rateBox(set, slot)->text();
-        }
-    }
+    editSession_->begin(storeWatcher_->read());
     menu_.normalModeAction->setEnabled(true);
     menu_.cancelEditAction->setEnabled(true);
     menu_.editModeAction->setEnabled(false);
@@ -566,57 +521,57 @@ void ConverterWindow::enterEditMode() {
 
 void ConverterWindow::leaveEditMode() {
     // The set of the base in force now, whichever set was shown on entry.
-    // The rates up to the first one that is not a number are kept, in one
-    // write; a rate that differs from its text on entry makes them rates
-    // edited by hand, today.
-    const RateSetKind set = CurrencyTable::rateSetInForce(base());
-    QList<SettingsStore::Entry> passed;
-    bool edited = false;
-    std::optional<int> refused;
-    for (int slot = 0; slot < SlotCount; ++slot) {
-        if (CurrencyTable::isFixedRate(set, slot)) continue;
-        const QString text = grid_->rateBox(set, slot)->text();
-        rateProblem_ = rateRefusal(text, grid_->rateBox(set, slot)->accessibleName());
-        if (!rateProblem_.isEmpty()) {
-            refused = slot;
-            break;
+    // The rates changed up to the first one refused are kept, in one write,
+    // as rates edited by hand, today.
+    RateEditSession::Sweep sweep = editSession_->sweep(CurrencyTable::rateSetInForce(base()));
+    rateProblem_ = sweep.problem;
+    const bool changedElsewhere = editSession_->storeChangedSince(storeWatcher_->read());
+    if (!sweep.entries.isEmpty()) {
+        if (changedElsewhere) {
+            messages_.show(this,
+                           tr("Another Movrant window or the command line changed the stored "
+                              "rates while you edited them: only the rates you changed are "
+                              "stored, the others are taken from the store."),
+                           QMessageBox::Information);
         }
-        passed.append({SettingsKeys::ratesSection, SettingsKeys::rateKey(set, slot), text});
-        edited = edited || text != ratesOnEntry_[setIndex(set)][static_cast<std::size_t>(slot)];
-        grid_->setRateBoxColour(set, slot, CurrencyTable::rateBoxColour(set, slot));
-    }
-    if (edited) {
         RateSource source;
         source.kind = RateSource::Kind::Hand;
         source.updated = QDateTime::currentDateTime();
         source.date = source.updated.date();
-        passed.append(source.entries());
+        const QList<SettingsStore::Entry> rates = sweep.entries;
+        sweep.entries.append(source.entries());
+        if (store_.saveBatch(sweep.entries)) {
+            sweep.entries = rates;
+            editSession_->stored(sweep);
+        }
         statusLine_->setRateSource(source, source.date);
-    }
-    if (!passed.isEmpty()) {
-        store_.saveBatch(passed);
         refreshStoreProblem();
     }
     showProblem();
-    if (refused) {
-        grid_->setRateBoxColour(set, *refused, movrant::RefusalRed);
-        messages_.show(this, tr("Please enter a number"), QMessageBox::NoIcon);
+    if (sweep.refusedSlot) {
+        messages_.show(this, sweep.message, QMessageBox::NoIcon);
         return;
     }
     returnToNormalMode();
+    if (changedElsewhere) followStore();
 }
 
 void ConverterWindow::cancelEditMode() {
     if (!inEditMode()) return;
-    for (const RateSetKind set : {RateSetKind::PerEuro, RateSetKind::PerDollar}) {
-        for (int slot = 0; slot < SlotCount; ++slot) {
-            if (CurrencyTable::isFixedRate(set, slot)) continue;
-            grid_->rateBox(set, slot)->setText(
-                ratesOnEntry_[setIndex(set)][static_cast<std::size_t>(slot)]);
-            grid_->setRateBoxColour(set, slot, CurrencyTable::rateBoxColour(set, slot));
-        }
+    // What a stopped sweep stored goes back too, so that boxes and store agree.
+    const QList<SettingsStore::Entry> undo = editSession_->cancel();
+    if (!undo.isEmpty()) {
+        (void)store_.saveBatch(undo);
+        refreshStoreProblem();
+        statusLine_->setRateSource(editSession_->sourceOnEntry(), QDate::currentDate());
     }
     returnToNormalMode();
+    followStore();  // what another instance stored meanwhile
+}
+
+void ConverterWindow::followStore() {
+    // Edit mode looks at the store when it ends.
+    if (!inEditMode()) ratesCommands_->takeFromStore(storeWatcher_->read());
 }
 
 void ConverterWindow::returnToNormalMode() {

@@ -11,7 +11,6 @@
 #include <string>
 
 #include "core/currencytable.h"
-#include "ui/common/dialogsavefilechooser.h"
 #include "ui/converter/convertermenu.h"
 #include "ui/converter/currencygrid.h"
 
@@ -23,13 +22,16 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QToolButton;
-class ResultsTable;
+class ResultsExport;
+class SaveFileChooser;
+class RateEditSession;
 class RatesCommands;
 class RatesFetcher;
 class SettingsStore;
 class ShapeWidget;
 class ShortcutPrecedence;
 class StatusLine;
+class StoreWatcher;
 
 // The converter window: the amount box, 24 currency buttons with their
 // result boxes and hidden rate boxes, the spinning coin and the menu bar.
@@ -37,7 +39,7 @@ class StatusLine;
 // the texts of the rate boxes, the results those of the result boxes, the base
 // the check mark of dollarBaseAction, the mode the enabled flags of editModeAction,
 // normalModeAction, cancelEditAction and exitAction; its variables are the display format and,
-// in edit mode, the rate texts as it began.
+// in edit mode, the RateEditSession.
 class ConverterWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -65,6 +67,9 @@ public:
     // off the amount, else of the currency chosen last; nothing before any
     // currency was chosen.
     void convertFromAmountBox();
+    // The last conversion again, on the rates in force now (after new rates
+    // came in), without the click.
+    void redoLastConversion();
 
     // The results of the last conversion as a table: the copy to the
     // clipboard (plain text and HTML) and the save as a CSV file, through
@@ -73,7 +78,7 @@ public:
     void saveResults();
     // The question where to save; the window asks through a real dialog
     // unless given another chooser, which must outlive it.
-    void setSaveFileChooser(SaveFileChooser& chooser) { saveFileChooser_ = &chooser; }
+    void setSaveFileChooser(SaveFileChooser& chooser);
 
     // The Help menu actions. They announce the request; the start sequence
     // opens the help window and the About window for it.
@@ -109,6 +114,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void convert(int slot);  // convertFrom without the click
     void buildTopStrip(QWidget* client);
     void buildCoin(QWidget* client);
     void connectMenu();
@@ -136,8 +142,11 @@ private:
     // reached through the menu only.
     void enterEditMode();
     void leaveEditMode();
-    void cancelEditMode();  // the rate boxes as on entry, nothing stored
+    void cancelEditMode();  // the rate boxes and the store as on entry
     void returnToNormalMode();
+    // Another instance or the command line wrote the store: its rates are
+    // taken into the boxes, outside edit mode.
+    void followStore();
 
     void chooseFormat(QAction* action, const QString& fmt);
     void setFormatMarks(QAction* chosen);
@@ -149,7 +158,6 @@ private:
     // Copy Results and Save Results As are enabled once a conversion has
     // filled the result boxes, and never in edit mode.
     void updateResultActions();
-    ResultsTable resultsTable() const;
 
     SettingsStore& store_;
     ClickSound& clickSound_;
@@ -167,9 +175,10 @@ private:
     ShortcutPrecedence* shortcutPrecedence_ = nullptr;
     StatusLine* statusLine_ = nullptr;
     RatesCommands* ratesCommands_ = nullptr;
+    StoreWatcher* storeWatcher_ = nullptr;
+    std::unique_ptr<RateEditSession> editSession_;
 
-    DialogSaveFileChooser dialogSaveFileChooser_;
-    SaveFileChooser* saveFileChooser_ = &dialogSaveFileChooser_;
+    std::unique_ptr<ResultsExport> resultsExport_;
 
     // What the last conversion converted: the amount text and the slot.
     struct Converted {
@@ -178,9 +187,7 @@ private:
     };
     std::optional<Converted> converted_;
 
-    QString fmt_;  // the display format; empty until load()
-    // The texts of both sets' rate boxes as edit mode began.
-    std::array<std::array<QString, movrant::SlotCount>, 2> ratesOnEntry_;
+    QString fmt_;                    // the display format; empty until load()
     QString storeProblem_;           // the store's trouble shown in the status line
     QString rateProblem_;            // why the last sweep stopped, while in edit mode
     std::optional<int> lastChosen_;  // the slot of the currency converted from last

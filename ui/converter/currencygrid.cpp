@@ -48,6 +48,8 @@ CurrencyGrid::CurrencyGrid(QWidget* clientArea) {
         s.button = makeButton(clientArea, currency, buttonStyle);
         s.result = makeBox(clientArea, QStringLiteral("Text2(%1)").arg(currency.slot),
                            tr("%1 result").arg(CurrencyTexts::name(currency.slot)), currency.slot);
+        // Results are the converter's to write: selected and copied, never typed over.
+        s.result->setReadOnly(true);
         s.perEuro = makeRateBox(clientArea, RateSetKind::PerEuro, currency);
         s.perDollar = makeRateBox(clientArea, RateSetKind::PerDollar, currency);
         for (RateSetKind set : {RateSetKind::PerEuro, RateSetKind::PerDollar}) {

@@ -14,9 +14,11 @@
 
 #include "core/currencytable.h"
 #include "rates/ratesupdate.h"
+#include "settings/settingsstore.h"
 #include "ui/common/messageboxes.h"
 #include "ui/converter/currencygrid.h"
 #include "ui/converter/statusline.h"
+#include "ui/converter/storewatcher.h"
 
 using movrant::CurrencyTable;
 using movrant::RateSetKind;
@@ -126,16 +128,56 @@ void RatesCommands::show(const RatesUpdateOutcome& outcome) {
         return;
     }
     // The store holds the new rates: the boxes and the status line follow.
+    showRates(outcome.perEuro, outcome.perDollar, outcome.source);
+}
+
+void RatesCommands::showRates(const movrant::RateSet& perEuro, const movrant::RateSet& perDollar,
+                              const RateSource& source) {
     for (const auto set : {RateSetKind::PerEuro, RateSetKind::PerDollar}) {
-        const movrant::RateSet& rates =
-            set == RateSetKind::PerEuro ? outcome.perEuro : outcome.perDollar;
+        const movrant::RateSet& rates = set == RateSetKind::PerEuro ? perEuro : perDollar;
         for (int slot = 0; slot < movrant::SlotCount; ++slot) {
             if (CurrencyTable::isFixedRate(set, slot)) continue;
             grid_.rateBox(set, slot)->setText(
                 QString::fromStdString(rates[static_cast<std::size_t>(slot)]));
         }
     }
-    statusLine_.setRateSource(outcome.source, outcome.source.updated.date());
+    statusLine_.setRateSource(source, QDate::currentDate());
+    emit ratesChanged();
+}
+
+bool RatesCommands::takeFromStore(const StoredRates& stored) {
+    // The time of an update is not compared: the store keeps it to the second.
+    bool same = stored.source.kind == statusLine_.rateSource().kind
+                && stored.source.date == statusLine_.rateSource().date;
+    for (const auto set : {RateSetKind::PerEuro, RateSetKind::PerDollar}) {
+        for (int slot = 0; slot < movrant::SlotCount && same; ++slot) {
+            same = grid_.rateBox(set, slot)->text().toStdString()
+                   == stored.of(set)[static_cast<std::size_t>(slot)];
+        }
+    }
+    if (same) return false;
+    showRates(stored.perEuro, stored.perDollar, stored.source);
+    statusLine_.showNotice(tr("Rates changed by another Movrant window or the command line"));
+    return true;
+}
+
+void RatesCommands::resetToBuiltIn() {
+    if (!messages_.ask(window_, tr("Put back the built-in rates of both rate sets? The rates in "
+                                   "force now are replaced."))) {
+        return;
+    }
+    cancel();
+    RateSource source;
+    source.updated = QDateTime::currentDateTime();
+    const movrant::RateSet perEuro = CurrencyTable::defaultRates(RateSetKind::PerEuro);
+    const movrant::RateSet perDollar = CurrencyTable::defaultRates(RateSetKind::PerDollar);
+    // The currencies without a built-in rate lose the one an update gave them.
+    if (store_.saveBatch(rateUpdateEntries(perEuro, perDollar, source, RatesNotGiven::Removed))) {
+        showRates(perEuro, perDollar, source);
+    } else {
+        refuse(tr("The built-in rates were not put back. %1").arg(store_.problem()));
+    }
+    emit ended();
 }
 
 void RatesCommands::refuse(const QString& message) {

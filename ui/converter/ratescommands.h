@@ -6,13 +6,16 @@
 
 #include <functional>
 
+#include "core/currencytable.h"
 #include "rates/ratesfetcher.h"
+#include "settings/ratesource.h"
 
 class CurrencyGrid;
 class MessageBoxes;
 class QWidget;
 class SettingsStore;
 class StatusLine;
+struct StoredRates;
 
 namespace movrant {
 struct RatesUpdateOutcome;
@@ -52,6 +55,13 @@ public:
     void importFile();
     // Ends a running download, if any: no message, no change.
     void cancel();
+    // Tools > Reset to Built-in Rates: after the user's yes, both sets'
+    // built-in rates in one write, recorded as built-in.
+    void resetToBuiltIn();
+    // The rates another instance or the command line stored: taken into the
+    // boxes and the status line, which says so, when they are not those
+    // shown. False when they are.
+    bool takeFromStore(const StoredRates& stored);
     [[nodiscard]] bool isUpdating() const { return updating_; }
 
     void setFileChooser(FileChooser chooser);
@@ -65,6 +75,9 @@ signals:
     // An update or import has ended, whatever came of it; the store may have
     // been written.
     void ended();
+    // The rate boxes hold other rates now (an update, an import, a reset,
+    // the store written elsewhere).
+    void ratesChanged();
 
 private:
     void onFetched(const QByteArray& body);
@@ -76,6 +89,8 @@ private:
     // Ends the download's activity; the outcome is then shown.
     void endUpdating();
     void show(const movrant::RatesUpdateOutcome& outcome);
+    void showRates(const movrant::RateSet& perEuro, const movrant::RateSet& perDollar,
+                   const RateSource& source);
     void refuse(const QString& message);
 
     QWidget* window_;

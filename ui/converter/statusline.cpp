@@ -3,6 +3,7 @@
 #include "core/currencytable.h"
 
 #include <QPalette>
+#include <QTimer>
 #include "ui/common/colours.h"
 #include "ui/common/labelfitter.h"
 
@@ -12,6 +13,19 @@ StatusLine::StatusLine(QWidget* parent) : QLabel(parent) {
     // A line longer than the window, as some languages make the edit-mode
     // guidance, shrinks its font rather than losing its end.
     LabelFitter::attach(this);
+    noticeTimer_ = new QTimer(this);
+    noticeTimer_->setSingleShot(true);
+    noticeTimer_->setInterval(NoticeMs);
+    connect(noticeTimer_, &QTimer::timeout, this, [this] {
+        notice_.clear();
+        refresh();
+    });
+    refresh();
+}
+
+void StatusLine::showNotice(const QString& text) {
+    notice_ = text;
+    noticeTimer_->start();
     refresh();
 }
 
@@ -36,6 +50,9 @@ void StatusLine::refresh() {
     if (!problem_.isEmpty()) {
         line = problem_;
         alert_ = true;
+    } else if (!notice_.isEmpty()) {
+        line = notice_;
+        alert_ = false;
     } else if (!activity_.isEmpty()) {
         line = activity_;
         alert_ = false;

@@ -6,6 +6,8 @@
 
 #include "settings/ratesource.h"
 
+class QTimer;
+
 // The line under the currency grid. It always says where the rates in force
 // come from and how old they are; while something is going on (an update,
 // edit mode) it says that instead, and a problem the user should know of (a
@@ -24,6 +26,10 @@ public:
     const QString& activity() const { return activity_; }
     // A problem shown in red; empty clears it.
     void setProblem(const QString& text);
+    // A short confirmation ("Results copied") shown in place of the activity
+    // and the source for a few seconds.
+    void showNotice(const QString& text);
+    static constexpr int NoticeMs = 4000;
 
     // True while the line is shown in red: a problem, or stale ECB rates.
     bool isAlert() const { return alert_; }
@@ -39,5 +45,7 @@ private:
     QDate today_;
     QString activity_;
     QString problem_;
+    QString notice_;
+    QTimer* noticeTimer_ = nullptr;
     bool alert_ = false;
 };
