@@ -19,10 +19,11 @@ run: deps build
 
 # The tests and the style checks run side by side: most tests wait (on a
 # window, a server, the real program's splash) and leave the cores to
-# clang-tidy, which runs at a lower priority so that the tests keep the pace
-# they have alone. The checks' report follows the tests'.
+# clang-tidy, which runs at the lowest priority (LINT_NICE) so that the tests
+# keep the pace they have alone. The checks' report follows the tests'.
+LINT_NICE ?= 19
 test: ci-build
-	@LINT_JOBS=$(JOBS) nice -n 15 ./scripts/lint.sh $(LINT_FLAGS) $(BUILD_DIR) \
+	@LINT_JOBS=$(JOBS) nice -n $(LINT_NICE) ./scripts/lint.sh $(LINT_FLAGS) $(BUILD_DIR) \
 		>$(BUILD_DIR)/lint.log 2>&1 & lint=$$!; \
 	(cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)); tests=$$?; \
 	wait $$lint; checks=$$?; cat $(BUILD_DIR)/lint.log; \

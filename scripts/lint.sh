@@ -97,14 +97,16 @@ fi
 
 # The compile commands of clang-tidy: those of the build without the shared
 # precompiled headers, which are the compiler's (g++) and which clang cannot
-# read; each file then includes what it uses, as without them.
+# read, so that each file must include what it uses; and a file that several
+# targets compile alike (a suite run offscreen and on X11) read once.
 mkdir -p "$build/tidy"
 python3 - "$build/compile_commands.json" "$build/tidy/compile_commands.json" <<'PYTHON'
 import json, re, sys
-commands = json.load(open(sys.argv[1]))
-for entry in commands:
+commands = {}
+for entry in json.load(open(sys.argv[1])):
     entry["command"] = re.sub(r" -Winvalid-pch| -include \S*cmake_pch\.hxx", "", entry["command"])
-json.dump(commands, open(sys.argv[2], "w"), indent=0)
+    commands.setdefault(entry["file"], entry)
+json.dump(list(commands.values()), open(sys.argv[2], "w"), indent=0)
 PYTHON
 
 echo "clang-tidy: $jobs at a time over $build/compile_commands.json"
