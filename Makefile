@@ -17,17 +17,9 @@ LINT_FLAGS ?=
 run: deps build
 	@./scripts/run.sh $(BUILD_DIR)
 
-# The tests and the style checks run side by side: most tests wait (on a
-# window, a server, the real program's splash) and leave the cores to
-# clang-tidy, which runs at the lowest priority (LINT_NICE) so that the tests
-# keep the pace they have alone. The checks' report follows the tests'.
-LINT_NICE ?= 19
 test: ci-build
-	@LINT_JOBS=$(JOBS) nice -n $(LINT_NICE) ./scripts/lint.sh $(LINT_FLAGS) $(BUILD_DIR) \
-		>$(BUILD_DIR)/lint.log 2>&1 & lint=$$!; \
-	(cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)); tests=$$?; \
-	wait $$lint; checks=$$?; cat $(BUILD_DIR)/lint.log; \
-	[ $$tests = 0 ] && [ $$checks = 0 ]
+	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	LINT_JOBS=$(JOBS) ./scripts/lint.sh $(LINT_FLAGS) $(BUILD_DIR)
 
 # The build of "make test" and "make lint": preset "ci" (-Werror with
 # -Wall -Wextra -Wshadow -Wconversion -Wsign-conversion -Wold-style-cast)
