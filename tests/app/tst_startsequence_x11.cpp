@@ -7,9 +7,9 @@
 #include <QLabel>
 #include <QPointer>
 #include <QStandardPaths>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
-#include <QtTest>
 
 #include "app/startsequence.h"
 #include "ui/about/aboutwindow.h"

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Fault runs of the real program on an X display (run under xvfb-run):
 #
-#   faultruns.sh PROGRAM hostile   every hostile store starts to a working
+#   faultruns.sh PROGRAM hostile [NAME...]
+#                                  each hostile store named (all of them
+#                                  without names; tst_hostilestores runs every
+#                                  case in process) starts to a working
 #                                  window: the start sequence ends with the
 #                                  converter up, nothing is written at
 #                                  start-up, a decimal-places choice (F11)
@@ -25,6 +28,7 @@ set -uo pipefail
 
 program=$(realpath "$1")
 mode=$2
+shift 2
 here=$(dirname "$(realpath "$0")")
 # shellcheck source=programwindows.sh
 . "$here/programwindows.sh"
@@ -95,7 +99,11 @@ finish() {
 hostile() {
     local names name pid home store batch=6 start wrong
     local -A pids=()
-    mapfile -t names < <(hostile_store_names)
+    if [ $# -gt 0 ]; then
+        names=("$@")
+    else
+        mapfile -t names < <(hostile_store_names)
+    fi
     for ((start = 0; start < ${#names[@]}; start += batch)); do
         local group=("${names[@]:start:batch}")
         pids=()
@@ -294,7 +302,7 @@ ends() {
 }
 
 case $mode in
-    hostile) hostile ;;
+    hostile) hostile "$@" ;;
     kill) kill_after_choice ;;
     ends) ends ;;
     *) echo "usage: faultruns.sh PROGRAM hostile|kill|ends"; exit 2 ;;
