@@ -904,12 +904,12 @@ Ohne Argumente öffnet movrant das Umrechnerfenster.</translation>
         <translation>Der Server %1 leitete den Download nach %2 um, das ist keine sichere (https-)Adresse.</translation>
     </message>
     <message>
-        <source>The server %1 announced an answer of %2 bytes; rates files over 8 MB are refused.</source>
-        <translation>Der Server %1 kündigte eine Antwort von %2 Byte an; Kursdateien über 8 MB werden abgelehnt.</translation>
+        <source>The server %1 announced an answer of %2 bytes; rates files over %3 MB are refused.</source>
+        <translation>Der Server %1 kündigte eine Antwort von %2 Byte an; Kursdateien über %3 MB werden abgelehnt.</translation>
     </message>
     <message>
-        <source>The server %1 sent more than 8 MB; rates files over 8 MB are refused.</source>
-        <translation>Der Server %1 hat mehr als 8 MB gesendet; Kursdateien über 8 MB werden abgelehnt.</translation>
+        <source>The server %1 sent more than %2 MB; rates files over %2 MB are refused.</source>
+        <translation>Der Server %1 hat mehr als %2 MB gesendet; Kursdateien über %2 MB werden abgelehnt.</translation>
     </message>
     <message>
         <source>The server %1 answered %2.</source>

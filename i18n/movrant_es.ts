@@ -904,12 +904,12 @@ Sin argumentos, movrant abre la ventana del conversor.</translation>
         <translation>El servidor %1 redirigió la descarga a %2, que no es una dirección segura (https).</translation>
     </message>
     <message>
-        <source>The server %1 announced an answer of %2 bytes; rates files over 8 MB are refused.</source>
-        <translation>El servidor %1 anunció una respuesta de %2 bytes; se rechazan los archivos de tipos de más de 8 MB.</translation>
+        <source>The server %1 announced an answer of %2 bytes; rates files over %3 MB are refused.</source>
+        <translation>El servidor %1 anunció una respuesta de %2 bytes; se rechazan los archivos de tipos de más de %3 MB.</translation>
     </message>
     <message>
-        <source>The server %1 sent more than 8 MB; rates files over 8 MB are refused.</source>
-        <translation>El servidor %1 envió más de 8 MB; se rechazan los archivos de tipos de más de 8 MB.</translation>
+        <source>The server %1 sent more than %2 MB; rates files over %2 MB are refused.</source>
+        <translation>El servidor %1 envió más de %2 MB; se rechazan los archivos de tipos de más de %2 MB.</translation>
     </message>
     <message>
         <source>The server %1 answered %2.</source>

@@ -904,12 +904,12 @@ Sans arguments, movrant ouvre la fenêtre du convertisseur.</translation>
         <translation>Le serveur %1 a redirigé le téléchargement vers %2, qui n&apos;est pas une adresse sécurisée (https).</translation>
     </message>
     <message>
-        <source>The server %1 announced an answer of %2 bytes; rates files over 8 MB are refused.</source>
-        <translation>Le serveur %1 a annoncé une réponse de %2 octets&#xa0;; les fichiers de taux de plus de 8 Mo sont refusés.</translation>
+        <source>The server %1 announced an answer of %2 bytes; rates files over %3 MB are refused.</source>
+        <translation>Le serveur %1 a annoncé une réponse de %2 octets&#xa0;; les fichiers de taux de plus de %3 Mo sont refusés.</translation>
     </message>
     <message>
-        <source>The server %1 sent more than 8 MB; rates files over 8 MB are refused.</source>
-        <translation>Le serveur %1 a envoyé plus de 8 Mo&#xa0;; les fichiers de taux de plus de 8 Mo sont refusés.</translation>
+        <source>The server %1 sent more than %2 MB; rates files over %2 MB are refused.</source>
+        <translation>Le serveur %1 a envoyé plus de %2 Mo&#xa0;; les fichiers de taux de plus de %2 Mo sont refusés.</translation>
     </message>
     <message>
         <source>The server %1 answered %2.</source>

@@ -904,12 +904,12 @@ Senza argomenti, movrant apre la finestra del convertitore.</translation>
         <translation>Il server %1 ha reindirizzato lo scaricamento a %2, che non è un indirizzo sicuro (https).</translation>
     </message>
     <message>
-        <source>The server %1 announced an answer of %2 bytes; rates files over 8 MB are refused.</source>
-        <translation>Il server %1 ha annunciato una risposta di %2 byte; i file dei tassi oltre 8 MB vengono rifiutati.</translation>
+        <source>The server %1 announced an answer of %2 bytes; rates files over %3 MB are refused.</source>
+        <translation>Il server %1 ha annunciato una risposta di %2 byte; i file dei tassi oltre %3 MB vengono rifiutati.</translation>
     </message>
     <message>
-        <source>The server %1 sent more than 8 MB; rates files over 8 MB are refused.</source>
-        <translation>Il server %1 ha inviato più di 8 MB; i file dei tassi oltre 8 MB vengono rifiutati.</translation>
+        <source>The server %1 sent more than %2 MB; rates files over %2 MB are refused.</source>
+        <translation>Il server %1 ha inviato più di %2 MB; i file dei tassi oltre %2 MB vengono rifiutati.</translation>
     </message>
     <message>
         <source>The server %1 answered %2.</source>

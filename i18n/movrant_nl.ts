@@ -904,12 +904,12 @@ Zonder argumenten opent movrant het omrekenvenster.</translation>
         <translation>De server %1 stuurde de download door naar %2, en dat is geen beveiligd (https-)adres.</translation>
     </message>
     <message>
-        <source>The server %1 announced an answer of %2 bytes; rates files over 8 MB are refused.</source>
-        <translation>De server %1 kondigde een antwoord van %2 bytes aan; koersbestanden groter dan 8 MB worden geweigerd.</translation>
+        <source>The server %1 announced an answer of %2 bytes; rates files over %3 MB are refused.</source>
+        <translation>De server %1 kondigde een antwoord van %2 bytes aan; koersbestanden groter dan %3 MB worden geweigerd.</translation>
     </message>
     <message>
-        <source>The server %1 sent more than 8 MB; rates files over 8 MB are refused.</source>
-        <translation>De server %1 stuurde meer dan 8 MB; koersbestanden groter dan 8 MB worden geweigerd.</translation>
+        <source>The server %1 sent more than %2 MB; rates files over %2 MB are refused.</source>
+        <translation>De server %1 stuurde meer dan %2 MB; koersbestanden groter dan %2 MB worden geweigerd.</translation>
     </message>
     <message>
         <source>The server %1 answered %2.</source>

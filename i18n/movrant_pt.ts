@@ -904,12 +904,12 @@ Sem argumentos, o movrant abre a janela do conversor.</translation>
         <translation>O servidor %1 redirecionou a transferência para %2, que não é um endereço seguro (https).</translation>
     </message>
     <message>
-        <source>The server %1 announced an answer of %2 bytes; rates files over 8 MB are refused.</source>
-        <translation>O servidor %1 anunciou uma resposta de %2 bytes; os ficheiros de taxas com mais de 8 MB são recusados.</translation>
+        <source>The server %1 announced an answer of %2 bytes; rates files over %3 MB are refused.</source>
+        <translation>O servidor %1 anunciou uma resposta de %2 bytes; os ficheiros de taxas com mais de %3 MB são recusados.</translation>
     </message>
     <message>
-        <source>The server %1 sent more than 8 MB; rates files over 8 MB are refused.</source>
-        <translation>O servidor %1 enviou mais de 8 MB; os ficheiros de taxas com mais de 8 MB são recusados.</translation>
+        <source>The server %1 sent more than %2 MB; rates files over %2 MB are refused.</source>
+        <translation>O servidor %1 enviou mais de %2 MB; os ficheiros de taxas com mais de %2 MB são recusados.</translation>
     </message>
     <message>
         <source>The server %1 answered %2.</source>
