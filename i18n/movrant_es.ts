@@ -219,6 +219,26 @@ Sin argumentos, movrant abre la ventana del conversor.</translation>
         <source>%1 has no rate yet: update the rates (movrant --update-rates, or --rates-file FILE)</source>
         <translation>%1 no tiene todavía un tipo: actualice los tipos (movrant --update-rates, o --rates-file ARCHIVO)</translation>
     </message>
+    <message>
+        <source>With --convert or --rates: the ECB&apos;s rates of that day (from 1999-01-04 to today; a day without rates takes the working day before), for this run only. The ECB&apos;s history of rates is downloaded once and kept in the cache folder.</source>
+        <translation>Con --convert o --rates: los tipos del BCE de ese día (del 1999-01-04 a hoy; un día sin tipos toma el día hábil anterior), solo para esta ejecución. El historial de tipos del BCE se descarga una vez y se guarda en la carpeta de caché.</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <translation>AAAA-MM-DD</translation>
+    </message>
+    <message>
+        <source>--date goes with --convert or --rates</source>
+        <translation>--date va con --convert o --rates</translation>
+    </message>
+    <message>
+        <source>--date takes a day from %1 to today (%2) as YYYY-MM-DD, not &quot;%3&quot;</source>
+        <translation>--date admite un día del %1 a hoy (%2) con la forma AAAA-MM-DD, no «%3»</translation>
+    </message>
+    <message>
+        <source>%1 had no rate on %2: the ECB did not quote it that day</source>
+        <translation>%1 no tenía tipo el %2: ese día el BCE no la cotizaba</translation>
+    </message>
 </context>
 <context>
     <name>ConverterMenu</name>
@@ -853,6 +873,69 @@ Sin argumentos, movrant abre la ventana del conversor.</translation>
     </message>
 </context>
 <context>
+    <name>HistoryReader</name>
+    <message>
+        <source>The rates history is damaged: %1.</source>
+        <translation>El historial de tipos está dañado: %1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a day</source>
+        <translation>«%1» no es un día</translation>
+    </message>
+    <message>
+        <source>it gives rates for %1, outside %2 to today</source>
+        <translation>da tipos para el %1, fuera del periodo del %2 a hoy</translation>
+    </message>
+    <message>
+        <source>the day %1 comes twice</source>
+        <translation>el día %1 aparece dos veces</translation>
+    </message>
+    <message>
+        <source>a rate stands outside any day</source>
+        <translation>un tipo está fuera de cualquier día</translation>
+    </message>
+    <message>
+        <source>%1 is quoted twice on %2</source>
+        <translation>%1 está cotizada dos veces el %2</translation>
+    </message>
+    <message>
+        <source>the rate of %1 on %2 is not an exchange rate: &quot;%3&quot;</source>
+        <translation>el tipo de %1 del %2 no es un tipo de cambio: «%3»</translation>
+    </message>
+    <message>
+        <source>a day ends that never began</source>
+        <translation>un día termina sin haber empezado</translation>
+    </message>
+    <message>
+        <source>The rates history holds no working day.</source>
+        <translation>El historial de tipos no contiene ningún día hábil.</translation>
+    </message>
+    <message>
+        <source>The history&apos;s zip archive cannot be read: %1.</source>
+        <translation>No se puede leer el archivo zip del historial: %1.</translation>
+    </message>
+    <message>
+        <source>its file is larger than %1 MB unpacked</source>
+        <translation>su archivo ocupa más de %1 MB descomprimido</translation>
+    </message>
+    <message>
+        <source>its packed data are damaged or cut short</source>
+        <translation>sus datos comprimidos están dañados o cortados</translation>
+    </message>
+    <message>
+        <source>it is cut short or not a zip archive</source>
+        <translation>está cortado o no es un archivo zip</translation>
+    </message>
+    <message>
+        <source>its file is encrypted or packed in a way other than deflate</source>
+        <translation>su archivo está cifrado o comprimido de un modo distinto de deflate</translation>
+    </message>
+    <message>
+        <source>its file does not match its checksum</source>
+        <translation>su archivo no coincide con su suma de comprobación</translation>
+    </message>
+</context>
+<context>
     <name>InspectionAids</name>
     <message>
         <source>One US Dollar = %1 %2</source>
@@ -861,6 +944,21 @@ Sin argumentos, movrant abre la ventana del conversor.</translation>
     <message>
         <source>One EURO = %1 %2</source>
         <translation>Un EURO = %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>PastDayRates</name>
+    <message>
+        <source>ECB reference rates of %1 (a past day)</source>
+        <translation>Tipos de referencia del BCE del %1 (un día pasado)</translation>
+    </message>
+    <message>
+        <source>The ECB&apos;s history has no rates on or before %1: it begins on %2.</source>
+        <translation>El historial del BCE no tiene tipos el %1 ni antes: empieza el %2.</translation>
+    </message>
+    <message>
+        <source>The ECB&apos;s rates of %1 cannot be used: %2 has no valid rate.</source>
+        <translation>Los tipos del BCE del %1 no se pueden usar: %2 no tiene un tipo válido.</translation>
     </message>
 </context>
 <context>
@@ -1206,6 +1304,13 @@ Sin argumentos, movrant abre la ventana del conversor.</translation>
     <message>
         <source>Version</source>
         <translation>Versión</translation>
+    </message>
+</context>
+<context>
+    <name>movrant::PastDayLookup</name>
+    <message>
+        <source>The rates of past days come from the ECB&apos;s history of rates, which could not be downloaded and is not kept on this computer. %1</source>
+        <translation>Los tipos de días pasados proceden del historial de tipos del BCE, que no se ha podido descargar y no está guardado en este ordenador. %1</translation>
     </message>
 </context>
 </TS>

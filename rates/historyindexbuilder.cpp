@@ -78,8 +78,8 @@ bool HistoryIndexBuilder::beginDay(QDate date, QStringView dateText) {
                            .arg(dateText.left(40))));
     } else if (date < ReferenceDayPicker::firstReferenceDay() || date > today_) {
         refuse(date > today_ ? RatesRefusalReason::FutureDate : RatesRefusalReason::Malformed,
-               damaged(QCoreApplication::translate(
-                           "HistoryReader", "it gives rates for %1, outside %2 to today")
+               damaged(QCoreApplication::translate("HistoryReader",
+                                                   "it gives rates for %1, outside %2 to today")
                            .arg(date.toString(Qt::ISODate),
                                 ReferenceDayPicker::firstReferenceDay().toString(Qt::ISODate))));
     } else if (seenDays_.contains(date.toJulianDay())) {
@@ -115,9 +115,9 @@ int HistoryIndexBuilder::columnOf(QStringView code) {
 bool HistoryIndexBuilder::addRate(QStringView code, QStringView text) {
     if (refused()) return false;
     if (!inDay_) {
-        refuse(RatesRefusalReason::Malformed,
-               damaged(QCoreApplication::translate("HistoryReader",
-                                                   "a rate stands outside any day")));
+        refuse(
+            RatesRefusalReason::Malformed,
+            damaged(QCoreApplication::translate("HistoryReader", "a rate stands outside any day")));
         return false;
     }
     const int column = columnOf(code);
@@ -148,9 +148,8 @@ bool HistoryIndexBuilder::addRate(QStringView code, QStringView text) {
 bool HistoryIndexBuilder::endDay() {
     if (refused()) return false;
     if (!inDay_) {
-        refuse(RatesRefusalReason::Malformed,
-               damaged(QCoreApplication::translate("HistoryReader",
-                                                   "a day ends that never began")));
+        refuse(RatesRefusalReason::Malformed, damaged(QCoreApplication::translate(
+                                                  "HistoryReader", "a day ends that never began")));
         return false;
     }
     inDay_ = false;

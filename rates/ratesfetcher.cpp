@@ -16,7 +16,7 @@ namespace {
 constexpr auto ecbDailyRatesUrl = "https://www.ecb.europa.eu/stats/eurofxref/eurofxref-daily.xml";
 
 // An address as a message shows it: an address may be long (data: ...).
-QString megabytes(qint64 bytes) { return QLocale().toString(bytes / (1024 * 1024)); }
+QString megabytes(qint64 bytes) { return QLocale().toString(bytes / (qint64{1024} * 1024)); }
 
 QString shownAddress(const QUrl& url) {
     constexpr qsizetype longest = 200;

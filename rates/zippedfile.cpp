@@ -22,8 +22,7 @@ constexpr quint16 Deflated = 8;
 
 quint32 littleEndian(QByteArrayView data, qsizetype at, int bytes) {
     quint32 value = 0;
-    for (int i = bytes - 1; i >= 0; --i)
-        value = (value << 8) | static_cast<quint8>(data[at + i]);
+    for (int i = bytes - 1; i >= 0; --i) value = (value << 8) | static_cast<quint8>(data[at + i]);
     return value;
 }
 
@@ -36,7 +35,7 @@ ZippedFile::Result refused(const QString& why) {
 
 QString tooLarge(qsizetype maxSize) {
     return QCoreApplication::translate("HistoryReader", "its file is larger than %1 MB unpacked")
-        .arg(QLocale().toString(maxSize / (1024 * 1024)));
+        .arg(QLocale().toString(maxSize / (qsizetype{1024} * 1024)));
 }
 
 // Inflates raw deflate data into at most maxSize bytes; the count of packed
@@ -45,7 +44,7 @@ ZippedFile::Result inflateRaw(QByteArrayView packed, qsizetype maxSize, qsizetyp
     z_stream stream{};
     if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) return refused(QStringLiteral("zlib"));
     QByteArray out;
-    std::array<unsigned char, 64 * 1024> buffer{};
+    std::array<unsigned char, std::size_t{64} * 1024> buffer{};
     // zlib takes at most 4 GB at once; an archive that large is refused
     // before it gets here.
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));  // NOLINT
@@ -120,8 +119,8 @@ ZippedFile::Result ZippedFile::unpackFirst(QByteArrayView archive, qsizetype max
         crc32(0L, reinterpret_cast<const Bytef*>(result.data.constData()),  // NOLINT
               static_cast<uInt>(result.data.size()));
     if (actual != crc) {
-        return refused(QCoreApplication::translate(
-            "HistoryReader", "its file does not match its checksum"));
+        return refused(
+            QCoreApplication::translate("HistoryReader", "its file does not match its checksum"));
     }
     return result;
 }

@@ -43,18 +43,17 @@ TEST_P(PastDayRate, TakesTheRateInForceThatDay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Days, PastDayRate,
-    testing::Values(
-        PastDayCase{"MarkIrrevocableFromTheStart", {1999, 1, 4}, "DEM", "1.95583"},
-        PastDayCase{"DrachmaMarketBeforeItsDay", {2000, 12, 29}, "GRD", "325.5"},
-        PastDayCase{"DrachmaIrrevocableOnItsDay", {2001, 1, 1}, "GRD", "340.750"},
-        PastDayCase{"KunaMarketBeforeItsDay", {2010, 6, 1}, "HRK", "7.1855"},
-        PastDayCase{"KunaIrrevocableAfterItsDay", {2023, 1, 2}, "HRK", "7.53450"},
-        PastDayCase{"PoundNotQuotedHasNoRate", {2004, 1, 5}, "CYP", ""},
-        PastDayCase{"YuanEmptyTextHasNoRate", {2004, 1, 5}, "CNY", ""},
-        PastDayCase{"RealAbsentHasNoRate", {2004, 1, 5}, "BRL", ""},
-        PastDayCase{"KronaAbsentHasNoRate", {2010, 6, 1}, "ISK", ""},
-        PastDayCase{"RandQuoted", {2004, 1, 5}, "ZAR", "6.9358"},
-        PastDayCase{"EuroIsOne", {2004, 1, 5}, "EUR", "1"}),
+    testing::Values(PastDayCase{"MarkIrrevocableFromTheStart", {1999, 1, 4}, "DEM", "1.95583"},
+                    PastDayCase{"DrachmaMarketBeforeItsDay", {2000, 12, 29}, "GRD", "325.5"},
+                    PastDayCase{"DrachmaIrrevocableOnItsDay", {2001, 1, 1}, "GRD", "340.750"},
+                    PastDayCase{"KunaMarketBeforeItsDay", {2010, 6, 1}, "HRK", "7.1855"},
+                    PastDayCase{"KunaIrrevocableAfterItsDay", {2023, 1, 2}, "HRK", "7.53450"},
+                    PastDayCase{"PoundNotQuotedHasNoRate", {2004, 1, 5}, "CYP", ""},
+                    PastDayCase{"YuanEmptyTextHasNoRate", {2004, 1, 5}, "CNY", ""},
+                    PastDayCase{"RealAbsentHasNoRate", {2004, 1, 5}, "BRL", ""},
+                    PastDayCase{"KronaAbsentHasNoRate", {2010, 6, 1}, "ISK", ""},
+                    PastDayCase{"RandQuoted", {2004, 1, 5}, "ZAR", "6.9358"},
+                    PastDayCase{"EuroIsOne", {2004, 1, 5}, "EUR", "1"}),
     [](const testing::TestParamInfo<PastDayCase>& row) { return std::string(row.param.name); });
 
 TEST(PastDayDerivation, OnlyTheDollarMustBeQuoted) {
@@ -76,7 +75,8 @@ TEST(PastDayDerivation, OnlyTheDollarMustBeQuoted) {
 TEST(PastDayDerivation, RefusesAQuotedTextThatIsNoRate) {
     MarketRates rates = pastDay();
     rates["JPY"] = "-4";
-    const RateDerivation::Result refused = PastDayDerivation::derive(rates, CalendarDay{2005, 3, 1});
+    const RateDerivation::Result refused =
+        PastDayDerivation::derive(rates, CalendarDay{2005, 3, 1});
     EXPECT_EQ(refused.failure, RateDerivation::Failure::InvalidRate);
     EXPECT_EQ(refused.code, "JPY");
 }

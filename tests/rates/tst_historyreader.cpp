@@ -45,8 +45,8 @@ void TestHistoryReader::readsEveryFormat_data() {
     QTest::addColumn<HistoryReader::Format>("format");
     QTest::newRow("XML") << "history.xml" << HistoryReader::Format::Xml;
     QTest::newRow("zipped CSV") << "history.zip" << HistoryReader::Format::ZippedCsv;
-    QTest::newRow("zipped CSV, sizes after the data") << "history-descriptor.zip"
-                                                      << HistoryReader::Format::ZippedCsv;
+    QTest::newRow("zipped CSV, sizes after the data")
+        << "history-descriptor.zip" << HistoryReader::Format::ZippedCsv;
     QTest::newRow("CSV") << "history.csv" << HistoryReader::Format::Csv;
     QTest::newRow("zip told apart by content") << "history.zip" << HistoryReader::Format::Detect;
     QTest::newRow("XML told apart by content") << "history.xml" << HistoryReader::Format::Detect;
@@ -105,14 +105,22 @@ void TestHistoryReader::looksUpTheNearestEarlierWorkingDay() {
 void TestHistoryReader::refusesDamagedHistories_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("named");  // a part of the problem's text
-    QTest::newRow("zip cut short") << "history-cut-short.zip" << "zip";
-    QTest::newRow("packed data damaged") << "history-corrupt.zip" << "zip";
-    QTest::newRow("a day before 1999-01-04") << "history-before-1999.csv" << "1998-12-31";
-    QTest::newRow("a day in the future") << "history-future.xml" << "2999-01-04";
-    QTest::newRow("a rate that is no number") << "history-rate-abc.csv" << "1.2x38";
-    QTest::newRow("an error page") << "error-page.html" << "European Central Bank";
-    QTest::newRow("a day twice") << "day-twice.xml" << "comes twice";
-    QTest::newRow("cut short XML") << "truncated.xml" << "damaged";
+    QTest::newRow("zip cut short") << "history-cut-short.zip"
+                                   << "zip";
+    QTest::newRow("packed data damaged") << "history-corrupt.zip"
+                                         << "zip";
+    QTest::newRow("a day before 1999-01-04") << "history-before-1999.csv"
+                                             << "1998-12-31";
+    QTest::newRow("a day in the future") << "history-future.xml"
+                                         << "2999-01-04";
+    QTest::newRow("a rate that is no number") << "history-rate-abc.csv"
+                                              << "1.2x38";
+    QTest::newRow("an error page") << "error-page.html"
+                                   << "European Central Bank";
+    QTest::newRow("a day twice") << "day-twice.xml"
+                                 << "comes twice";
+    QTest::newRow("cut short XML") << "truncated.xml"
+                                   << "damaged";
 }
 
 void TestHistoryReader::refusesDamagedHistories() {

@@ -116,8 +116,8 @@ void TestPastDayLookup::aNewerDayRefreshesTheCache() {
     // The history kept ends on 2024-09-26; a later day asks the server, which
     // is not there: the cache still answers with its newest day.
     qputenv("MOVRANT_HISTORY_URL",
-             "http://127.0.0.1:" + QByteArray::number(ScriptedServer::closedPort())
-                 + "/eurofxref-hist.zip");
+            "http://127.0.0.1:" + QByteArray::number(ScriptedServer::closedPort())
+                + "/eurofxref-hist.zip");
     PastDayLookup lookup{HistoryCache(cacheDir_->path())};
     const Answer offline = lookUp(lookup, QDate(2025, 3, 3));
     QVERIFY2(offline.rates, qPrintable(offline.failure));
@@ -139,8 +139,8 @@ void TestPastDayLookup::aNewerDayRefreshesTheCache() {
 
 void TestPastDayLookup::offlineWithoutCacheSaysSoAndKeepsNothing() {
     qputenv("MOVRANT_HISTORY_URL",
-             "http://127.0.0.1:" + QByteArray::number(ScriptedServer::closedPort())
-                 + "/eurofxref-hist.zip");
+            "http://127.0.0.1:" + QByteArray::number(ScriptedServer::closedPort())
+                + "/eurofxref-hist.zip");
     PastDayLookup lookup{HistoryCache(cacheDir_->path())};
     const Answer answer = lookUp(lookup, QDate(2010, 6, 1));
     QVERIFY(!answer.rates);
