@@ -41,4 +41,14 @@ bool HistoryCache::save(QByteArrayView data) const {
     return file.commit();
 }
 
+QDateTime HistoryCache::savedAt() const {
+    const QFileInfo info(filePath());
+    return info.exists() ? info.lastModified() : QDateTime();
+}
+
+bool HistoryCache::savedAfter(QDate day) const {
+    const QDateTime saved = savedAt();
+    return saved.isValid() && saved >= QDateTime(day.addDays(1), QTime(0, 0), Qt::UTC);
+}
+
 }  // namespace movrant

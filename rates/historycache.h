@@ -2,6 +2,7 @@
 
 #include <QByteArrayView>
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 
 #include <optional>
@@ -31,6 +32,12 @@ public:
     // Keeps a downloaded history in place of the old one; false when the
     // folder or file cannot be written (the old file stays).
     [[nodiscard]] bool save(QByteArrayView data) const;
+    // When the history kept was written; invalid without one.
+    [[nodiscard]] QDateTime savedAt() const;
+    // Whether the history kept was downloaded after the end of day (in
+    // UTC, later than the ECB publishes a day's rates), so that it holds
+    // every working day up to day that the ECB will ever publish.
+    [[nodiscard]] bool savedAfter(QDate day) const;
 
 private:
     QString directory_;

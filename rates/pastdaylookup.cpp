@@ -1,6 +1,9 @@
 #include "rates/pastdaylookup.h"
 
-#include <QTimer>
+#include <QFutureWatcher>
+#include <QtConcurrentRun>
+
+#include <type_traits>
 
 #include "rates/historyreader.h"
 
@@ -9,6 +12,19 @@ namespace movrant {
 namespace {
 
 constexpr auto ecbHistoryUrl = "https://www.ecb.europa.eu/stats/eurofxref/eurofxref-hist.zip";
+
+// Runs work on a worker thread and hands its result to done on context's
+// thread. The work holds copies only: it may outlive context, unheard.
+template <typename Work, typename Done>
+void inBackground(QObject* context, Work work, Done done) {
+    using Result = std::invoke_result_t<Work>;
+    auto* watcher = new QFutureWatcher<Result>(context);
+    QObject::connect(watcher, &QFutureWatcherBase::finished, context, [watcher, done] {
+        watcher->deleteLater();
+        done(watcher->result());
+    });
+    watcher->setFuture(QtConcurrent::run(std::move(work)));
+}
 
 }  // namespace
 
@@ -32,16 +48,21 @@ bool PastDayLookup::lookUp(QDate day, QDate today) {
     busy_ = true;
     day_ = day;
     today_ = today;
-    cached_ = cache_.load(today);
-    if (cached_ && cached_->newestDay() >= day) {
-        const quint64 generation = generation_;
-        QTimer::singleShot(0, this, [this, generation] {
-            if (generation == generation_) answer(cached_, {});
+    const quint64 generation = generation_;
+    inBackground(
+        this, [cache = cache_, today] { return cache.load(today); },
+        [this, generation](const std::optional<HistoryIndex>& cached) {
+            if (generation != generation_) return;
+            cached_ = cached;
+            // A day newer than the history kept asks the ECB again, unless the
+            // history was downloaded after that day was over (a weekend, a
+            // holiday).
+            if (cached_ && (cached_->newestDay() >= day_ || cache_.savedAfter(day_))) {
+                answer(cached_, {});
+                return;
+            }
+            fetcher_.fetch(sourceUrl());
         });
-        return true;
-    }
-    // A day newer than the history kept: the ECB may have published it since.
-    fetcher_.fetch(sourceUrl());
     return true;
 }
 
@@ -52,17 +73,21 @@ void PastDayLookup::cancel() {
 }
 
 void PastDayLookup::onDownloaded(const QByteArray& body) {
-    const QUrl url = sourceUrl();
-    HistoryReader::Result read =
-        HistoryReader::read(body, today_, HistoryReader::formatOfName(url.path()));
-    if (!read.index) {
-        answer(cached_, read.problem);
-        return;
-    }
-    // The cache only saves a download next time; a folder that cannot be
-    // written costs nothing now.
-    (void)cache_.save(body);
-    answer(read.index, {});
+    const quint64 generation = generation_;
+    inBackground(
+        this,
+        [body, cache = cache_, today = today_,
+         format = HistoryReader::formatOfName(sourceUrl().path())] {
+            HistoryReader::Result read = HistoryReader::read(body, today, format);
+            // The cache only saves a download next time; a folder that
+            // cannot be written costs nothing now.
+            if (read.index) (void)cache.save(body);
+            return read;
+        },
+        [this, generation](const HistoryReader::Result& read) {
+            if (generation != generation_) return;
+            answer(read.index ? read.index : cached_, read.problem);
+        });
 }
 
 void PastDayLookup::onDownloadFailed(const QString& detail) {

@@ -14,16 +14,18 @@
 namespace movrant {
 
 // Finds the rates of a past day in the ECB's history, without blocking:
-// from the history kept in the cache when it reaches that day, else after
+// from the history kept in the cache when it reaches that day (or was
+// downloaded after that day was over), else after
 // downloading the history (sourceUrl()) and keeping it in the cache. When
 // the download fails or is refused, a history in the cache still answers
 // with the newest day it has on or before the day asked; without one,
 // failed() says why and nothing is kept. A damaged cache is discarded and
 // the history downloaded again.
 //
-// Exactly one of ready() and failed() follows each lookUp() that returned
-// true, from the event loop, unless cancel() or the lookup's destruction
-// comes first.
+// The history is read on a worker thread (some 150 ms for the whole of
+// it), the cache written there too. Exactly one of ready() and failed()
+// follows each lookUp() that returned true, from the event loop, unless
+// cancel() or the lookup's destruction comes first.
 class PastDayLookup : public QObject {
     Q_OBJECT
 
@@ -63,7 +65,7 @@ private:
     QDate day_;
     QDate today_;
     bool busy_ = false;
-    quint64 generation_ = 0;  // answers of a cancelled lookup are dropped
+    quint64 generation_ = 0;  // results of a cancelled lookup are dropped
 };
 
 }  // namespace movrant

@@ -86,9 +86,9 @@ private slots:
         const QByteArray before = fileBytes(home.store);
         ScriptedServer server({httpAnswer(ratesFixture(history))});
         QVERIFY(server.listen());
-        const ProgramRun run =
-            home.run(arguments, server.url(QStringLiteral("/eurofxref-hist.") + history.section(u'.', -1))
-                                    .toString());
+        const ProgramRun run = home.run(
+            arguments,
+            server.url(QStringLiteral("/eurofxref-hist.") + history.section(u'.', -1)).toString());
         QVERIFY(!run.crashed);
         QCOMPARE(QString::fromUtf8(run.err), err);
         QCOMPARE(QString::fromUtf8(run.out), out);

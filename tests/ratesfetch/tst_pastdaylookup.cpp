@@ -1,9 +1,11 @@
 // Rates of past days from the ECB's history, served by a small HTTP server
 // on 127.0.0.1 (MOVRANT_HISTORY_URL), and kept in a cache folder of the test.
 
+#include <QDateTime>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QTest>
 
 #include <memory>
@@ -66,6 +68,7 @@ private slots:
     void aDamagedCacheIsDownloadedAgain();
     void aDayBeforeTheHistoryHasNoRates();
     void refusesAnAddressThatIsNotAllowed();
+    void aCancelledLookupIsNeverAnswered();
 
 private:
     std::unique_ptr<QTemporaryDir> cacheDir_;
@@ -112,7 +115,16 @@ void TestPastDayLookup::downloadsOnceThenWorksOffline() {
 }
 
 void TestPastDayLookup::aNewerDayRefreshesTheCache() {
-    QVERIFY(HistoryCache(cacheDir_->path()).save(ratesFixture(QStringLiteral("history.zip"))));
+    const HistoryCache cache(cacheDir_->path());
+    QVERIFY(cache.save(ratesFixture(QStringLiteral("history.zip"))));
+    // Downloaded on the Friday after the newest day it holds.
+    QFile kept(cache.filePath());
+    QVERIFY(kept.open(QIODevice::ReadWrite));
+    QVERIFY(kept.setFileTime(QDateTime(QDate(2024, 9, 27), QTime(12, 0), Qt::UTC),
+                             QFileDevice::FileModificationTime));
+    kept.close();
+    QVERIFY(cache.savedAfter(QDate(2024, 9, 26)));
+    QVERIFY(!cache.savedAfter(QDate(2024, 9, 27)));
     // The history kept ends on 2024-09-26; a later day asks the server, which
     // is not there: the cache still answers with its newest day.
     qputenv("MOVRANT_HISTORY_URL",
@@ -134,7 +146,13 @@ void TestPastDayLookup::aNewerDayRefreshesTheCache() {
     QVERIFY2(refreshed.rates, qPrintable(refreshed.failure));
     QCOMPARE(refreshed.rates->used, QDate(2025, 3, 3));
     QCOMPARE(perEuro(*refreshed.rates, idOf("USD")), QStringLiteral("1.0465"));
-    QCOMPARE(HistoryCache(cacheDir_->path()).load(Today)->newestDay(), QDate(2025, 3, 3));
+    QCOMPARE(cache.load(Today)->newestDay(), QDate(2025, 3, 3));
+
+    // Saved now, after 2025-03-09 was over: that Sunday asks no server.
+    const Answer sunday = lookUp(lookup, QDate(2025, 3, 9));
+    QVERIFY2(sunday.rates, qPrintable(sunday.failure));
+    QCOMPARE(sunday.rates->used, QDate(2025, 3, 3));
+    QCOMPARE(server->connections(), 1);
 }
 
 void TestPastDayLookup::offlineWithoutCacheSaysSoAndKeepsNothing() {
@@ -175,6 +193,26 @@ void TestPastDayLookup::refusesAnAddressThatIsNotAllowed() {
     const Answer answer = lookUp(lookup, QDate(2010, 6, 1));
     QVERIFY(!answer.rates);
     QVERIFY2(answer.failure.contains(u"example.org"), qPrintable(answer.failure));
+}
+
+void TestPastDayLookup::aCancelledLookupIsNeverAnswered() {
+    QVERIFY(HistoryCache(cacheDir_->path()).save(ratesFixture(QStringLiteral("history.zip"))));
+    PastDayLookup lookup{HistoryCache(cacheDir_->path())};
+    QSignalSpy ready(&lookup, &PastDayLookup::ready);
+    QSignalSpy failed(&lookup, &PastDayLookup::failed);
+    QVERIFY(lookup.lookUp(QDate(2010, 6, 1), Today));
+    QVERIFY(!lookup.lookUp(QDate(2010, 6, 2), Today));  // busy
+    lookup.cancel();
+    QVERIFY(!lookup.isBusy());
+    // The next lookup is answered, and only it.
+    const Answer next = lookUp(lookup, QDate(1999, 1, 5));
+    QVERIFY2(next.rates, qPrintable(next.failure));
+    QCOMPARE(next.rates->used, QDate(1999, 1, 5));
+    // Whatever the cancelled one left running has ended and been heard of.
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    QCOMPARE(ready.count(), 1);
+    QCOMPARE(failed.count(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestPastDayLookup)
