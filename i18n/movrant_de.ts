@@ -310,6 +310,14 @@ Ohne Argumente öffnet movrant das Umrechnerfenster.</translation>
         <source>&amp;Update Rates from the ECB</source>
         <translation>Kurse von der &amp;EZB aktualisieren</translation>
     </message>
+    <message>
+        <source>Rates of a &amp;Past Day...</source>
+        <translation>Kurse eines &amp;vergangenen Tages...</translation>
+    </message>
+    <message>
+        <source>Back to &amp;Current Rates</source>
+        <translation>Zurück zu den &amp;aktuellen Kursen</translation>
+    </message>
 </context>
 <context>
     <name>ConverterWindow</name>
@@ -944,6 +952,21 @@ Ohne Argumente öffnet movrant das Umrechnerfenster.</translation>
     <message>
         <source>One EURO = %1 %2</source>
         <translation>Ein EURO = %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>PastDayCommands</name>
+    <message>
+        <source>Rates of a Past Day</source>
+        <translation>Kurse eines vergangenen Tages</translation>
+    </message>
+    <message>
+        <source>The ECB&apos;s reference rates of the day chosen come into force. A day without rates (a weekend, a holiday) takes the working day before; the status line names the day used.</source>
+        <translation>Die EZB-Referenzkurse des gewählten Tages treten in Kraft. Ein Tag ohne Kurse (ein Wochenende, ein Feiertag) nimmt den Arbeitstag davor; die Statuszeile nennt den verwendeten Tag.</translation>
+    </message>
+    <message>
+        <source>Looking up the ECB&apos;s rates of %1...</source>
+        <translation>Suche die EZB-Kurse vom %1...</translation>
     </message>
 </context>
 <context>

@@ -310,6 +310,14 @@ Sin argumentos, movrant abre la ventana del conversor.</translation>
         <source>&amp;Update Rates from the ECB</source>
         <translation>Actualizar tipos desde el &amp;BCE</translation>
     </message>
+    <message>
+        <source>Rates of a &amp;Past Day...</source>
+        <translation>Tipos de un día &amp;pasado...</translation>
+    </message>
+    <message>
+        <source>Back to &amp;Current Rates</source>
+        <translation>Volver a los tipos ac&amp;tuales</translation>
+    </message>
 </context>
 <context>
     <name>ConverterWindow</name>
@@ -944,6 +952,21 @@ Sin argumentos, movrant abre la ventana del conversor.</translation>
     <message>
         <source>One EURO = %1 %2</source>
         <translation>Un EURO = %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>PastDayCommands</name>
+    <message>
+        <source>Rates of a Past Day</source>
+        <translation>Tipos de un día pasado</translation>
+    </message>
+    <message>
+        <source>The ECB&apos;s reference rates of the day chosen come into force. A day without rates (a weekend, a holiday) takes the working day before; the status line names the day used.</source>
+        <translation>Entran en vigor los tipos de referencia del BCE del día elegido. Un día sin tipos (un fin de semana, un festivo) toma el día hábil anterior; la línea de estado indica el día usado.</translation>
+    </message>
+    <message>
+        <source>Looking up the ECB&apos;s rates of %1...</source>
+        <translation>Buscando los tipos del BCE del %1...</translation>
     </message>
 </context>
 <context>

@@ -310,6 +310,14 @@ Sans arguments, movrant ouvre la fenêtre du convertisseur.</translation>
         <source>&amp;Update Rates from the ECB</source>
         <translation>Mettre à jour les cours depuis la &amp;BCE</translation>
     </message>
+    <message>
+        <source>Rates of a &amp;Past Day...</source>
+        <translation>Cours d&apos;un jour &amp;passé...</translation>
+    </message>
+    <message>
+        <source>Back to &amp;Current Rates</source>
+        <translation>Revenir aux cours &amp;actuels</translation>
+    </message>
 </context>
 <context>
     <name>ConverterWindow</name>
@@ -944,6 +952,21 @@ Sans arguments, movrant ouvre la fenêtre du convertisseur.</translation>
     <message>
         <source>One EURO = %1 %2</source>
         <translation>Un EURO = %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>PastDayCommands</name>
+    <message>
+        <source>Rates of a Past Day</source>
+        <translation>Cours d&apos;un jour passé</translation>
+    </message>
+    <message>
+        <source>The ECB&apos;s reference rates of the day chosen come into force. A day without rates (a weekend, a holiday) takes the working day before; the status line names the day used.</source>
+        <translation>Les taux de référence de la BCE du jour choisi entrent en vigueur. Un jour sans taux (un week-end, un jour férié) prend le jour ouvré précédent&#xa0;; la ligne d&apos;état indique le jour utilisé.</translation>
+    </message>
+    <message>
+        <source>Looking up the ECB&apos;s rates of %1...</source>
+        <translation>Recherche des taux de la BCE du %1...</translation>
     </message>
 </context>
 <context>

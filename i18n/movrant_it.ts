@@ -310,6 +310,14 @@ Senza argomenti, movrant apre la finestra del convertitore.</translation>
         <source>&amp;Update Rates from the ECB</source>
         <translation>Aggiorna i cambi dalla &amp;BCE</translation>
     </message>
+    <message>
+        <source>Rates of a &amp;Past Day...</source>
+        <translation>Cambi di un giorno &amp;passato...</translation>
+    </message>
+    <message>
+        <source>Back to &amp;Current Rates</source>
+        <translation>Torna ai cambi a&amp;ttuali</translation>
+    </message>
 </context>
 <context>
     <name>ConverterWindow</name>
@@ -944,6 +952,21 @@ Senza argomenti, movrant apre la finestra del convertitore.</translation>
     <message>
         <source>One EURO = %1 %2</source>
         <translation>Un EURO = %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>PastDayCommands</name>
+    <message>
+        <source>Rates of a Past Day</source>
+        <translation>Cambi di un giorno passato</translation>
+    </message>
+    <message>
+        <source>The ECB&apos;s reference rates of the day chosen come into force. A day without rates (a weekend, a holiday) takes the working day before; the status line names the day used.</source>
+        <translation>Entrano in vigore i tassi di riferimento BCE del giorno scelto. Un giorno senza tassi (un fine settimana, un festivo) prende il giorno lavorativo precedente; la riga di stato indica il giorno usato.</translation>
+    </message>
+    <message>
+        <source>Looking up the ECB&apos;s rates of %1...</source>
+        <translation>Ricerca dei tassi BCE del %1...</translation>
     </message>
 </context>
 <context>

@@ -310,6 +310,14 @@ Zonder argumenten opent movrant het omrekenvenster.</translation>
         <source>&amp;Update Rates from the ECB</source>
         <translation>Koersen bijwerken van de &amp;ECB</translation>
     </message>
+    <message>
+        <source>Rates of a &amp;Past Day...</source>
+        <translation>Koersen van een &amp;vroegere dag...</translation>
+    </message>
+    <message>
+        <source>Back to &amp;Current Rates</source>
+        <translation>Terug naar de &amp;huidige koersen</translation>
+    </message>
 </context>
 <context>
     <name>ConverterWindow</name>
@@ -944,6 +952,21 @@ Zonder argumenten opent movrant het omrekenvenster.</translation>
     <message>
         <source>One EURO = %1 %2</source>
         <translation>Eén EURO = %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>PastDayCommands</name>
+    <message>
+        <source>Rates of a Past Day</source>
+        <translation>Koersen van een vroegere dag</translation>
+    </message>
+    <message>
+        <source>The ECB&apos;s reference rates of the day chosen come into force. A day without rates (a weekend, a holiday) takes the working day before; the status line names the day used.</source>
+        <translation>De ECB-referentiekoersen van de gekozen dag gaan gelden. Een dag zonder koersen (een weekend, een feestdag) neemt de werkdag ervoor; de statusregel noemt de gebruikte dag.</translation>
+    </message>
+    <message>
+        <source>Looking up the ECB&apos;s rates of %1...</source>
+        <translation>ECB-koersen van %1 opzoeken...</translation>
     </message>
 </context>
 <context>

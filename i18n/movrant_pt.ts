@@ -310,6 +310,14 @@ Sem argumentos, o movrant abre a janela do conversor.</translation>
         <source>&amp;Update Rates from the ECB</source>
         <translation>Atualizar câmbios a partir do &amp;BCE</translation>
     </message>
+    <message>
+        <source>Rates of a &amp;Past Day...</source>
+        <translation>Câmbios de um dia &amp;passado...</translation>
+    </message>
+    <message>
+        <source>Back to &amp;Current Rates</source>
+        <translation>Voltar aos câmbios a&amp;tuais</translation>
+    </message>
 </context>
 <context>
     <name>ConverterWindow</name>
@@ -944,6 +952,21 @@ Sem argumentos, o movrant abre a janela do conversor.</translation>
     <message>
         <source>One EURO = %1 %2</source>
         <translation>Um EURO = %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>PastDayCommands</name>
+    <message>
+        <source>Rates of a Past Day</source>
+        <translation>Câmbios de um dia passado</translation>
+    </message>
+    <message>
+        <source>The ECB&apos;s reference rates of the day chosen come into force. A day without rates (a weekend, a holiday) takes the working day before; the status line names the day used.</source>
+        <translation>Entram em vigor as taxas de referência do BCE do dia escolhido. Um dia sem taxas (um fim de semana, um feriado) usa o dia útil anterior; a linha de estado indica o dia usado.</translation>
+    </message>
+    <message>
+        <source>Looking up the ECB&apos;s rates of %1...</source>
+        <translation>A procurar as taxas do BCE de %1...</translation>
     </message>
 </context>
 <context>

@@ -39,6 +39,8 @@ public:
     QActionGroup* decimalsGroup = nullptr;  // the three actions above
     QAction* dollarBaseAction = nullptr;
     QAction* updateRatesAction = nullptr;
+    QAction* pastDayAction = nullptr;       // Rates of a Past Day...
+    QAction* currentRatesAction = nullptr;  // Back to Current Rates, while a past day is shown
     QAction* helpAction = nullptr;
     QAction* aboutAction = nullptr;
 };

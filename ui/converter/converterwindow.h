@@ -24,6 +24,7 @@ class QLabel;
 class QLineEdit;
 class QToolButton;
 class ResultsTable;
+class PastDayCommands;
 class RatesCommands;
 class RatesFetcher;
 class SettingsStore;
@@ -100,6 +101,8 @@ public:
     StatusLine* statusLine() const { return statusLine_; }
     // File > Import Rates File... and Tools > Update Rates from the ECB.
     RatesCommands& ratesCommands() const { return *ratesCommands_; }
+    // Tools > Rates of a Past Day... and Back to Current Rates.
+    PastDayCommands& pastDayCommands() const { return *pastDayCommands_; }
 
 signals:
     void helpRequested();
@@ -113,6 +116,7 @@ private:
     void buildCoin(QWidget* client);
     void connectMenu();
     void connectRatesCommands();
+    void connectPastDayCommands();
 
     // Steps of load().
     void readBase();
@@ -167,6 +171,7 @@ private:
     ShortcutPrecedence* shortcutPrecedence_ = nullptr;
     StatusLine* statusLine_ = nullptr;
     RatesCommands* ratesCommands_ = nullptr;
+    PastDayCommands* pastDayCommands_ = nullptr;
 
     DialogSaveFileChooser dialogSaveFileChooser_;
     SaveFileChooser* saveFileChooser_ = &dialogSaveFileChooser_;

@@ -21,6 +21,11 @@ void StatusLine::setRateSource(const RateSource& source, const QDate& today) {
     refresh();
 }
 
+void StatusLine::setPastDay(const QString& description) {
+    pastDay_ = description;
+    refresh();
+}
+
 void StatusLine::setActivity(const QString& text) {
     activity_ = text;
     refresh();
@@ -38,6 +43,9 @@ void StatusLine::refresh() {
         alert_ = true;
     } else if (!activity_.isEmpty()) {
         line = activity_;
+        alert_ = false;
+    } else if (!pastDay_.isEmpty()) {
+        line = pastDay_;
         alert_ = false;
     } else {
         line = source_.description(today_);

@@ -18,6 +18,10 @@ public:
     void setRateSource(const RateSource& source, const QDate& today);
     const RateSource& rateSource() const { return source_; }
 
+    // The line naming the ECB's rates of a past day while they are shown,
+    // in place of the source's (never red for its age); empty: the source's.
+    void setPastDay(const QString& description);
+
     // What is going on: "Updating rates...", the edit-mode guidance; empty
     // when nothing is.
     void setActivity(const QString& text);
@@ -37,6 +41,7 @@ private:
 
     RateSource source_;
     QDate today_;
+    QString pastDay_;
     QString activity_;
     QString problem_;
     bool alert_ = false;
