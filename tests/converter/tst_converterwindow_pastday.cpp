@@ -7,8 +7,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
-#include <QToolButton>
 #include <QTest>
+#include <QToolButton>
 
 #include "core/currencytable.h"
 #include "rates/historycache.h"
@@ -86,9 +86,9 @@ private slots:
         QVERIFY(cacheHome_.isValid());
         qputenv("XDG_CACHE_HOME", cacheHome_.path().toLocal8Bit());
         // Nothing to download from: the history kept answers.
-        qputenv("MOVRANT_HISTORY_URL", "http://127.0.0.1:"
-                                           + QByteArray::number(ScriptedServer::closedPort())
-                                           + "/eurofxref-hist.zip");
+        qputenv("MOVRANT_HISTORY_URL",
+                "http://127.0.0.1:" + QByteArray::number(ScriptedServer::closedPort())
+                    + "/eurofxref-hist.zip");
     }
 
     void aPastDayComesIntoForceWithoutStoringRates() {

@@ -50,12 +50,10 @@ std::optional<QDate> PastDayCommands::chooseWithDialog(QWidget* parent, QDate sh
     layout->addWidget(note);
     auto* calendar = new QCalendarWidget(&dialog);
     calendar->setObjectName(QStringLiteral("pastDayCalendar"));
-    calendar->setDateRange(movrant::ReferenceDayPicker::firstReferenceDay(),
-                           QDate::currentDate());
+    calendar->setDateRange(movrant::ReferenceDayPicker::firstReferenceDay(), QDate::currentDate());
     calendar->setSelectedDate(shown);
     layout->addWidget(calendar);
-    auto* buttons =
-        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
