@@ -18,8 +18,10 @@
 #include "core/numbertext.h"
 #include "i18n/currencytexts.h"
 #include "i18n/translations.h"
+#include "rates/pastdaylookup.h"
 #include "rates/ratesfetcher.h"
 #include "rates/ratesupdate.h"
+#include "rates/referencedaypicker.h"
 #include "results/resultstable.h"
 #include "settings/ratesource.h"
 #include "settings/settingskeys.h"
@@ -85,10 +87,6 @@ std::optional<QString> formatFromDecimals(const QString& text) {
     if (text == u"1") return QString(SettingsKeys::oneDecimalFormat);
     if (text == u"2") return QString(SettingsKeys::twoDecimalsFormat);
     return std::nullopt;
-}
-
-QString rateSourceLine(SettingsStore& store) {
-    return RateSource::read(store).description(QDate::currentDate());
 }
 
 // Why an amount is not a number, for the user who typed it.
@@ -171,8 +169,14 @@ int CommandLine::exec(const QStringList& arguments) {
         QStringLiteral("rates-file"),
         tr("Stores the rates of an ECB rates file (.xml or .csv), as Import Rates File does."),
         tr("FILE"));
+    const QCommandLineOption date(
+        QStringLiteral("date"),
+        tr("With --convert or --rates: the ECB's rates of that day (from 1999-01-04 to today; a "
+           "day without rates takes the working day before), for this run only. The ECB's "
+           "history of rates is downloaded once and kept in the cache folder."),
+        tr("YYYY-MM-DD"));
     for (const QCommandLineOption& option : {help, version, convert, to, all, decimals, base, csv,
-                                             rates, currencies, updateRates, ratesFile})
+                                             rates, date, currencies, updateRates, ratesFile})
         parser.addOption(option);
     parser.addPositionalArgument(tr("CODE"), tr("The currency converted from, with --convert."),
                                  tr("[CODE]"));
@@ -218,6 +222,20 @@ int CommandLine::exec(const QStringList& arguments) {
         }
     } else if (parser.isSet(all)) {
         targets = CurrencyCatalogue::allCurrencies();
+    }
+    if (parser.isSet(date)) {
+        if (!parser.isSet(convert) && !parser.isSet(rates))
+            return usageError(tr("--date goes with --convert or --rates"));
+        const QDate day = QDate::fromString(parser.value(date), QStringLiteral("yyyy-MM-dd"));
+        const QDate first = movrant::ReferenceDayPicker::firstReferenceDay();
+        const QDate today = QDate::currentDate();
+        if (!day.isValid() || day < first || day > today) {
+            return usageError(tr("--date takes a day from %1 to today (%2) as YYYY-MM-DD, not "
+                                 "\"%3\"")
+                                  .arg(first.toString(Qt::ISODate), today.toString(Qt::ISODate),
+                                       parser.value(date)));
+        }
+        pastDayAsked_ = day;
     }
     const QStringList positional = parser.positionalArguments();
     if (parser.isSet(convert)) {
@@ -266,6 +284,7 @@ int CommandLine::convert(const QString& amount, const QString& currency, const S
                               .arg(currency));
     }
     if (!store_.isUsable()) return storeFailure();
+    if (const int status = loadPastDay(); status != Success) return status;
     const movrant::BaseMode mode = shape.base.value_or(StoredChoices::base(store_));
     const QString format = shape.format.value_or(StoredChoices::displayFormat(store_));
     const movrant::RateSet rates = ratesInForce(mode);
@@ -298,11 +317,13 @@ int CommandLine::convert(const QString& amount, const QString& currency, const S
         if (rateRefused) return failure(checkRate.arg(CurrencyTexts::name(*chosen)));
         if (rates[static_cast<std::size_t>(target)].empty()) return failure(noRateYetText(target));
         if (value.isEmpty()) return failure(checkRate.arg(CurrencyTexts::name(target)));
+        // The day used, where scripts do not read it as the result.
+        if (pastDay_) err_ << rateSourceLine() << u'\n';
         out_ << value << u'\n';
         return Success;
     }
 
-    const QString source = rateSourceLine(store_);
+    const QString source = rateSourceLine();
     const ResultsTable table(
         ResultsTable::headingFor(QString::fromStdString(result.amountText), *chosen, source), list,
         shown);
@@ -320,6 +341,7 @@ int CommandLine::convert(const QString& amount, const QString& currency, const S
 int CommandLine::showRates(std::optional<movrant::BaseMode> base,
                            const std::optional<CurrencyList>& targets) {
     if (!store_.isUsable()) return storeFailure();
+    if (const int status = loadPastDay(); status != Success) return status;
     const movrant::RateSet rates = ratesInForce(base.value_or(StoredChoices::base(store_)));
     const CurrencyList list = targets.value_or(StoredChoices::shownCurrencies(store_));
     QStringList texts;
@@ -327,7 +349,7 @@ int CommandLine::showRates(std::optional<movrant::BaseMode> base,
         const std::string& rate = rates[static_cast<std::size_t>(id)];
         texts.append(rate.empty() ? noRateText() : QString::fromStdString(rate));
     }
-    out_ << ResultsTable(QString(), list, texts).toAlignedText() << rateSourceLine(store_) << u'\n';
+    out_ << ResultsTable(QString(), list, texts).toAlignedText() << rateSourceLine() << u'\n';
     return Success;
 }
 
@@ -364,12 +386,43 @@ int CommandLine::listCurrencies() {
 }
 
 movrant::RateSet CommandLine::ratesInForce(movrant::BaseMode base) {
-    return StoredChoices::rates(store_, CurrencyCatalogue::rateSetInForce(base));
+    const movrant::RateSetKind set = CurrencyCatalogue::rateSetInForce(base);
+    if (pastDay_) return pastDay_->set(set);
+    return StoredChoices::rates(store_, set);
+}
+
+QString CommandLine::rateSourceLine() {
+    if (pastDay_) return pastDay_->description();
+    return RateSource::read(store_).description(QDate::currentDate());
+}
+
+int CommandLine::loadPastDay() {
+    if (!pastDayAsked_ || pastDay_) return Success;
+    // Like a download of the day's rates: an event loop of its own, with
+    // the fetcher's time-out and deadline.
+    movrant::PastDayLookup lookup{movrant::HistoryCache()};
+    QEventLoop loop;
+    QString problem;
+    QObject::connect(&lookup, &movrant::PastDayLookup::ready, &loop,
+                     [&](const movrant::PastDayRates& rates) {
+                         pastDay_ = std::make_shared<const movrant::PastDayRates>(rates);
+                         loop.quit();
+                     });
+    QObject::connect(&lookup, &movrant::PastDayLookup::failed, &loop, [&](const QString& message) {
+        problem = message;
+        loop.quit();
+    });
+    if (lookup.lookUp(*pastDayAsked_, QDate::currentDate())) loop.exec();
+    return pastDay_ ? Success : failure(problem);
 }
 
 QString CommandLine::noRateText() { return tr("no rate"); }
 
-QString CommandLine::noRateYetText(int id) {
+QString CommandLine::noRateYetText(int id) const {
+    if (pastDay_) {
+        return tr("%1 had no rate on %2: the ECB did not quote it that day")
+            .arg(CurrencyTexts::name(id), pastDay_->used.toString(Qt::ISODate));
+    }
     return tr("%1 has no rate yet: update the rates (movrant --update-rates, or --rates-file FILE)")
         .arg(CurrencyTexts::name(id));
 }

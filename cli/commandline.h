@@ -1,17 +1,20 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 #include "core/currencycatalogue.h"
 
 class QTextStream;
 namespace movrant {
+struct PastDayRates;
 struct RatesUpdateOutcome;
-}
+}  // namespace movrant
 class SettingsStore;
 
 // Movrant as a command-line program: what `movrant` does when it is given
@@ -27,6 +30,9 @@ class SettingsStore;
 //   --currencies           the catalogue: codes, names, kinds, irrevocable rates
 //   --update-rates         downloads the ECB's rates and stores them
 //   --rates-file FILE      stores the rates of an ECB rates file
+//   --date YYYY-MM-DD      --convert and --rates at the ECB's rates of that
+//                          day (from the history in the cache folder, else
+//                          downloaded), for that run only: nothing is stored
 //   --decimals 0|1|2, --base eur|usd, --csv  shape a conversion
 //   --help, --version
 //
@@ -70,13 +76,23 @@ private:
     // Prints the reference day now in force, or why the rates stayed.
     int reportUpdate(const movrant::RatesUpdateOutcome& outcome);
     movrant::RateSet ratesInForce(movrant::BaseMode base);
+    // The line naming the rates in force: the stored source's, or the past
+    // day's.
+    QString rateSourceLine();
+    // With --date: finds that day's rates (the cache, else the network);
+    // Success, or the failure reported.
+    int loadPastDay();
+    // Why a currency has no rate to convert from or into.
+    QString noRateYetText(int id) const;
     static QString noRateText();
-    static QString noRateYetText(int id);
     int usageError(const QString& message);
     int storeFailure();
     int failure(const QString& message);
 
     SettingsStore& store_;
+    // --date: the day asked for, then its rates.
+    std::optional<QDate> pastDayAsked_;
+    std::shared_ptr<const movrant::PastDayRates> pastDay_;
     QTextStream& out_;
     QTextStream& err_;
 };

@@ -219,6 +219,26 @@ Ohne Argumente öffnet movrant das Umrechnerfenster.</translation>
         <source>%1 has no rate yet: update the rates (movrant --update-rates, or --rates-file FILE)</source>
         <translation>%1 hat noch keinen Kurs: die Kurse aktualisieren (movrant --update-rates oder --rates-file DATEI)</translation>
     </message>
+    <message>
+        <source>With --convert or --rates: the ECB&apos;s rates of that day (from 1999-01-04 to today; a day without rates takes the working day before), for this run only. The ECB&apos;s history of rates is downloaded once and kept in the cache folder.</source>
+        <translation>Mit --convert oder --rates: die Kurse der EZB von diesem Tag (vom 1999-01-04 bis heute; ein Tag ohne Kurse nimmt den Arbeitstag davor), nur für diesen Aufruf. Die Kurshistorie der EZB wird einmal heruntergeladen und im Cache-Ordner aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <translation>JJJJ-MM-TT</translation>
+    </message>
+    <message>
+        <source>--date goes with --convert or --rates</source>
+        <translation>--date gehört zu --convert oder --rates</translation>
+    </message>
+    <message>
+        <source>--date takes a day from %1 to today (%2) as YYYY-MM-DD, not &quot;%3&quot;</source>
+        <translation>--date nimmt einen Tag vom %1 bis heute (%2) als JJJJ-MM-TT, nicht „%3“</translation>
+    </message>
+    <message>
+        <source>%1 had no rate on %2: the ECB did not quote it that day</source>
+        <translation>%1 hatte am %2 keinen Kurs: Die EZB notierte die Währung an diesem Tag nicht</translation>
+    </message>
 </context>
 <context>
     <name>ConverterMenu</name>
@@ -293,6 +313,14 @@ Ohne Argumente öffnet movrant das Umrechnerfenster.</translation>
     <message>
         <source>Reset to &amp;Built-in Rates</source>
         <translation>Eingebaute Kurse &amp;wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Rates of a &amp;Past Day...</source>
+        <translation>Kurse eines &amp;vergangenen Tages...</translation>
+    </message>
+    <message>
+        <source>Back to &amp;Current Rates</source>
+        <translation>Zurück zu den &amp;aktuellen Kursen</translation>
     </message>
 </context>
 <context>
@@ -837,6 +865,69 @@ Ohne Argumente öffnet movrant das Umrechnerfenster.</translation>
     </message>
 </context>
 <context>
+    <name>HistoryReader</name>
+    <message>
+        <source>The rates history is damaged: %1.</source>
+        <translation>Die Kurshistorie ist beschädigt: %1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a day</source>
+        <translation>„%1“ ist kein Tag</translation>
+    </message>
+    <message>
+        <source>it gives rates for %1, outside %2 to today</source>
+        <translation>Sie nennt Kurse für den %1, außerhalb von %2 bis heute</translation>
+    </message>
+    <message>
+        <source>the day %1 comes twice</source>
+        <translation>Der Tag %1 kommt zweimal vor</translation>
+    </message>
+    <message>
+        <source>a rate stands outside any day</source>
+        <translation>Ein Kurs steht außerhalb jedes Tages</translation>
+    </message>
+    <message>
+        <source>%1 is quoted twice on %2</source>
+        <translation>%1 ist am %2 zweimal notiert</translation>
+    </message>
+    <message>
+        <source>the rate of %1 on %2 is not an exchange rate: &quot;%3&quot;</source>
+        <translation>Der Kurs von %1 am %2 ist kein Wechselkurs: „%3“</translation>
+    </message>
+    <message>
+        <source>a day ends that never began</source>
+        <translation>Ein Tag endet, der nie begann</translation>
+    </message>
+    <message>
+        <source>The rates history holds no working day.</source>
+        <translation>Die Kurshistorie enthält keinen Arbeitstag.</translation>
+    </message>
+    <message>
+        <source>The history&apos;s zip archive cannot be read: %1.</source>
+        <translation>Das ZIP-Archiv der Kurshistorie kann nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <source>its file is larger than %1 MB unpacked</source>
+        <translation>Seine Datei ist entpackt größer als %1 MB</translation>
+    </message>
+    <message>
+        <source>its packed data are damaged or cut short</source>
+        <translation>Seine gepackten Daten sind beschädigt oder abgeschnitten</translation>
+    </message>
+    <message>
+        <source>it is cut short or not a zip archive</source>
+        <translation>Es ist abgeschnitten oder kein ZIP-Archiv</translation>
+    </message>
+    <message>
+        <source>its file is encrypted or packed in a way other than deflate</source>
+        <translation>Seine Datei ist verschlüsselt oder nicht mit Deflate gepackt</translation>
+    </message>
+    <message>
+        <source>its file does not match its checksum</source>
+        <translation>Seine Datei stimmt nicht mit ihrer Prüfsumme überein</translation>
+    </message>
+</context>
+<context>
     <name>InspectionAids</name>
     <message>
         <source>One US Dollar = %1 %2</source>
@@ -845,6 +936,36 @@ Ohne Argumente öffnet movrant das Umrechnerfenster.</translation>
     <message>
         <source>One EURO = %1 %2</source>
         <translation>Ein EURO = %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>PastDayCommands</name>
+    <message>
+        <source>Rates of a Past Day</source>
+        <translation>Kurse eines vergangenen Tages</translation>
+    </message>
+    <message>
+        <source>The ECB&apos;s reference rates of the day chosen come into force. A day without rates (a weekend, a holiday) takes the working day before; the status line names the day used.</source>
+        <translation>Die EZB-Referenzkurse des gewählten Tages treten in Kraft. Ein Tag ohne Kurse (ein Wochenende, ein Feiertag) nimmt den Arbeitstag davor; die Statuszeile nennt den verwendeten Tag.</translation>
+    </message>
+    <message>
+        <source>Looking up the ECB&apos;s rates of %1...</source>
+        <translation>Suche die EZB-Kurse vom %1...</translation>
+    </message>
+</context>
+<context>
+    <name>PastDayRates</name>
+    <message>
+        <source>ECB reference rates of %1 (a past day)</source>
+        <translation>EZB-Referenzkurse vom %1 (ein vergangener Tag)</translation>
+    </message>
+    <message>
+        <source>The ECB&apos;s history has no rates on or before %1: it begins on %2.</source>
+        <translation>Die Historie der EZB hat keine Kurse am oder vor dem %1: Sie beginnt am %2.</translation>
+    </message>
+    <message>
+        <source>The ECB&apos;s rates of %1 cannot be used: %2 has no valid rate.</source>
+        <translation>Die Kurse der EZB vom %1 sind nicht verwendbar: %2 hat keinen gültigen Kurs.</translation>
     </message>
 </context>
 <context>
@@ -931,14 +1052,6 @@ Ohne Argumente öffnet movrant das Umrechnerfenster.</translation>
         <translation>Der Server %1 leitete den Download nach %2 um, das ist keine sichere (https-)Adresse.</translation>
     </message>
     <message>
-        <source>The server %1 announced an answer of %2 bytes; rates files over 8 MB are refused.</source>
-        <translation>Der Server %1 kündigte eine Antwort von %2 Byte an; Kursdateien über 8 MB werden abgelehnt.</translation>
-    </message>
-    <message>
-        <source>The server %1 sent more than 8 MB; rates files over 8 MB are refused.</source>
-        <translation>Der Server %1 hat mehr als 8 MB gesendet; Kursdateien über 8 MB werden abgelehnt.</translation>
-    </message>
-    <message>
         <source>The server %1 answered %2.</source>
         <translation>Der Server %1 antwortete mit %2.</translation>
     </message>
@@ -981,6 +1094,14 @@ Ohne Argumente öffnet movrant das Umrechnerfenster.</translation>
     <message>
         <source>The server %1 sent no complete answer within %2 seconds.</source>
         <translation>Der Server %1 hat binnen %2 Sekunden keine vollständige Antwort gesendet.</translation>
+    </message>
+    <message>
+        <source>The server %1 announced an answer of %2 bytes; rates files over %3 MB are refused.</source>
+        <translation>Der Server %1 kündigte eine Antwort von %2 Byte an; Kursdateien über %3 MB werden abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The server %1 sent more than %2 MB; rates files over %2 MB are refused.</source>
+        <translation>Der Server %1 hat mehr als %2 MB gesendet; Kursdateien über %2 MB werden abgelehnt.</translation>
     </message>
 </context>
 <context>
@@ -1260,6 +1381,13 @@ Ohne Argumente öffnet movrant das Umrechnerfenster.</translation>
     <message>
         <source>Version</source>
         <translation>Version</translation>
+    </message>
+</context>
+<context>
+    <name>movrant::PastDayLookup</name>
+    <message>
+        <source>The rates of past days come from the ECB&apos;s history of rates, which could not be downloaded and is not kept on this computer. %1</source>
+        <translation>Die Kurse vergangener Tage stammen aus der Kurshistorie der EZB, die nicht heruntergeladen werden konnte und auf diesem Computer nicht vorliegt. %1</translation>
     </message>
 </context>
 </TS>

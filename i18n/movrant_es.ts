@@ -219,6 +219,26 @@ Sin argumentos, movrant abre la ventana del conversor.</translation>
         <source>%1 has no rate yet: update the rates (movrant --update-rates, or --rates-file FILE)</source>
         <translation>%1 no tiene todavía un tipo: actualice los tipos (movrant --update-rates, o --rates-file ARCHIVO)</translation>
     </message>
+    <message>
+        <source>With --convert or --rates: the ECB&apos;s rates of that day (from 1999-01-04 to today; a day without rates takes the working day before), for this run only. The ECB&apos;s history of rates is downloaded once and kept in the cache folder.</source>
+        <translation>Con --convert o --rates: los tipos del BCE de ese día (del 1999-01-04 a hoy; un día sin tipos toma el día hábil anterior), solo para esta ejecución. El historial de tipos del BCE se descarga una vez y se guarda en la carpeta de caché.</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <translation>AAAA-MM-DD</translation>
+    </message>
+    <message>
+        <source>--date goes with --convert or --rates</source>
+        <translation>--date va con --convert o --rates</translation>
+    </message>
+    <message>
+        <source>--date takes a day from %1 to today (%2) as YYYY-MM-DD, not &quot;%3&quot;</source>
+        <translation>--date admite un día del %1 a hoy (%2) con la forma AAAA-MM-DD, no «%3»</translation>
+    </message>
+    <message>
+        <source>%1 had no rate on %2: the ECB did not quote it that day</source>
+        <translation>%1 no tenía tipo el %2: ese día el BCE no la cotizaba</translation>
+    </message>
 </context>
 <context>
     <name>ConverterMenu</name>
@@ -293,6 +313,14 @@ Sin argumentos, movrant abre la ventana del conversor.</translation>
     <message>
         <source>Reset to &amp;Built-in Rates</source>
         <translation>&amp;Restablecer los tipos integrados</translation>
+    </message>
+    <message>
+        <source>Rates of a &amp;Past Day...</source>
+        <translation>Tipos de un día &amp;pasado...</translation>
+    </message>
+    <message>
+        <source>Back to &amp;Current Rates</source>
+        <translation>Volver a los tipos ac&amp;tuales</translation>
     </message>
 </context>
 <context>
@@ -837,6 +865,69 @@ Sin argumentos, movrant abre la ventana del conversor.</translation>
     </message>
 </context>
 <context>
+    <name>HistoryReader</name>
+    <message>
+        <source>The rates history is damaged: %1.</source>
+        <translation>El historial de tipos está dañado: %1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a day</source>
+        <translation>«%1» no es un día</translation>
+    </message>
+    <message>
+        <source>it gives rates for %1, outside %2 to today</source>
+        <translation>da tipos para el %1, fuera del periodo del %2 a hoy</translation>
+    </message>
+    <message>
+        <source>the day %1 comes twice</source>
+        <translation>el día %1 aparece dos veces</translation>
+    </message>
+    <message>
+        <source>a rate stands outside any day</source>
+        <translation>un tipo está fuera de cualquier día</translation>
+    </message>
+    <message>
+        <source>%1 is quoted twice on %2</source>
+        <translation>%1 está cotizada dos veces el %2</translation>
+    </message>
+    <message>
+        <source>the rate of %1 on %2 is not an exchange rate: &quot;%3&quot;</source>
+        <translation>el tipo de %1 del %2 no es un tipo de cambio: «%3»</translation>
+    </message>
+    <message>
+        <source>a day ends that never began</source>
+        <translation>un día termina sin haber empezado</translation>
+    </message>
+    <message>
+        <source>The rates history holds no working day.</source>
+        <translation>El historial de tipos no contiene ningún día hábil.</translation>
+    </message>
+    <message>
+        <source>The history&apos;s zip archive cannot be read: %1.</source>
+        <translation>No se puede leer el archivo zip del historial: %1.</translation>
+    </message>
+    <message>
+        <source>its file is larger than %1 MB unpacked</source>
+        <translation>su archivo ocupa más de %1 MB descomprimido</translation>
+    </message>
+    <message>
+        <source>its packed data are damaged or cut short</source>
+        <translation>sus datos comprimidos están dañados o cortados</translation>
+    </message>
+    <message>
+        <source>it is cut short or not a zip archive</source>
+        <translation>está cortado o no es un archivo zip</translation>
+    </message>
+    <message>
+        <source>its file is encrypted or packed in a way other than deflate</source>
+        <translation>su archivo está cifrado o comprimido de un modo distinto de deflate</translation>
+    </message>
+    <message>
+        <source>its file does not match its checksum</source>
+        <translation>su archivo no coincide con su suma de comprobación</translation>
+    </message>
+</context>
+<context>
     <name>InspectionAids</name>
     <message>
         <source>One US Dollar = %1 %2</source>
@@ -845,6 +936,36 @@ Sin argumentos, movrant abre la ventana del conversor.</translation>
     <message>
         <source>One EURO = %1 %2</source>
         <translation>Un EURO = %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>PastDayCommands</name>
+    <message>
+        <source>Rates of a Past Day</source>
+        <translation>Tipos de un día pasado</translation>
+    </message>
+    <message>
+        <source>The ECB&apos;s reference rates of the day chosen come into force. A day without rates (a weekend, a holiday) takes the working day before; the status line names the day used.</source>
+        <translation>Entran en vigor los tipos de referencia del BCE del día elegido. Un día sin tipos (un fin de semana, un festivo) toma el día hábil anterior; la línea de estado indica el día usado.</translation>
+    </message>
+    <message>
+        <source>Looking up the ECB&apos;s rates of %1...</source>
+        <translation>Buscando los tipos del BCE del %1...</translation>
+    </message>
+</context>
+<context>
+    <name>PastDayRates</name>
+    <message>
+        <source>ECB reference rates of %1 (a past day)</source>
+        <translation>Tipos de referencia del BCE del %1 (un día pasado)</translation>
+    </message>
+    <message>
+        <source>The ECB&apos;s history has no rates on or before %1: it begins on %2.</source>
+        <translation>El historial del BCE no tiene tipos el %1 ni antes: empieza el %2.</translation>
+    </message>
+    <message>
+        <source>The ECB&apos;s rates of %1 cannot be used: %2 has no valid rate.</source>
+        <translation>Los tipos del BCE del %1 no se pueden usar: %2 no tiene un tipo válido.</translation>
     </message>
 </context>
 <context>
@@ -931,14 +1052,6 @@ Sin argumentos, movrant abre la ventana del conversor.</translation>
         <translation>El servidor %1 redirigió la descarga a %2, que no es una dirección segura (https).</translation>
     </message>
     <message>
-        <source>The server %1 announced an answer of %2 bytes; rates files over 8 MB are refused.</source>
-        <translation>El servidor %1 anunció una respuesta de %2 bytes; se rechazan los archivos de tipos de más de 8 MB.</translation>
-    </message>
-    <message>
-        <source>The server %1 sent more than 8 MB; rates files over 8 MB are refused.</source>
-        <translation>El servidor %1 envió más de 8 MB; se rechazan los archivos de tipos de más de 8 MB.</translation>
-    </message>
-    <message>
         <source>The server %1 answered %2.</source>
         <translation>El servidor %1 respondió %2.</translation>
     </message>
@@ -981,6 +1094,14 @@ Sin argumentos, movrant abre la ventana del conversor.</translation>
     <message>
         <source>The server %1 sent no complete answer within %2 seconds.</source>
         <translation>El servidor %1 no envió una respuesta completa en %2 segundos.</translation>
+    </message>
+    <message>
+        <source>The server %1 announced an answer of %2 bytes; rates files over %3 MB are refused.</source>
+        <translation>El servidor %1 anunció una respuesta de %2 bytes; se rechazan los archivos de tipos de más de %3 MB.</translation>
+    </message>
+    <message>
+        <source>The server %1 sent more than %2 MB; rates files over %2 MB are refused.</source>
+        <translation>El servidor %1 envió más de %2 MB; se rechazan los archivos de tipos de más de %2 MB.</translation>
     </message>
 </context>
 <context>
@@ -1260,6 +1381,13 @@ Sin argumentos, movrant abre la ventana del conversor.</translation>
     <message>
         <source>Version</source>
         <translation>Versión</translation>
+    </message>
+</context>
+<context>
+    <name>movrant::PastDayLookup</name>
+    <message>
+        <source>The rates of past days come from the ECB&apos;s history of rates, which could not be downloaded and is not kept on this computer. %1</source>
+        <translation>Los tipos de días pasados proceden del historial de tipos del BCE, que no se ha podido descargar y no está guardado en este ordenador. %1</translation>
     </message>
 </context>
 </TS>

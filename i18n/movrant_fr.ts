@@ -219,6 +219,26 @@ Sans arguments, movrant ouvre la fenêtre du convertisseur.</translation>
         <source>%1 has no rate yet: update the rates (movrant --update-rates, or --rates-file FILE)</source>
         <translation>%1 n’a pas encore de taux : mettez les taux à jour (movrant --update-rates, ou --rates-file FICHIER)</translation>
     </message>
+    <message>
+        <source>With --convert or --rates: the ECB&apos;s rates of that day (from 1999-01-04 to today; a day without rates takes the working day before), for this run only. The ECB&apos;s history of rates is downloaded once and kept in the cache folder.</source>
+        <translation>Avec --convert ou --rates&#xa0;: les taux de la BCE de ce jour (du 1999-01-04 à aujourd&apos;hui&#xa0;; un jour sans taux prend le jour ouvré précédent), pour cette exécution seulement. L&apos;historique des taux de la BCE est téléchargé une fois et gardé dans le dossier de cache.</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <translation>AAAA-MM-JJ</translation>
+    </message>
+    <message>
+        <source>--date goes with --convert or --rates</source>
+        <translation>--date va avec --convert ou --rates</translation>
+    </message>
+    <message>
+        <source>--date takes a day from %1 to today (%2) as YYYY-MM-DD, not &quot;%3&quot;</source>
+        <translation>--date prend un jour du %1 à aujourd&apos;hui (%2) sous la forme AAAA-MM-JJ, pas «&#xa0;%3&#xa0;»</translation>
+    </message>
+    <message>
+        <source>%1 had no rate on %2: the ECB did not quote it that day</source>
+        <translation>%1 n&apos;avait pas de taux le %2&#xa0;: la BCE ne la cotait pas ce jour-là</translation>
+    </message>
 </context>
 <context>
     <name>ConverterMenu</name>
@@ -293,6 +313,14 @@ Sans arguments, movrant ouvre la fenêtre du convertisseur.</translation>
     <message>
         <source>Reset to &amp;Built-in Rates</source>
         <translation>&amp;Rétablir les taux intégrés</translation>
+    </message>
+    <message>
+        <source>Rates of a &amp;Past Day...</source>
+        <translation>Cours d&apos;un jour &amp;passé...</translation>
+    </message>
+    <message>
+        <source>Back to &amp;Current Rates</source>
+        <translation>Revenir aux cours &amp;actuels</translation>
     </message>
 </context>
 <context>
@@ -837,6 +865,69 @@ Sans arguments, movrant ouvre la fenêtre du convertisseur.</translation>
     </message>
 </context>
 <context>
+    <name>HistoryReader</name>
+    <message>
+        <source>The rates history is damaged: %1.</source>
+        <translation>L&apos;historique des taux est endommagé&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a day</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un jour</translation>
+    </message>
+    <message>
+        <source>it gives rates for %1, outside %2 to today</source>
+        <translation>il donne des taux pour le %1, hors de la période du %2 à aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>the day %1 comes twice</source>
+        <translation>le jour %1 figure deux fois</translation>
+    </message>
+    <message>
+        <source>a rate stands outside any day</source>
+        <translation>un taux se trouve hors de tout jour</translation>
+    </message>
+    <message>
+        <source>%1 is quoted twice on %2</source>
+        <translation>%1 est coté deux fois le %2</translation>
+    </message>
+    <message>
+        <source>the rate of %1 on %2 is not an exchange rate: &quot;%3&quot;</source>
+        <translation>le taux de %1 le %2 n&apos;est pas un taux de change&#xa0;: «&#xa0;%3&#xa0;»</translation>
+    </message>
+    <message>
+        <source>a day ends that never began</source>
+        <translation>un jour se termine sans avoir commencé</translation>
+    </message>
+    <message>
+        <source>The rates history holds no working day.</source>
+        <translation>L&apos;historique des taux ne contient aucun jour ouvré.</translation>
+    </message>
+    <message>
+        <source>The history&apos;s zip archive cannot be read: %1.</source>
+        <translation>L&apos;archive zip de l&apos;historique ne peut pas être lue&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>its file is larger than %1 MB unpacked</source>
+        <translation>son fichier dépasse %1 Mo une fois décompressé</translation>
+    </message>
+    <message>
+        <source>its packed data are damaged or cut short</source>
+        <translation>ses données compressées sont endommagées ou tronquées</translation>
+    </message>
+    <message>
+        <source>it is cut short or not a zip archive</source>
+        <translation>elle est tronquée ou n&apos;est pas une archive zip</translation>
+    </message>
+    <message>
+        <source>its file is encrypted or packed in a way other than deflate</source>
+        <translation>son fichier est chiffré ou compressé autrement qu&apos;en deflate</translation>
+    </message>
+    <message>
+        <source>its file does not match its checksum</source>
+        <translation>son fichier ne correspond pas à sa somme de contrôle</translation>
+    </message>
+</context>
+<context>
     <name>InspectionAids</name>
     <message>
         <source>One US Dollar = %1 %2</source>
@@ -845,6 +936,36 @@ Sans arguments, movrant ouvre la fenêtre du convertisseur.</translation>
     <message>
         <source>One EURO = %1 %2</source>
         <translation>Un EURO = %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>PastDayCommands</name>
+    <message>
+        <source>Rates of a Past Day</source>
+        <translation>Cours d&apos;un jour passé</translation>
+    </message>
+    <message>
+        <source>The ECB&apos;s reference rates of the day chosen come into force. A day without rates (a weekend, a holiday) takes the working day before; the status line names the day used.</source>
+        <translation>Les taux de référence de la BCE du jour choisi entrent en vigueur. Un jour sans taux (un week-end, un jour férié) prend le jour ouvré précédent&#xa0;; la ligne d&apos;état indique le jour utilisé.</translation>
+    </message>
+    <message>
+        <source>Looking up the ECB&apos;s rates of %1...</source>
+        <translation>Recherche des taux de la BCE du %1...</translation>
+    </message>
+</context>
+<context>
+    <name>PastDayRates</name>
+    <message>
+        <source>ECB reference rates of %1 (a past day)</source>
+        <translation>Taux de référence de la BCE du %1 (un jour passé)</translation>
+    </message>
+    <message>
+        <source>The ECB&apos;s history has no rates on or before %1: it begins on %2.</source>
+        <translation>L&apos;historique de la BCE n&apos;a pas de taux le %1 ni avant&#xa0;: il commence le %2.</translation>
+    </message>
+    <message>
+        <source>The ECB&apos;s rates of %1 cannot be used: %2 has no valid rate.</source>
+        <translation>Les taux de la BCE du %1 sont inutilisables&#xa0;: %2 n&apos;a pas de taux valable.</translation>
     </message>
 </context>
 <context>
@@ -931,14 +1052,6 @@ Sans arguments, movrant ouvre la fenêtre du convertisseur.</translation>
         <translation>Le serveur %1 a redirigé le téléchargement vers %2, qui n&apos;est pas une adresse sécurisée (https).</translation>
     </message>
     <message>
-        <source>The server %1 announced an answer of %2 bytes; rates files over 8 MB are refused.</source>
-        <translation>Le serveur %1 a annoncé une réponse de %2 octets&#xa0;; les fichiers de taux de plus de 8 Mo sont refusés.</translation>
-    </message>
-    <message>
-        <source>The server %1 sent more than 8 MB; rates files over 8 MB are refused.</source>
-        <translation>Le serveur %1 a envoyé plus de 8 Mo&#xa0;; les fichiers de taux de plus de 8 Mo sont refusés.</translation>
-    </message>
-    <message>
         <source>The server %1 answered %2.</source>
         <translation>Le serveur %1 a répondu %2.</translation>
     </message>
@@ -981,6 +1094,14 @@ Sans arguments, movrant ouvre la fenêtre du convertisseur.</translation>
     <message>
         <source>The server %1 sent no complete answer within %2 seconds.</source>
         <translation>Le serveur %1 n&apos;a envoyé aucune réponse complète en %2 secondes.</translation>
+    </message>
+    <message>
+        <source>The server %1 announced an answer of %2 bytes; rates files over %3 MB are refused.</source>
+        <translation>Le serveur %1 a annoncé une réponse de %2 octets&#xa0;; les fichiers de taux de plus de %3 Mo sont refusés.</translation>
+    </message>
+    <message>
+        <source>The server %1 sent more than %2 MB; rates files over %2 MB are refused.</source>
+        <translation>Le serveur %1 a envoyé plus de %2 Mo&#xa0;; les fichiers de taux de plus de %2 Mo sont refusés.</translation>
     </message>
 </context>
 <context>
@@ -1260,6 +1381,13 @@ Sans arguments, movrant ouvre la fenêtre du convertisseur.</translation>
     <message>
         <source>Version</source>
         <translation>Version</translation>
+    </message>
+</context>
+<context>
+    <name>movrant::PastDayLookup</name>
+    <message>
+        <source>The rates of past days come from the ECB&apos;s history of rates, which could not be downloaded and is not kept on this computer. %1</source>
+        <translation>Les taux des jours passés viennent de l&apos;historique des taux de la BCE, qui n&apos;a pas pu être téléchargé et n&apos;est pas gardé sur cet ordinateur. %1</translation>
     </message>
 </context>
 </TS>

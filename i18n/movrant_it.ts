@@ -219,6 +219,26 @@ Senza argomenti, movrant apre la finestra del convertitore.</translation>
         <source>%1 has no rate yet: update the rates (movrant --update-rates, or --rates-file FILE)</source>
         <translation>%1 non ha ancora un tasso: aggiornare i tassi (movrant --update-rates, o --rates-file FILE)</translation>
     </message>
+    <message>
+        <source>With --convert or --rates: the ECB&apos;s rates of that day (from 1999-01-04 to today; a day without rates takes the working day before), for this run only. The ECB&apos;s history of rates is downloaded once and kept in the cache folder.</source>
+        <translation>Con --convert o --rates: i tassi della BCE di quel giorno (dal 1999-01-04 a oggi; un giorno senza tassi prende il giorno lavorativo precedente), solo per questa esecuzione. Lo storico dei tassi della BCE viene scaricato una volta e conservato nella cartella della cache.</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <translation>AAAA-MM-GG</translation>
+    </message>
+    <message>
+        <source>--date goes with --convert or --rates</source>
+        <translation>--date va con --convert o --rates</translation>
+    </message>
+    <message>
+        <source>--date takes a day from %1 to today (%2) as YYYY-MM-DD, not &quot;%3&quot;</source>
+        <translation>--date accetta un giorno dal %1 a oggi (%2) nella forma AAAA-MM-GG, non «%3»</translation>
+    </message>
+    <message>
+        <source>%1 had no rate on %2: the ECB did not quote it that day</source>
+        <translation>%1 non aveva un tasso il %2: quel giorno la BCE non la quotava</translation>
+    </message>
 </context>
 <context>
     <name>ConverterMenu</name>
@@ -293,6 +313,14 @@ Senza argomenti, movrant apre la finestra del convertitore.</translation>
     <message>
         <source>Reset to &amp;Built-in Rates</source>
         <translation>&amp;Ripristina i tassi predefiniti</translation>
+    </message>
+    <message>
+        <source>Rates of a &amp;Past Day...</source>
+        <translation>Cambi di un giorno &amp;passato...</translation>
+    </message>
+    <message>
+        <source>Back to &amp;Current Rates</source>
+        <translation>Torna ai cambi a&amp;ttuali</translation>
     </message>
 </context>
 <context>
@@ -837,6 +865,69 @@ Senza argomenti, movrant apre la finestra del convertitore.</translation>
     </message>
 </context>
 <context>
+    <name>HistoryReader</name>
+    <message>
+        <source>The rates history is damaged: %1.</source>
+        <translation>Lo storico dei tassi è danneggiato: %1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a day</source>
+        <translation>«%1» non è un giorno</translation>
+    </message>
+    <message>
+        <source>it gives rates for %1, outside %2 to today</source>
+        <translation>fornisce tassi per il %1, fuori dal periodo dal %2 a oggi</translation>
+    </message>
+    <message>
+        <source>the day %1 comes twice</source>
+        <translation>il giorno %1 compare due volte</translation>
+    </message>
+    <message>
+        <source>a rate stands outside any day</source>
+        <translation>un tasso si trova fuori da ogni giorno</translation>
+    </message>
+    <message>
+        <source>%1 is quoted twice on %2</source>
+        <translation>%1 è quotata due volte il %2</translation>
+    </message>
+    <message>
+        <source>the rate of %1 on %2 is not an exchange rate: &quot;%3&quot;</source>
+        <translation>il tasso di %1 del %2 non è un tasso di cambio: «%3»</translation>
+    </message>
+    <message>
+        <source>a day ends that never began</source>
+        <translation>un giorno finisce senza essere mai iniziato</translation>
+    </message>
+    <message>
+        <source>The rates history holds no working day.</source>
+        <translation>Lo storico dei tassi non contiene alcun giorno lavorativo.</translation>
+    </message>
+    <message>
+        <source>The history&apos;s zip archive cannot be read: %1.</source>
+        <translation>L&apos;archivio zip dello storico non può essere letto: %1.</translation>
+    </message>
+    <message>
+        <source>its file is larger than %1 MB unpacked</source>
+        <translation>il suo file supera %1 MB una volta decompresso</translation>
+    </message>
+    <message>
+        <source>its packed data are damaged or cut short</source>
+        <translation>i suoi dati compressi sono danneggiati o troncati</translation>
+    </message>
+    <message>
+        <source>it is cut short or not a zip archive</source>
+        <translation>è troncato o non è un archivio zip</translation>
+    </message>
+    <message>
+        <source>its file is encrypted or packed in a way other than deflate</source>
+        <translation>il suo file è cifrato o compresso in modo diverso da deflate</translation>
+    </message>
+    <message>
+        <source>its file does not match its checksum</source>
+        <translation>il suo file non corrisponde alla sua somma di controllo</translation>
+    </message>
+</context>
+<context>
     <name>InspectionAids</name>
     <message>
         <source>One US Dollar = %1 %2</source>
@@ -845,6 +936,36 @@ Senza argomenti, movrant apre la finestra del convertitore.</translation>
     <message>
         <source>One EURO = %1 %2</source>
         <translation>Un EURO = %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>PastDayCommands</name>
+    <message>
+        <source>Rates of a Past Day</source>
+        <translation>Cambi di un giorno passato</translation>
+    </message>
+    <message>
+        <source>The ECB&apos;s reference rates of the day chosen come into force. A day without rates (a weekend, a holiday) takes the working day before; the status line names the day used.</source>
+        <translation>Entrano in vigore i tassi di riferimento BCE del giorno scelto. Un giorno senza tassi (un fine settimana, un festivo) prende il giorno lavorativo precedente; la riga di stato indica il giorno usato.</translation>
+    </message>
+    <message>
+        <source>Looking up the ECB&apos;s rates of %1...</source>
+        <translation>Ricerca dei tassi BCE del %1...</translation>
+    </message>
+</context>
+<context>
+    <name>PastDayRates</name>
+    <message>
+        <source>ECB reference rates of %1 (a past day)</source>
+        <translation>Tassi di riferimento BCE del %1 (un giorno passato)</translation>
+    </message>
+    <message>
+        <source>The ECB&apos;s history has no rates on or before %1: it begins on %2.</source>
+        <translation>Lo storico della BCE non ha tassi il %1 o prima: inizia il %2.</translation>
+    </message>
+    <message>
+        <source>The ECB&apos;s rates of %1 cannot be used: %2 has no valid rate.</source>
+        <translation>I tassi della BCE del %1 non si possono usare: %2 non ha un tasso valido.</translation>
     </message>
 </context>
 <context>
@@ -931,14 +1052,6 @@ Senza argomenti, movrant apre la finestra del convertitore.</translation>
         <translation>Il server %1 ha reindirizzato lo scaricamento a %2, che non è un indirizzo sicuro (https).</translation>
     </message>
     <message>
-        <source>The server %1 announced an answer of %2 bytes; rates files over 8 MB are refused.</source>
-        <translation>Il server %1 ha annunciato una risposta di %2 byte; i file dei tassi oltre 8 MB vengono rifiutati.</translation>
-    </message>
-    <message>
-        <source>The server %1 sent more than 8 MB; rates files over 8 MB are refused.</source>
-        <translation>Il server %1 ha inviato più di 8 MB; i file dei tassi oltre 8 MB vengono rifiutati.</translation>
-    </message>
-    <message>
         <source>The server %1 answered %2.</source>
         <translation>Il server %1 ha risposto %2.</translation>
     </message>
@@ -981,6 +1094,14 @@ Senza argomenti, movrant apre la finestra del convertitore.</translation>
     <message>
         <source>The server %1 sent no complete answer within %2 seconds.</source>
         <translation>Il server %1 non ha inviato una risposta completa entro %2 secondi.</translation>
+    </message>
+    <message>
+        <source>The server %1 announced an answer of %2 bytes; rates files over %3 MB are refused.</source>
+        <translation>Il server %1 ha annunciato una risposta di %2 byte; i file dei tassi oltre %3 MB vengono rifiutati.</translation>
+    </message>
+    <message>
+        <source>The server %1 sent more than %2 MB; rates files over %2 MB are refused.</source>
+        <translation>Il server %1 ha inviato più di %2 MB; i file dei tassi oltre %2 MB vengono rifiutati.</translation>
     </message>
 </context>
 <context>
@@ -1260,6 +1381,13 @@ Senza argomenti, movrant apre la finestra del convertitore.</translation>
     <message>
         <source>Version</source>
         <translation>Versione</translation>
+    </message>
+</context>
+<context>
+    <name>movrant::PastDayLookup</name>
+    <message>
+        <source>The rates of past days come from the ECB&apos;s history of rates, which could not be downloaded and is not kept on this computer. %1</source>
+        <translation>I tassi dei giorni passati provengono dallo storico dei tassi della BCE, che non è stato possibile scaricare e non è conservato su questo computer. %1</translation>
     </message>
 </context>
 </TS>

@@ -219,6 +219,26 @@ Zonder argumenten opent movrant het omrekenvenster.</translation>
         <source>%1 has no rate yet: update the rates (movrant --update-rates, or --rates-file FILE)</source>
         <translation>%1 heeft nog geen koers: werk de koersen bij (movrant --update-rates, of --rates-file BESTAND)</translation>
     </message>
+    <message>
+        <source>With --convert or --rates: the ECB&apos;s rates of that day (from 1999-01-04 to today; a day without rates takes the working day before), for this run only. The ECB&apos;s history of rates is downloaded once and kept in the cache folder.</source>
+        <translation>Met --convert of --rates: de koersen van de ECB van die dag (van 1999-01-04 tot vandaag; een dag zonder koersen neemt de werkdag ervoor), alleen voor deze uitvoering. De koershistorie van de ECB wordt één keer gedownload en in de cachemap bewaard.</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <translation>JJJJ-MM-DD</translation>
+    </message>
+    <message>
+        <source>--date goes with --convert or --rates</source>
+        <translation>--date hoort bij --convert of --rates</translation>
+    </message>
+    <message>
+        <source>--date takes a day from %1 to today (%2) as YYYY-MM-DD, not &quot;%3&quot;</source>
+        <translation>--date neemt een dag van %1 tot vandaag (%2) als JJJJ-MM-DD, niet &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>%1 had no rate on %2: the ECB did not quote it that day</source>
+        <translation>%1 had op %2 geen koers: de ECB noteerde de valuta die dag niet</translation>
+    </message>
 </context>
 <context>
     <name>ConverterMenu</name>
@@ -293,6 +313,14 @@ Zonder argumenten opent movrant het omrekenvenster.</translation>
     <message>
         <source>Reset to &amp;Built-in Rates</source>
         <translation>Ingebouwde koersen &amp;terugzetten</translation>
+    </message>
+    <message>
+        <source>Rates of a &amp;Past Day...</source>
+        <translation>Koersen van een &amp;vroegere dag...</translation>
+    </message>
+    <message>
+        <source>Back to &amp;Current Rates</source>
+        <translation>Terug naar de &amp;huidige koersen</translation>
     </message>
 </context>
 <context>
@@ -837,6 +865,69 @@ Zonder argumenten opent movrant het omrekenvenster.</translation>
     </message>
 </context>
 <context>
+    <name>HistoryReader</name>
+    <message>
+        <source>The rates history is damaged: %1.</source>
+        <translation>De koershistorie is beschadigd: %1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a day</source>
+        <translation>&quot;%1&quot; is geen dag</translation>
+    </message>
+    <message>
+        <source>it gives rates for %1, outside %2 to today</source>
+        <translation>ze geeft koersen voor %1, buiten %2 tot vandaag</translation>
+    </message>
+    <message>
+        <source>the day %1 comes twice</source>
+        <translation>de dag %1 komt twee keer voor</translation>
+    </message>
+    <message>
+        <source>a rate stands outside any day</source>
+        <translation>een koers staat buiten elke dag</translation>
+    </message>
+    <message>
+        <source>%1 is quoted twice on %2</source>
+        <translation>%1 staat op %2 twee keer genoteerd</translation>
+    </message>
+    <message>
+        <source>the rate of %1 on %2 is not an exchange rate: &quot;%3&quot;</source>
+        <translation>de koers van %1 op %2 is geen wisselkoers: &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>a day ends that never began</source>
+        <translation>een dag eindigt die nooit begon</translation>
+    </message>
+    <message>
+        <source>The rates history holds no working day.</source>
+        <translation>De koershistorie bevat geen enkele werkdag.</translation>
+    </message>
+    <message>
+        <source>The history&apos;s zip archive cannot be read: %1.</source>
+        <translation>Het zip-archief van de historie kan niet worden gelezen: %1.</translation>
+    </message>
+    <message>
+        <source>its file is larger than %1 MB unpacked</source>
+        <translation>het bestand is uitgepakt groter dan %1 MB</translation>
+    </message>
+    <message>
+        <source>its packed data are damaged or cut short</source>
+        <translation>de ingepakte gegevens zijn beschadigd of afgebroken</translation>
+    </message>
+    <message>
+        <source>it is cut short or not a zip archive</source>
+        <translation>het is afgebroken of geen zip-archief</translation>
+    </message>
+    <message>
+        <source>its file is encrypted or packed in a way other than deflate</source>
+        <translation>het bestand is versleuteld of niet met deflate ingepakt</translation>
+    </message>
+    <message>
+        <source>its file does not match its checksum</source>
+        <translation>het bestand klopt niet met de controlesom</translation>
+    </message>
+</context>
+<context>
     <name>InspectionAids</name>
     <message>
         <source>One US Dollar = %1 %2</source>
@@ -845,6 +936,36 @@ Zonder argumenten opent movrant het omrekenvenster.</translation>
     <message>
         <source>One EURO = %1 %2</source>
         <translation>Eén EURO = %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>PastDayCommands</name>
+    <message>
+        <source>Rates of a Past Day</source>
+        <translation>Koersen van een vroegere dag</translation>
+    </message>
+    <message>
+        <source>The ECB&apos;s reference rates of the day chosen come into force. A day without rates (a weekend, a holiday) takes the working day before; the status line names the day used.</source>
+        <translation>De ECB-referentiekoersen van de gekozen dag gaan gelden. Een dag zonder koersen (een weekend, een feestdag) neemt de werkdag ervoor; de statusregel noemt de gebruikte dag.</translation>
+    </message>
+    <message>
+        <source>Looking up the ECB&apos;s rates of %1...</source>
+        <translation>ECB-koersen van %1 opzoeken...</translation>
+    </message>
+</context>
+<context>
+    <name>PastDayRates</name>
+    <message>
+        <source>ECB reference rates of %1 (a past day)</source>
+        <translation>ECB-referentiekoersen van %1 (een dag in het verleden)</translation>
+    </message>
+    <message>
+        <source>The ECB&apos;s history has no rates on or before %1: it begins on %2.</source>
+        <translation>De historie van de ECB heeft geen koersen op of vóór %1: ze begint op %2.</translation>
+    </message>
+    <message>
+        <source>The ECB&apos;s rates of %1 cannot be used: %2 has no valid rate.</source>
+        <translation>De koersen van de ECB van %1 zijn onbruikbaar: %2 heeft geen geldige koers.</translation>
     </message>
 </context>
 <context>
@@ -931,14 +1052,6 @@ Zonder argumenten opent movrant het omrekenvenster.</translation>
         <translation>De server %1 stuurde de download door naar %2, en dat is geen beveiligd (https-)adres.</translation>
     </message>
     <message>
-        <source>The server %1 announced an answer of %2 bytes; rates files over 8 MB are refused.</source>
-        <translation>De server %1 kondigde een antwoord van %2 bytes aan; koersbestanden groter dan 8 MB worden geweigerd.</translation>
-    </message>
-    <message>
-        <source>The server %1 sent more than 8 MB; rates files over 8 MB are refused.</source>
-        <translation>De server %1 stuurde meer dan 8 MB; koersbestanden groter dan 8 MB worden geweigerd.</translation>
-    </message>
-    <message>
         <source>The server %1 answered %2.</source>
         <translation>De server %1 antwoordde %2.</translation>
     </message>
@@ -981,6 +1094,14 @@ Zonder argumenten opent movrant het omrekenvenster.</translation>
     <message>
         <source>The server %1 sent no complete answer within %2 seconds.</source>
         <translation>De server %1 stuurde binnen %2 seconden geen volledig antwoord.</translation>
+    </message>
+    <message>
+        <source>The server %1 announced an answer of %2 bytes; rates files over %3 MB are refused.</source>
+        <translation>De server %1 kondigde een antwoord van %2 bytes aan; koersbestanden groter dan %3 MB worden geweigerd.</translation>
+    </message>
+    <message>
+        <source>The server %1 sent more than %2 MB; rates files over %2 MB are refused.</source>
+        <translation>De server %1 stuurde meer dan %2 MB; koersbestanden groter dan %2 MB worden geweigerd.</translation>
     </message>
 </context>
 <context>
@@ -1260,6 +1381,13 @@ Zonder argumenten opent movrant het omrekenvenster.</translation>
     <message>
         <source>Version</source>
         <translation>Versie</translation>
+    </message>
+</context>
+<context>
+    <name>movrant::PastDayLookup</name>
+    <message>
+        <source>The rates of past days come from the ECB&apos;s history of rates, which could not be downloaded and is not kept on this computer. %1</source>
+        <translation>De koersen van vroegere dagen komen uit de koershistorie van de ECB, die niet kon worden gedownload en niet op deze computer staat. %1</translation>
     </message>
 </context>
 </TS>

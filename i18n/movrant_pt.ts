@@ -219,6 +219,26 @@ Sem argumentos, o movrant abre a janela do conversor.</translation>
         <source>%1 has no rate yet: update the rates (movrant --update-rates, or --rates-file FILE)</source>
         <translation>%1 ainda não tem taxa: atualize as taxas (movrant --update-rates, ou --rates-file FICHEIRO)</translation>
     </message>
+    <message>
+        <source>With --convert or --rates: the ECB&apos;s rates of that day (from 1999-01-04 to today; a day without rates takes the working day before), for this run only. The ECB&apos;s history of rates is downloaded once and kept in the cache folder.</source>
+        <translation>Com --convert ou --rates: as taxas do BCE desse dia (de 1999-01-04 até hoje; um dia sem taxas usa o dia útil anterior), apenas para esta execução. O histórico de taxas do BCE é descarregado uma vez e guardado na pasta de cache.</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <translation>AAAA-MM-DD</translation>
+    </message>
+    <message>
+        <source>--date goes with --convert or --rates</source>
+        <translation>--date vai com --convert ou --rates</translation>
+    </message>
+    <message>
+        <source>--date takes a day from %1 to today (%2) as YYYY-MM-DD, not &quot;%3&quot;</source>
+        <translation>--date aceita um dia de %1 até hoje (%2) na forma AAAA-MM-DD, não «%3»</translation>
+    </message>
+    <message>
+        <source>%1 had no rate on %2: the ECB did not quote it that day</source>
+        <translation>%1 não tinha taxa em %2: nesse dia o BCE não a cotava</translation>
+    </message>
 </context>
 <context>
     <name>ConverterMenu</name>
@@ -293,6 +313,14 @@ Sem argumentos, o movrant abre a janela do conversor.</translation>
     <message>
         <source>Reset to &amp;Built-in Rates</source>
         <translation>&amp;Repor as taxas incorporadas</translation>
+    </message>
+    <message>
+        <source>Rates of a &amp;Past Day...</source>
+        <translation>Câmbios de um dia &amp;passado...</translation>
+    </message>
+    <message>
+        <source>Back to &amp;Current Rates</source>
+        <translation>Voltar aos câmbios a&amp;tuais</translation>
     </message>
 </context>
 <context>
@@ -837,6 +865,69 @@ Sem argumentos, o movrant abre a janela do conversor.</translation>
     </message>
 </context>
 <context>
+    <name>HistoryReader</name>
+    <message>
+        <source>The rates history is damaged: %1.</source>
+        <translation>O histórico de taxas está danificado: %1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a day</source>
+        <translation>«%1» não é um dia</translation>
+    </message>
+    <message>
+        <source>it gives rates for %1, outside %2 to today</source>
+        <translation>dá taxas para %1, fora do período de %2 até hoje</translation>
+    </message>
+    <message>
+        <source>the day %1 comes twice</source>
+        <translation>o dia %1 aparece duas vezes</translation>
+    </message>
+    <message>
+        <source>a rate stands outside any day</source>
+        <translation>uma taxa está fora de qualquer dia</translation>
+    </message>
+    <message>
+        <source>%1 is quoted twice on %2</source>
+        <translation>%1 está cotada duas vezes em %2</translation>
+    </message>
+    <message>
+        <source>the rate of %1 on %2 is not an exchange rate: &quot;%3&quot;</source>
+        <translation>a taxa de %1 em %2 não é uma taxa de câmbio: «%3»</translation>
+    </message>
+    <message>
+        <source>a day ends that never began</source>
+        <translation>um dia termina sem nunca ter começado</translation>
+    </message>
+    <message>
+        <source>The rates history holds no working day.</source>
+        <translation>O histórico de taxas não contém nenhum dia útil.</translation>
+    </message>
+    <message>
+        <source>The history&apos;s zip archive cannot be read: %1.</source>
+        <translation>Não é possível ler o arquivo zip do histórico: %1.</translation>
+    </message>
+    <message>
+        <source>its file is larger than %1 MB unpacked</source>
+        <translation>o seu ficheiro tem mais de %1 MB descomprimido</translation>
+    </message>
+    <message>
+        <source>its packed data are damaged or cut short</source>
+        <translation>os seus dados comprimidos estão danificados ou cortados</translation>
+    </message>
+    <message>
+        <source>it is cut short or not a zip archive</source>
+        <translation>está cortado ou não é um arquivo zip</translation>
+    </message>
+    <message>
+        <source>its file is encrypted or packed in a way other than deflate</source>
+        <translation>o seu ficheiro está cifrado ou comprimido de outro modo que não deflate</translation>
+    </message>
+    <message>
+        <source>its file does not match its checksum</source>
+        <translation>o seu ficheiro não corresponde à sua soma de verificação</translation>
+    </message>
+</context>
+<context>
     <name>InspectionAids</name>
     <message>
         <source>One US Dollar = %1 %2</source>
@@ -845,6 +936,36 @@ Sem argumentos, o movrant abre a janela do conversor.</translation>
     <message>
         <source>One EURO = %1 %2</source>
         <translation>Um EURO = %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>PastDayCommands</name>
+    <message>
+        <source>Rates of a Past Day</source>
+        <translation>Câmbios de um dia passado</translation>
+    </message>
+    <message>
+        <source>The ECB&apos;s reference rates of the day chosen come into force. A day without rates (a weekend, a holiday) takes the working day before; the status line names the day used.</source>
+        <translation>Entram em vigor as taxas de referência do BCE do dia escolhido. Um dia sem taxas (um fim de semana, um feriado) usa o dia útil anterior; a linha de estado indica o dia usado.</translation>
+    </message>
+    <message>
+        <source>Looking up the ECB&apos;s rates of %1...</source>
+        <translation>A procurar as taxas do BCE de %1...</translation>
+    </message>
+</context>
+<context>
+    <name>PastDayRates</name>
+    <message>
+        <source>ECB reference rates of %1 (a past day)</source>
+        <translation>Taxas de referência do BCE de %1 (um dia passado)</translation>
+    </message>
+    <message>
+        <source>The ECB&apos;s history has no rates on or before %1: it begins on %2.</source>
+        <translation>O histórico do BCE não tem taxas em %1 nem antes: começa em %2.</translation>
+    </message>
+    <message>
+        <source>The ECB&apos;s rates of %1 cannot be used: %2 has no valid rate.</source>
+        <translation>As taxas do BCE de %1 não podem ser usadas: %2 não tem uma taxa válida.</translation>
     </message>
 </context>
 <context>
@@ -931,14 +1052,6 @@ Sem argumentos, o movrant abre a janela do conversor.</translation>
         <translation>O servidor %1 redirecionou a transferência para %2, que não é um endereço seguro (https).</translation>
     </message>
     <message>
-        <source>The server %1 announced an answer of %2 bytes; rates files over 8 MB are refused.</source>
-        <translation>O servidor %1 anunciou uma resposta de %2 bytes; os ficheiros de taxas com mais de 8 MB são recusados.</translation>
-    </message>
-    <message>
-        <source>The server %1 sent more than 8 MB; rates files over 8 MB are refused.</source>
-        <translation>O servidor %1 enviou mais de 8 MB; os ficheiros de taxas com mais de 8 MB são recusados.</translation>
-    </message>
-    <message>
         <source>The server %1 answered %2.</source>
         <translation>O servidor %1 respondeu %2.</translation>
     </message>
@@ -981,6 +1094,14 @@ Sem argumentos, o movrant abre a janela do conversor.</translation>
     <message>
         <source>The server %1 sent no complete answer within %2 seconds.</source>
         <translation>O servidor %1 não enviou uma resposta completa em %2 segundos.</translation>
+    </message>
+    <message>
+        <source>The server %1 announced an answer of %2 bytes; rates files over %3 MB are refused.</source>
+        <translation>O servidor %1 anunciou uma resposta de %2 bytes; os ficheiros de taxas com mais de %3 MB são recusados.</translation>
+    </message>
+    <message>
+        <source>The server %1 sent more than %2 MB; rates files over %2 MB are refused.</source>
+        <translation>O servidor %1 enviou mais de %2 MB; os ficheiros de taxas com mais de %2 MB são recusados.</translation>
     </message>
 </context>
 <context>
@@ -1260,6 +1381,13 @@ Sem argumentos, o movrant abre a janela do conversor.</translation>
     <message>
         <source>Version</source>
         <translation>Versão</translation>
+    </message>
+</context>
+<context>
+    <name>movrant::PastDayLookup</name>
+    <message>
+        <source>The rates of past days come from the ECB&apos;s history of rates, which could not be downloaded and is not kept on this computer. %1</source>
+        <translation>As taxas de dias passados vêm do histórico de taxas do BCE, que não foi possível descarregar e não está guardado neste computador. %1</translation>
     </message>
 </context>
 </TS>

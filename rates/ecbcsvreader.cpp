@@ -64,12 +64,17 @@ QString damaged(qsizetype line, const QString& what) {
 
 RatesReadResult EcbCsvReader::read(QByteArrayView data, QDate today) {
     ReferenceDayPicker picker(today);
+    readDays(data, picker);
+    return picker.result();
+}
+
+void EcbCsvReader::readDays(QByteArrayView data, RatesDaySink& picker) {
     if (data.startsWith("\xEF\xBB\xBF")) data = data.sliced(3);
     if (!data.isValidUtf8()) {
         picker.refuse(RatesRefusalReason::Malformed,
                       QCoreApplication::translate(
                           "RatesReader", "The rates file is damaged: it is not UTF-8 text."));
-        return picker.result();
+        return;
     }
 
     QList<QByteArrayView> fields;
@@ -114,7 +119,7 @@ RatesReadResult EcbCsvReader::read(QByteArrayView data, QDate today) {
                                       "RatesReader", "The file is not a rates file of the European "
                                                      "Central Bank: its header names no "
                                                      "currencies."));
-                    return picker.result();
+                    return;
                 }
                 codes.append(QString::fromLatin1(fields[i]));
             }
@@ -145,7 +150,6 @@ RatesReadResult EcbCsvReader::read(QByteArrayView data, QDate today) {
                           "RatesReader", "The file is not a rates file of the European Central "
                                          "Bank."));
     }
-    return picker.result();
 }
 
 }  // namespace movrant

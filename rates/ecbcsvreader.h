@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <QDate>
 
+#include "rates/ratesdaysink.h"
 #include "rates/ratesreadresult.h"
 
 namespace movrant {
@@ -25,6 +26,9 @@ public:
     static constexpr qsizetype MaxCurrencies = 200;
 
     [[nodiscard]] static RatesReadResult read(QByteArrayView data, QDate today);
+    // Hands every day of the file to sink, in file order, and refuses through
+    // it what is no rates file.
+    static void readDays(QByteArrayView data, RatesDaySink& sink);
 };
 
 }  // namespace movrant

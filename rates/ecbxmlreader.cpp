@@ -57,7 +57,7 @@ private:
 
 // Reads the Cube elements below the root to the end, or until the picker
 // refuses.
-void readCubes(QXmlStreamReader& xml, BlockFeeder& feeder, ReferenceDayPicker& picker) {
+void readCubes(QXmlStreamReader& xml, BlockFeeder& feeder, RatesDaySink& picker) {
     // Depth of nested eurofxref Cube elements (1 the outer Cube, 2 a day,
     // 3 a rate), and the depth of the day being read.
     int cubeDepth = 0;
@@ -117,13 +117,18 @@ void readCubes(QXmlStreamReader& xml, BlockFeeder& feeder, ReferenceDayPicker& p
 
 RatesReadResult EcbXmlReader::read(QByteArrayView data, QDate today, qsizetype blockSize) {
     ReferenceDayPicker picker(today);
+    readDays(data, picker, blockSize);
+    return picker.result();
+}
+
+void EcbXmlReader::readDays(QByteArrayView data, RatesDaySink& picker, qsizetype blockSize) {
     // The ECB writes UTF-8. Checked here for the whole file, because the XML
     // reader finds a bad byte only when it reaches it, and it may stop before.
     if (!data.isValidUtf8()) {
         picker.refuse(RatesRefusalReason::Malformed,
                       QCoreApplication::translate(
                           "RatesReader", "The rates file is damaged: it is not UTF-8 text."));
-        return picker.result();
+        return;
     }
     QXmlStreamReader xml;
     BlockFeeder feeder(xml, data, blockSize);
@@ -137,7 +142,7 @@ RatesReadResult EcbXmlReader::read(QByteArrayView data, QDate today, qsizetype b
     }
     if (feeder.guard().refused()) {
         picker.refuse(RatesRefusalReason::NotRatesFile, feeder.guard().refusal());
-        return picker.result();
+        return;
     }
     if (!xml.isStartElement() || xml.name() != u"Envelope"
         || xml.namespaceUri() != GesmesNamespace) {
@@ -145,10 +150,9 @@ RatesReadResult EcbXmlReader::read(QByteArrayView data, QDate today, qsizetype b
                       QCoreApplication::translate(
                           "RatesReader", "The file is not a rates file of the European Central "
                                          "Bank."));
-        return picker.result();
+        return;
     }
     readCubes(xml, feeder, picker);
-    return picker.result();
 }
 
 }  // namespace movrant

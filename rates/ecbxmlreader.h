@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <QDate>
 
+#include "rates/ratesdaysink.h"
 #include "rates/ratesreadresult.h"
 
 namespace movrant {
@@ -32,6 +33,10 @@ public:
 
     [[nodiscard]] static RatesReadResult read(QByteArrayView data, QDate today,
                                               qsizetype blockSize = DefaultBlockSize);
+    // Hands every day of the file to sink, in file order, and refuses through
+    // it what is no rates file.
+    static void readDays(QByteArrayView data, RatesDaySink& sink,
+                         qsizetype blockSize = DefaultBlockSize);
 };
 
 }  // namespace movrant

@@ -1,5 +1,7 @@
 #include "rates/ratesfetcher.h"
 
+#include <QLocale>
+
 #include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -14,6 +16,8 @@ namespace {
 constexpr auto ecbDailyRatesUrl = "https://www.ecb.europa.eu/stats/eurofxref/eurofxref-daily.xml";
 
 // An address as a message shows it: an address may be long (data: ...).
+QString megabytes(qint64 bytes) { return QLocale().toString(bytes / (qint64{1024} * 1024)); }
+
 QString shownAddress(const QUrl& url) {
     constexpr qsizetype longest = 200;
     const QString text = url.toDisplayString(QUrl::RemoveUserInfo);
@@ -158,19 +162,19 @@ void RatesFetcher::onMetaDataChanged() {
     bool known = false;
     const qlonglong length =
         reply_->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
-    if (known && length > maxBodySize) {
+    if (known && length > maxBodySize_) {
         fail(Failure::TooLarge,
              tr("The server %1 announced an answer of %2 bytes; rates files over "
-                "8 MB are refused.")
-                 .arg(url_.host(), QString::number(length)));
+                "%3 MB are refused.")
+                 .arg(url_.host(), QString::number(length), megabytes(maxBodySize_)));
     }
 }
 
 void RatesFetcher::onReadyRead() {
-    if (reply_->bytesAvailable() > maxBodySize - body_.size()) {
-        fail(Failure::TooLarge, tr("The server %1 sent more than 8 MB; rates files over 8 MB are "
-                                   "refused.")
-                                    .arg(url_.host()));
+    if (reply_->bytesAvailable() > maxBodySize_ - body_.size()) {
+        fail(Failure::TooLarge, tr("The server %1 sent more than %2 MB; rates files over %2 MB "
+                                   "are refused.")
+                                    .arg(url_.host(), megabytes(maxBodySize_)));
         return;
     }
     body_ += reply_->readAll();

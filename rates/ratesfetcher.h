@@ -25,7 +25,8 @@ class QNetworkReply;
 // - an answer not whole within deadline() milliseconds of the fetch(),
 //   however steadily it comes (a trickle must end);
 // - an HTTP status other than 2xx;
-// - an answer larger than maxBodySize, whether its Content-Length says so or
+// - an answer larger than maxBodySize (or what setMaxBodySize() gives), whether its Content-Length
+// says so or
 //   its bytes run past it: reading stops there, and the reply holds no more
 //   than a small buffer at any time;
 // - a packed answer (Content-Encoding): the fetcher asks for the file as it
@@ -85,6 +86,10 @@ public:
     // fetch().
     void setDeadline(int milliseconds);
     int deadline() const { return deadlineMs_; }
+    // The largest answer taken, maxBodySize unless set (a history is
+    // larger than a day's file). A new value counts from the next fetch().
+    void setMaxBodySize(qint64 bytes) { maxBodySize_ = bytes; }
+    qint64 maxBodySizeInForce() const { return maxBodySize_; }
 
 signals:
     void finished(const QByteArray& body);
@@ -120,4 +125,5 @@ private:
     int timeoutMs_ = defaultTimeoutMs;
     QTimer deadline_;
     int deadlineMs_ = defaultDeadlineMs;
+    qint64 maxBodySize_ = maxBodySize;
 };

@@ -9,6 +9,7 @@
 #include <QStringView>
 
 #include "core/ratederivation.h"
+#include "rates/ratesdaysink.h"
 #include "rates/ratesreadresult.h"
 
 namespace movrant {
@@ -27,7 +28,7 @@ namespace movrant {
 // below MaxRate, else the file is refused naming the first bad one and why.
 // The day also keeps the texts of the catalogue's other reference
 // currencies it quotes; codes of other currencies are passed over.
-class ReferenceDayPicker {
+class ReferenceDayPicker final : public RatesDaySink {
 public:
     // The first day of the euro's reference rates.
     [[nodiscard]] static QDate firstReferenceDay() { return {1999, 1, 4}; }
@@ -38,19 +39,15 @@ public:
 
     explicit ReferenceDayPicker(QDate today);
 
-    // Each returns false once the file is refused; the reader then stops.
-    [[nodiscard]] bool beginDay(QDate date, QStringView dateText);
-    [[nodiscard]] bool addRate(QStringView code, QStringView text);
-    // Ends the current day.
-    [[nodiscard]] bool endDay();
+    [[nodiscard]] bool beginDay(QDate date, QStringView dateText) override;
+    [[nodiscard]] bool addRate(QStringView code, QStringView text) override;
+    [[nodiscard]] bool endDay() override;
 
-    [[nodiscard]] bool inDay() const { return inDay_; }
-    [[nodiscard]] bool refused() const { return refusal_.has_value(); }
+    [[nodiscard]] bool inDay() const override { return inDay_; }
+    [[nodiscard]] bool refused() const override { return refusal_.has_value(); }
     [[nodiscard]] int dayCount() const { return dayCount_; }
 
-    // Refuses the file for a reason found by the reader; the first refusal
-    // stands.
-    void refuse(RatesRefusalReason reason, const QString& detail);
+    void refuse(RatesRefusalReason reason, const QString& detail) override;
 
     // The day taken, or the refusal: the one recorded, else the missing codes
     // of the newest day, else "no reference day" when the file held none.

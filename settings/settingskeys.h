@@ -30,6 +30,9 @@ inline constexpr QLatin1StringView rateSourceSection("Rates");
 inline constexpr QLatin1StringView rateSourceKey("Source");
 inline constexpr QLatin1StringView rateDateKey("Date");        // ISO date
 inline constexpr QLatin1StringView rateUpdatedKey("Updated");  // ISO timestamp
+// The day whose ECB rates the window shows instead (ISO date); empty or
+// absent when it shows the rates in force.
+inline constexpr QLatin1StringView pastDayKey("PastDay");
 inline constexpr QLatin1StringView builtInSource("builtin");
 inline constexpr QLatin1StringView ecbSource("ecb");
 inline constexpr QLatin1StringView handSource("hand");

@@ -83,6 +83,8 @@ private slots:
         // Then where the rates come from, for the status line.
         expected << QStringLiteral("Rates/Source") << QStringLiteral("Rates/Date")
                  << QStringLiteral("Rates/Updated");
+        // Then whether a past day was shown at the last exit.
+        expected << QStringLiteral("Rates/PastDay");
         QCOMPARE(readOrder(fx_->store->gets), expected);
 
         const QList<RecordingStore::Call>& gets = fx_->store->gets;
@@ -346,6 +348,8 @@ private slots:
             {"MnuSwit", "Switch to &US Dollar Base", QKeySequence(Qt::CTRL | Qt::Key_U), true,
              false},
             {"mnuUpdateRates", "&Update Rates from the ECB", QKeySequence(Qt::Key_F5), true, false},
+            {"mnuPastDay", "Rates of a &Past Day...", {}, true, false},
+            {"mnuCurrentRates", "Back to &Current Rates", {}, false, false},
             {"mnuh", "&Movrant Help...", QKeySequence(Qt::Key_F1), true, false},
             {"mnuabout", "&About Movrant...", {}, true, false},
         });
@@ -377,7 +381,7 @@ private slots:
         }
         QCOMPARE(tools, (QStringList{"EditMenu", "NormalMenu", "CancelEditMenu", "-", "IntegerMenu",
                                      "OneMenu", "TwoMenu", "-", "MnuSwit", "-", "mnuUpdateRates",
-                                     "mnuResetRates"}));
+                                     "mnuResetRates", "mnuPastDay", "mnuCurrentRates"}));
     }
 
     void theAmountBoxHasTheFocusWhenTheWindowOpens() {

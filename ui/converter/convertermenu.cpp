@@ -67,6 +67,8 @@ ConverterMenu::ConverterMenu(QMenuBar* bar) {
     updateRatesAction = addAction(toolsMenu, "mnuUpdateRates", tr("&Update Rates from the ECB"),
                                   QKeySequence(Qt::Key_F5));
     resetRatesAction = addAction(toolsMenu, "mnuResetRates", tr("Reset to &Built-in Rates"));
+    pastDayAction = addAction(toolsMenu, "mnuPastDay", tr("Rates of a &Past Day..."));
+    currentRatesAction = addAction(toolsMenu, "mnuCurrentRates", tr("Back to &Current Rates"));
 
     helpMenu = addMenu(bar, "mnuhelp", tr("&Help"));
     helpAction = addAction(helpMenu, "mnuh", tr("&Movrant Help..."), QKeySequence(Qt::Key_F1));
@@ -75,6 +77,7 @@ ConverterMenu::ConverterMenu(QMenuBar* bar) {
     // Normal mode at load; two decimals marked until the store says otherwise.
     normalModeAction->setEnabled(false);
     cancelEditAction->setEnabled(false);
+    currentRatesAction->setEnabled(false);
     // No results to copy or save before the first conversion.
     copyResultsAction->setEnabled(false);
     saveResultsAction->setEnabled(false);

@@ -40,6 +40,8 @@ public:
     QAction* dollarBaseAction = nullptr;
     QAction* updateRatesAction = nullptr;
     QAction* resetRatesAction = nullptr;
+    QAction* pastDayAction = nullptr;       // Rates of a Past Day...
+    QAction* currentRatesAction = nullptr;  // Back to Current Rates, while a past day is shown
     QAction* helpAction = nullptr;
     QAction* aboutAction = nullptr;
 };

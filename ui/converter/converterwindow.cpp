@@ -37,6 +37,7 @@
 #include "ui/common/twips.h"
 #include "ui/converter/clicksound.h"
 #include "ui/converter/inspectionaids.h"
+#include "ui/converter/pastdaycommands.h"
 #include "ui/converter/rateeditsession.h"
 #include "ui/converter/ratescommands.h"
 #include "ui/converter/resultsexport.h"
@@ -124,6 +125,8 @@ ConverterWindow::ConverterWindow(SettingsStore& store, ClickSound& clickSound,
     editSession_ = std::make_unique<RateEditSession>(*grid_);
     connectMenu();
     connectRatesCommands();
+    pastDayCommands_ = new PastDayCommands(this, store_, messages_, *grid_, *statusLine_);
+    connectPastDayCommands();
     for (int slot = 0; slot < SlotCount; ++slot) {
         connect(grid_->button(slot), &QToolButton::clicked, this,
                 [this, slot] { convertFrom(slot); });
@@ -236,6 +239,25 @@ void ConverterWindow::connectRatesCommands() {
     });
 }
 
+void ConverterWindow::connectPastDayCommands() {
+    connect(menu_.pastDayAction, &QAction::triggered, pastDayCommands_,
+            &PastDayCommands::choosePastDay);
+    connect(menu_.currentRatesAction, &QAction::triggered, pastDayCommands_,
+            &PastDayCommands::backToCurrentRates);
+    // A past day's rates are not edited: edit mode waits until going back,
+    // and no past day is chosen in edit mode (normalModeAction is on there).
+    // The last conversion is done again on the rates that came into force.
+    connect(pastDayCommands_, &PastDayCommands::pastDayShownChanged, this, [this](bool shown) {
+        menu_.editModeAction->setEnabled(!shown);
+        menu_.currentRatesAction->setEnabled(shown);
+        redoLastConversion();
+    });
+    connect(menu_.normalModeAction, &QAction::enabledChanged, this, [this](bool editing) {
+        menu_.pastDayAction->setEnabled(!editing);
+        if (editing) pastDayCommands_->cancel();
+    });
+}
+
 // ---- Start-up ------------------------------------------------------------
 
 int ConverterWindow::statusBarHeight() const {
@@ -270,6 +292,8 @@ void ConverterWindow::load() {
     readRates(RateSetKind::PerEuro);
     readRates(RateSetKind::PerDollar);
     readRateSource();
+    // A past day chosen before the last exit, looked up in the background.
+    pastDayCommands_->restore();
     // 7. Roll down, letting pending events run between the steps.
     if (!rollDown()) return;
     // 8. The full height.
@@ -570,8 +594,10 @@ void ConverterWindow::cancelEditMode() {
 }
 
 void ConverterWindow::followStore() {
-    // Edit mode looks at the store when it ends.
-    if (!inEditMode()) ratesCommands_->takeFromStore(storeWatcher_->read());
+    // Edit mode looks at the store when it ends, and going back from a past
+    // day reads the rates stored then.
+    if (!inEditMode() && !pastDayCommands_->isShowingPastDay())
+        ratesCommands_->takeFromStore(storeWatcher_->read());
 }
 
 void ConverterWindow::returnToNormalMode() {

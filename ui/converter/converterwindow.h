@@ -25,6 +25,7 @@ class QToolButton;
 class ResultsExport;
 class SaveFileChooser;
 class RateEditSession;
+class PastDayCommands;
 class RatesCommands;
 class RatesFetcher;
 class SettingsStore;
@@ -105,6 +106,8 @@ public:
     StatusLine* statusLine() const { return statusLine_; }
     // File > Import Rates File... and Tools > Update Rates from the ECB.
     RatesCommands& ratesCommands() const { return *ratesCommands_; }
+    // Tools > Rates of a Past Day... and Back to Current Rates.
+    PastDayCommands& pastDayCommands() const { return *pastDayCommands_; }
 
 signals:
     void helpRequested();
@@ -119,6 +122,7 @@ private:
     void buildCoin(QWidget* client);
     void connectMenu();
     void connectRatesCommands();
+    void connectPastDayCommands();
 
     // Steps of load().
     void readBase();
@@ -177,6 +181,7 @@ private:
     RatesCommands* ratesCommands_ = nullptr;
     StoreWatcher* storeWatcher_ = nullptr;
     std::unique_ptr<RateEditSession> editSession_;
+    PastDayCommands* pastDayCommands_ = nullptr;
 
     std::unique_ptr<ResultsExport> resultsExport_;
 

@@ -1,7 +1,6 @@
 #include "ui/converter/resultsexport.h"
 
 #include <QClipboard>
-#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -24,7 +23,7 @@ ResultsExport::ResultsExport(QWidget* window, const CurrencyGrid& grid, StatusLi
 ResultsTable ResultsExport::table(const QString& amount, int slot) const {
     QStringList shown;
     for (int i = 0; i < movrant::SlotCount; ++i) shown.append(grid_.resultBox(i)->text());
-    const QString rates = statusLine_.rateSource().description(QDate::currentDate());
+    const QString rates = statusLine_.ratesInForce();
     return ResultsTable(ResultsTable::headingFor(amount, slot, rates), shown);
 }
 

@@ -35,6 +35,15 @@ void StatusLine::setRateSource(const RateSource& source, const QDate& today) {
     refresh();
 }
 
+void StatusLine::setPastDay(const QString& description) {
+    pastDay_ = description;
+    refresh();
+}
+
+QString StatusLine::ratesInForce() const {
+    return pastDay_.isEmpty() ? source_.description(today_) : pastDay_;
+}
+
 void StatusLine::setActivity(const QString& text) {
     activity_ = text;
     refresh();
@@ -55,6 +64,9 @@ void StatusLine::refresh() {
         alert_ = false;
     } else if (!activity_.isEmpty()) {
         line = activity_;
+        alert_ = false;
+    } else if (!pastDay_.isEmpty()) {
+        line = pastDay_;
         alert_ = false;
     } else {
         line = source_.description(today_);

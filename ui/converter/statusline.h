@@ -20,6 +20,13 @@ public:
     void setRateSource(const RateSource& source, const QDate& today);
     const RateSource& rateSource() const { return source_; }
 
+    // The line naming the ECB's rates of a past day while they are shown,
+    // in place of the source's (never red for its age); empty: the source's.
+    void setPastDay(const QString& description);
+    // What the rates in force are, in words: the past day shown, else where
+    // the rates come from.
+    [[nodiscard]] QString ratesInForce() const;
+
     // What is going on: "Updating rates...", the edit-mode guidance; empty
     // when nothing is.
     void setActivity(const QString& text);
@@ -43,6 +50,7 @@ private:
 
     RateSource source_;
     QDate today_;
+    QString pastDay_;
     QString activity_;
     QString problem_;
     QString notice_;
