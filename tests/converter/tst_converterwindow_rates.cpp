@@ -390,9 +390,10 @@ private slots:
     }
 
     void f5UpdatesAndASecondF5MeanwhileDoesNothing() {
-        // The whole file, a byte every millisecond after its head.
+        // The file's last 100 bytes one at a time, 10 ms apart: the update
+        // runs for a second at least, however busy the machine.
         const QByteArray answer = okAnswer(ratesFixture(QStringLiteral("daily.xml")));
-        serve({answer.left(200), answer.mid(200), 1});
+        serve({answer.chopped(100), answer.right(100), 10});
         ConverterWindow& window = fx_->loadWindow();
         QVERIFY(fx_->activeAfterLoad);
 
