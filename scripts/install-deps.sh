@@ -5,9 +5,10 @@
 set -euo pipefail
 
 # The translations need Qt's linguist tools to build (lupdate, lrelease) and
-# Qt's own translations to show its standard texts in the user's language.
+# Qt's own translations to show its standard texts in the user's language;
+# the currency flags are copied from iso-flags-svg when the build is configured.
 packages=(cmake make g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-svg-dev
-          libqt6svg6 qt6-qpa-plugins libgl-dev
+          libqt6svg6 qt6-qpa-plugins libgl-dev iso-flags-svg
           qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n)
 if [ "${1:-run}" = test ]; then
     packages+=(xvfb xauth libgtest-dev libbenchmark-dev
