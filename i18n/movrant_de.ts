@@ -290,6 +290,10 @@ Ohne Argumente öffnet movrant das Umrechnerfenster.</translation>
         <source>&amp;Update Rates from the ECB</source>
         <translation>Kurse von der &amp;EZB aktualisieren</translation>
     </message>
+    <message>
+        <source>&amp;Animations</source>
+        <translation>Ani&amp;mationen</translation>
+    </message>
 </context>
 <context>
     <name>ConverterWindow</name>

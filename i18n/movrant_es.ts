@@ -290,6 +290,10 @@ Sin argumentos, movrant abre la ventana del conversor.</translation>
         <source>&amp;Update Rates from the ECB</source>
         <translation>Actualizar tipos desde el &amp;BCE</translation>
     </message>
+    <message>
+        <source>&amp;Animations</source>
+        <translation>&amp;Animaciones</translation>
+    </message>
 </context>
 <context>
     <name>ConverterWindow</name>

@@ -290,6 +290,10 @@ Sans arguments, movrant ouvre la fenêtre du convertisseur.</translation>
         <source>&amp;Update Rates from the ECB</source>
         <translation>Mettre à jour les cours depuis la &amp;BCE</translation>
     </message>
+    <message>
+        <source>&amp;Animations</source>
+        <translation>Ani&amp;mations</translation>
+    </message>
 </context>
 <context>
     <name>ConverterWindow</name>

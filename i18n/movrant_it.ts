@@ -290,6 +290,10 @@ Senza argomenti, movrant apre la finestra del convertitore.</translation>
         <source>&amp;Update Rates from the ECB</source>
         <translation>Aggiorna i cambi dalla &amp;BCE</translation>
     </message>
+    <message>
+        <source>&amp;Animations</source>
+        <translation>Anima&amp;zioni</translation>
+    </message>
 </context>
 <context>
     <name>ConverterWindow</name>

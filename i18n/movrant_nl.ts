@@ -290,6 +290,10 @@ Zonder argumenten opent movrant het omrekenvenster.</translation>
         <source>&amp;Update Rates from the ECB</source>
         <translation>Koersen bijwerken van de &amp;ECB</translation>
     </message>
+    <message>
+        <source>&amp;Animations</source>
+        <translation>Ani&amp;maties</translation>
+    </message>
 </context>
 <context>
     <name>ConverterWindow</name>

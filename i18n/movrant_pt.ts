@@ -290,6 +290,10 @@ Sem argumentos, o movrant abre a janela do conversor.</translation>
         <source>&amp;Update Rates from the ECB</source>
         <translation>Atualizar câmbios a partir do &amp;BCE</translation>
     </message>
+    <message>
+        <source>&amp;Animations</source>
+        <translation>&amp;Animações</translation>
+    </message>
 </context>
 <context>
     <name>ConverterWindow</name>

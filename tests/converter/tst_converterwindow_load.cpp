@@ -83,6 +83,8 @@ private slots:
         // Then where the rates come from, for the status line.
         expected << QStringLiteral("Rates/Source") << QStringLiteral("Rates/Date")
                  << QStringLiteral("Rates/Updated");
+        // Then whether the coin turns.
+        expected << QStringLiteral("Startup/Animations");
         QCOMPARE(readOrder(fx_->store->gets), expected);
 
         const QList<RecordingStore::Call>& gets = fx_->store->gets;
@@ -346,6 +348,7 @@ private slots:
             {"MnuSwit", "Switch to &US Dollar Base", QKeySequence(Qt::CTRL | Qt::Key_U), true,
              false},
             {"mnuUpdateRates", "&Update Rates from the ECB", QKeySequence(Qt::Key_F5), true, false},
+            {"mnuAnimations", "&Animations", {}, true, true},
             {"mnuh", "&Movrant Help...", QKeySequence(Qt::Key_F1), true, false},
             {"mnuabout", "&About Movrant...", {}, true, false},
         });
@@ -376,7 +379,8 @@ private slots:
             tools.append(entry->isSeparator() ? QStringLiteral("-") : entry->objectName());
         }
         QCOMPARE(tools, (QStringList{"EditMenu", "NormalMenu", "CancelEditMenu", "-", "IntegerMenu",
-                                     "OneMenu", "TwoMenu", "-", "MnuSwit", "-", "mnuUpdateRates"}));
+                                     "OneMenu", "TwoMenu", "-", "MnuSwit", "-", "mnuUpdateRates",
+                                     "-", "mnuAnimations"}));
     }
 
     void theAmountBoxHasTheFocusWhenTheWindowOpens() {

@@ -66,6 +66,9 @@ ConverterMenu::ConverterMenu(QMenuBar* bar) {
     addSeparator(toolsMenu, "sep3");
     updateRatesAction = addAction(toolsMenu, "mnuUpdateRates", tr("&Update Rates from the ECB"),
                                   QKeySequence(Qt::Key_F5));
+    addSeparator(toolsMenu, "sep4");
+    animationsAction = addCheckableAction(toolsMenu, "mnuAnimations", tr("&Animations"), {});
+    animationsAction->setChecked(true);
 
     helpMenu = addMenu(bar, "mnuhelp", tr("&Help"));
     helpAction = addAction(helpMenu, "mnuh", tr("&Movrant Help..."), QKeySequence(Qt::Key_F1));

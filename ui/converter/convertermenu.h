@@ -39,6 +39,7 @@ public:
     QActionGroup* decimalsGroup = nullptr;  // the three actions above
     QAction* dollarBaseAction = nullptr;
     QAction* updateRatesAction = nullptr;
+    QAction* animationsAction = nullptr;  // checked: the coins turn, the About window blinks
     QAction* helpAction = nullptr;
     QAction* aboutAction = nullptr;
 };
