@@ -79,9 +79,37 @@ private slots:
         QVERIFY(opaquePixels(image) >= int(30 * 20 * ratio * ratio));
         QCOMPARE(qAlpha(image.pixel(image.width() / 2, image.height() / 2)), 255);
 
+        // The button's icon is the same flag, drawn at the ratio asked for.
         const QIcon icon = Pictures::currencyIcon(id);
         QVERIFY(!icon.isNull());
-        QCOMPARE(icon.pixmap(QSize(32, 32), 2.0).size(), QSize(64, 64));
+        const QPixmap shown = icon.pixmap(QSize(32, 32), ratio);
+        QCOMPARE(shown.size(), QSize(32, 32) * ratio);
+        QCOMPARE(shown.toImage().convertToFormat(QImage::Format_ARGB32),
+                 image.convertToFormat(QImage::Format_ARGB32));
+    }
+
+    void flagIconsAreDrawnForTheScreenTheyShowOn_data() {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("1.25") << 1.25;
+        QTest::newRow("1.5") << 1.5;
+        QTest::newRow("3") << 3.0;
+    }
+
+    void flagIconsAreDrawnForTheScreenTheyShowOn() {
+        // Not a smaller or larger drawing scaled: the flag drawn at that ratio.
+        QFETCH(qreal, ratio);
+        const int spanish = *movrant::CurrencyCatalogue::idFromCode("ESP");
+        const QPixmap shown = Pictures::currencyIcon(spanish).pixmap(QSize(32, 32), ratio);
+        const QImage drawn = Pictures::currencyPicture(spanish, ratio).toImage();
+        QCOMPARE(shown.size(), drawn.size());
+        QCOMPARE(shown.toImage().convertToFormat(QImage::Format_ARGB32),
+                 drawn.convertToFormat(QImage::Format_ARGB32));
+        // A disabled button greys its flag as the style greys any icon.
+        const QImage disabled =
+            Pictures::currencyIcon(spanish).pixmap(QSize(32, 32), ratio, QIcon::Disabled).toImage();
+        QCOMPARE(disabled.size(), drawn.size());
+        QVERIFY(disabled.convertToFormat(QImage::Format_ARGB32)
+                != drawn.convertToFormat(QImage::Format_ARGB32));
     }
 
     void everyCurrencyHasAFlagOfItsOwn() {

@@ -7,6 +7,7 @@
 #include <QSvgRenderer>
 
 #include "core/currencycatalogue.h"
+#include "ui/common/flagiconengine.h"
 
 namespace Pictures {
 
@@ -99,12 +100,9 @@ QPixmap currencyPicture(int id, qreal devicePixelRatio) {
 }
 
 QIcon currencyIcon(int id) {
-    QIcon icon;
-    for (const qreal ratio : {1.0, 2.0}) {
-        const QPixmap pixmap = currencyPicture(id, ratio);
-        if (!pixmap.isNull()) icon.addPixmap(pixmap);
-    }
-    return icon;
+    const QString resource = currencyResource(id);
+    if (resource.isEmpty()) return {};
+    return QIcon(new FlagIconEngine(resource, IconSize));
 }
 
 QPixmap dollarSign(qreal devicePixelRatio) {

@@ -38,7 +38,9 @@ QPixmap flagFromSvg(const QString& resource, QSize size, qreal devicePixelRatio 
 
 // 32 × 32 flag of a currency of the catalogue; null for any other id.
 QPixmap currencyPicture(int id, qreal devicePixelRatio = 1.0);
-QIcon currencyIcon(int id);  // the flag at 32 × 32 and at 2× for buttons
+// The flag as a 32 × 32 icon for buttons, drawn at whatever size and ratio a
+// screen asks for when it first asks (FlagIconEngine); null for any other id.
+QIcon currencyIcon(int id);
 // 32 × 32 red dollar sign (the coin's design back face).
 QPixmap dollarSign(qreal devicePixelRatio = 1.0);
 QPixmap banner(qreal devicePixelRatio = 1.0);          // 275 × 71 award banner
