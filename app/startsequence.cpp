@@ -6,6 +6,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include "settings/storedchoices.h"
 #include "ui/about/aboutwindow.h"
 #include "ui/converter/converterwindow.h"
 #include "ui/converter/statusline.h"
@@ -41,7 +42,10 @@ StartSequence::StartSequence()
 
 StartSequence::~StartSequence() { delete splash_.data(); }  // null once it has gone
 
-void StartSequence::start() { splash_->load(); }
+void StartSequence::start() {
+    splash_->setAnimated(StoredChoices::animations(store_));
+    splash_->load();
+}
 
 void StartSequence::end() {
     ConverterWindow* main = window_.get();
@@ -73,7 +77,10 @@ bool StartSequence::openConverterWindow() {
     QObject::connect(main, &ConverterWindow::helpRequested, main,
                      [this, main] { help_.run(main); });
     QObject::connect(main, &ConverterWindow::aboutRequested, main, [main] {
-        AboutWindow::showModal(main, [main](AboutWindow* about) { main->setAboutWindow(about); });
+        AboutWindow::showModal(main, [main](AboutWindow* about) {
+            about->setAnimated(main->animationsOn());
+            main->setAboutWindow(about);
+        });
     });
     // Returns once the roll-down has finished, or the window was closed in
     // the middle of it.

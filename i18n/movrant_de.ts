@@ -322,6 +322,10 @@ Ohne Argumente öffnet movrant das Umrechnerfenster.</translation>
         <source>Back to &amp;Current Rates</source>
         <translation>Zurück zu den &amp;aktuellen Kursen</translation>
     </message>
+    <message>
+        <source>&amp;Animations</source>
+        <translation>Ani&amp;mationen</translation>
+    </message>
 </context>
 <context>
     <name>ConverterWindow</name>

@@ -322,6 +322,10 @@ Sin argumentos, movrant abre la ventana del conversor.</translation>
         <source>Back to &amp;Current Rates</source>
         <translation>Volver a los tipos ac&amp;tuales</translation>
     </message>
+    <message>
+        <source>&amp;Animations</source>
+        <translation>&amp;Animaciones</translation>
+    </message>
 </context>
 <context>
     <name>ConverterWindow</name>

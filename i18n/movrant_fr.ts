@@ -322,6 +322,10 @@ Sans arguments, movrant ouvre la fenêtre du convertisseur.</translation>
         <source>Back to &amp;Current Rates</source>
         <translation>Revenir aux cours &amp;actuels</translation>
     </message>
+    <message>
+        <source>&amp;Animations</source>
+        <translation>Ani&amp;mations</translation>
+    </message>
 </context>
 <context>
     <name>ConverterWindow</name>

@@ -322,6 +322,10 @@ Senza argomenti, movrant apre la finestra del convertitore.</translation>
         <source>Back to &amp;Current Rates</source>
         <translation>Torna ai cambi a&amp;ttuali</translation>
     </message>
+    <message>
+        <source>&amp;Animations</source>
+        <translation>Anima&amp;zioni</translation>
+    </message>
 </context>
 <context>
     <name>ConverterWindow</name>

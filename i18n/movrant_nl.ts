@@ -322,6 +322,10 @@ Zonder argumenten opent movrant het omrekenvenster.</translation>
         <source>Back to &amp;Current Rates</source>
         <translation>Terug naar de &amp;huidige koersen</translation>
     </message>
+    <message>
+        <source>&amp;Animations</source>
+        <translation>Ani&amp;maties</translation>
+    </message>
 </context>
 <context>
     <name>ConverterWindow</name>

@@ -322,6 +322,10 @@ Sem argumentos, o movrant abre a janela do conversor.</translation>
         <source>Back to &amp;Current Rates</source>
         <translation>Voltar aos câmbios a&amp;tuais</translation>
     </message>
+    <message>
+        <source>&amp;Animations</source>
+        <translation>&amp;Animações</translation>
+    </message>
 </context>
 <context>
     <name>ConverterWindow</name>

@@ -6,9 +6,10 @@ set -euo pipefail
 
 # The translations need Qt's linguist tools to build (lupdate, lrelease) and
 # Qt's own translations to show its standard texts in the user's language;
-# qt6-wayland lets the window run natively on a Wayland desktop.
+# qt6-wayland lets the window run natively on a Wayland desktop, and
+# the currency flags are copied from iso-flags-svg when the build is configured.
 packages=(cmake make g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-svg-dev
-          libqt6svg6 qt6-qpa-plugins qt6-wayland libgl-dev zlib1g-dev
+          libqt6svg6 qt6-qpa-plugins qt6-wayland libgl-dev zlib1g-dev iso-flags-svg
           qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n)
 if [ "${1:-run}" = test ]; then
     packages+=(xvfb xauth weston libgtest-dev libbenchmark-dev

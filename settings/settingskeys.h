@@ -14,6 +14,8 @@ inline constexpr QLatin1StringView startupSection("Startup");
 inline constexpr QLatin1StringView dollarBaseKey("USDollarBase");
 inline constexpr QLatin1StringView trueText("True");
 inline constexpr QLatin1StringView falseText("False");
+// Whether the coins turn and the About window blinks: trueText or falseText.
+inline constexpr QLatin1StringView animationsKey("Animations");
 
 // The display format: one of the three "###,##0…" patterns.
 inline constexpr QLatin1StringView formatSection("DP");

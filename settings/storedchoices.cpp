@@ -32,6 +32,12 @@ movrant::BaseMode StoredChoices::base(SettingsStore& store) {
     return dollarBase.value_or(false) ? movrant::BaseMode::DollarBase : movrant::BaseMode::EuroBase;
 }
 
+bool StoredChoices::animations(SettingsStore& store) {
+    return truthValueFromText(store.value(SettingsKeys::startupSection, SettingsKeys::animationsKey,
+                                          SettingsKeys::trueText))
+        .value_or(true);
+}
+
 QString StoredChoices::displayFormat(SettingsStore& store) {
     return store.value(SettingsKeys::formatSection, SettingsKeys::formatKey,
                        SettingsKeys::twoDecimalsFormat);

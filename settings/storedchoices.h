@@ -7,12 +7,15 @@
 
 // The user's choices as the store holds them, read the way the converter
 // window reads them at its load: for a reader without a window (the command
-// line).
+// line, the splash before the converter window opens).
 namespace StoredChoices {
 
 // The stored base; the euro unless the store says "True" (or a non-zero
 // number) for the US dollar base.
 [[nodiscard]] movrant::BaseMode base(SettingsStore& store);
+// Whether the coins turn and the About window blinks: yes unless the store
+// says "False" (or zero).
+[[nodiscard]] bool animations(SettingsStore& store);
 // The stored display format, exactly as stored; two decimals when none is.
 [[nodiscard]] QString displayFormat(SettingsStore& store);
 // The rates of a set, by catalogue id: the stored text of each editable

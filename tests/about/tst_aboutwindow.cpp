@@ -1,10 +1,12 @@
-// The About window: layout, texts and their design texts, the blink, the
-// ways to close it, and modal openings, each starting from the design look.
+// The About window: layout, texts and their design texts, the blink and the
+// animations switched off, the ways to close it, readable text under a dark
+// palette, and modal openings, each starting from the design look.
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QPalette>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -20,6 +22,7 @@
 #include "ui/about/aboutwindow.h"
 #include "ui/coin/coinspinner.h"
 #include "ui/common/appinfo.h"
+#include "ui/common/contrast.h"
 #include "ui/common/shapewidget.h"
 
 namespace {
@@ -123,6 +126,9 @@ private slots:
     void timersRunFromTheLoad();
     void blinkAlternatesTheTwoLooks();
     void firstTimerTickGivesTheRedBadge();
+    void animationsOffStopTheBlinkAndTheBanner();
+    void animationsOffBeforeTheLoadStartNothing();
+    void textReadableOnWhiteUnderADarkPalette();
     void closesWith_data();
     void closesWith();
     void secondOpeningStartsFromTheDesignLook();
@@ -288,6 +294,72 @@ void AboutTest::timersRunFromTheLoad() {
     QVERIFY(about.bannerTimer().isActive());
     QVERIFY(about.blinkTimer().isActive());
     QTRY_VERIFY(about.banner().angle() >= 20.0);
+}
+
+void AboutTest::animationsOffStopTheBlinkAndTheBanner() {
+    AboutWindow about;
+    about.load();
+    about.blink();  // the red badge
+    QTRY_VERIFY(about.banner().angle() >= 20.0);
+
+    about.setAnimated(false);
+    QVERIFY(!about.isAnimated());
+    QVERIFY(!about.blinkTimer().isActive());
+    QVERIFY(!about.bannerTimer().isActive());
+    QCOMPARE(lookOf(about), designLook(about));
+    // The banner rests on its front face.
+    QCOMPARE(about.banner().angle(), 0.0);
+    const QImage& front = about.banner().frontImage();
+    const QRect shared =
+        QRect(QPoint(0, 0), front.size()).intersected(about.banner().buffer().rect());
+    QCOMPARE(about.banner().buffer().copy(shared), front.copy(shared));
+
+    about.setAnimated(true);
+    QVERIFY(about.blinkTimer().isActive());
+    QVERIFY(about.bannerTimer().isActive());
+    QTRY_COMPARE(lookOf(about), redBadgeLook(about));
+    QTRY_VERIFY(about.banner().angle() >= 20.0);
+}
+
+void AboutTest::animationsOffBeforeTheLoadStartNothing() {
+    AboutWindow about;
+    about.setAnimated(false);
+    about.load();
+    QVERIFY(!about.blinkTimer().isActive());
+    QVERIFY(!about.bannerTimer().isActive());
+    QCOMPARE(lookOf(about), designLook(about));
+    // Closing and turning them on again starts nothing either.
+    about.done(0);
+    about.setAnimated(true);
+    QVERIFY(!about.blinkTimer().isActive());
+    QVERIFY(!about.bannerTimer().isActive());
+}
+
+void AboutTest::textReadableOnWhiteUnderADarkPalette() {
+    const QPalette before = QApplication::palette();
+    QPalette dark = before;
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+        dark.setColor(role, QColor(238, 238, 236));
+    }
+    dark.setColor(QPalette::Window, QColor(53, 53, 53));
+    dark.setColor(QPalette::Button, QColor(53, 53, 53));
+    QApplication::setPalette(dark);
+    {
+        AboutWindow about;
+        about.load();
+        const QColor white(Qt::white);
+        QCOMPARE(about.palette().color(QPalette::Window), white);
+        for (const QLabel* label : {about.version(), about.note(), about.badge()}) {
+            QVERIFY2(Contrast::ratio(textColour(label), white) >= Contrast::Readable,
+                     qPrintable(label->objectName()));
+        }
+        // The blink keeps the badge readable between its red turns.
+        about.blink();
+        about.blink();
+        QVERIFY(Contrast::ratio(textColour(about.badge()), white) >= Contrast::Readable);
+    }
+    QApplication::setPalette(before);
 }
 
 void AboutTest::blinkAlternatesTheTwoLooks() {

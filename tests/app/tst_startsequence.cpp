@@ -8,6 +8,8 @@
 #include <QTest>
 
 #include "app/startsequence.h"
+#include "settings/settingsstore.h"
+#include "ui/coin/coinspinner.h"
 #include "ui/converter/converterwindow.h"
 #include "ui/splash/splashwindow.h"
 
@@ -45,6 +47,28 @@ private slots:
         // The converter's close flow, which closes the splash first, goes on without it.
         QVERIFY(main->close());
         QVERIFY(!main->isVisible());
+    }
+
+    void storedAnimationsChoiceReachesTheSplash_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("turning");
+        QTest::newRow("off") << QStringLiteral("False") << false;
+        QTest::newRow("on") << QStringLiteral("True") << true;
+    }
+
+    void storedAnimationsChoiceReachesTheSplash() {
+        QFETCH(QString, stored);
+        QFETCH(bool, turning);
+        {
+            SettingsStore store;
+            QVERIFY(store.save(QStringLiteral("Startup"), QStringLiteral("Animations"), stored));
+        }
+        StartSequence start;
+        start.start();
+        QVERIFY(start.splash());
+        QCOMPARE(start.splash()->coinTimer().isActive(), turning);
+        if (!turning) QCOMPARE(start.splash()->coin().angle(), 0.0);
+        start.splash()->unload();
     }
 
     void splashIsDestroyedWhenTheRunEndsDuringIt() {

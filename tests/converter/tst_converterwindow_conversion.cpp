@@ -11,6 +11,7 @@
 
 #include <memory>
 
+#include "tests/support/readablecolours.h"
 #include "tests/support/windowfixture.h"
 #include "tests/support/windowtest.h"
 #include "ui/coin/coinspinner.h"
@@ -38,6 +39,11 @@ void paste(QLineEdit* box, const QString& text) {
 
 class ConverterWindowConversionTest : public WindowTest {
     Q_OBJECT
+
+    // The colour the prompt shows on.
+    QColor windowColour() {
+        return fx_->window().centralWidget()->palette().color(QPalette::Window);
+    }
 
 private slots:
     void workedExamples_data() {
@@ -105,7 +111,8 @@ private slots:
         QCOMPARE(fx_->box(QStringLiteral("Text1"))->text(), QString());
         auto* label = window.findChild<QLabel*>(QStringLiteral("Label1"));
         QCOMPARE(label->text(), QStringLiteral("Please enter amount here >>>>"));
-        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QVERIFY(
+            ReadableColours::isRed(label->palette().color(QPalette::WindowText), windowColour()));
         QStringList after;
         for (int slot = 0; slot < movrant::SlotCount; ++slot) after.append(fx_->result(slot));
         QCOMPARE(after, before);
@@ -147,7 +154,8 @@ private slots:
         QCOMPARE(fx_->sound.plays, 2);
         if (refused) {
             QCOMPARE(label->text(), QStringLiteral("Too long: 100,000 characters at most"));
-            QCOMPARE(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+            QVERIFY(ReadableColours::isRed(label->palette().color(QPalette::WindowText),
+                                           windowColour()));
             QCOMPARE(amountBox->text(), QString());
             QCOMPARE(after, before);
         } else {
@@ -289,7 +297,8 @@ private slots:
         fx_->convert(QStringLiteral("100"), 10);
         auto* label = window.findChild<QLabel*>(QStringLiteral("Label1"));
         QCOMPARE(label->text(), QStringLiteral("Check the rate of German Mark"));
-        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QVERIFY(
+            ReadableColours::isRed(label->palette().color(QPalette::WindowText), windowColour()));
         QCOMPARE(fx_->result(GermanMark), QStringLiteral("100.00"));
         QCOMPARE(fx_->result(Euro), QString());
         QVERIFY(fx_->messages.shown.isEmpty());

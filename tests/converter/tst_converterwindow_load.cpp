@@ -85,6 +85,8 @@ private slots:
                  << QStringLiteral("Rates/Updated");
         // Then whether a past day was shown at the last exit.
         expected << QStringLiteral("Rates/PastDay");
+        // Then whether the coin turns.
+        expected << QStringLiteral("Startup/Animations");
         QCOMPARE(readOrder(fx_->store->gets), expected);
 
         const QList<RecordingStore::Call>& gets = fx_->store->gets;
@@ -350,6 +352,7 @@ private slots:
             {"mnuUpdateRates", "&Update Rates from the ECB", QKeySequence(Qt::Key_F5), true, false},
             {"mnuPastDay", "Rates of a &Past Day...", {}, true, false},
             {"mnuCurrentRates", "Back to &Current Rates", {}, false, false},
+            {"mnuAnimations", "&Animations", {}, true, true},
             {"mnuh", "&Movrant Help...", QKeySequence(Qt::Key_F1), true, false},
             {"mnuabout", "&About Movrant...", {}, true, false},
         });
@@ -381,7 +384,8 @@ private slots:
         }
         QCOMPARE(tools, (QStringList{"EditMenu", "NormalMenu", "CancelEditMenu", "-", "IntegerMenu",
                                      "OneMenu", "TwoMenu", "-", "MnuSwit", "-", "mnuUpdateRates",
-                                     "mnuResetRates", "mnuPastDay", "mnuCurrentRates"}));
+                                     "mnuResetRates", "mnuPastDay", "mnuCurrentRates",
+                                     "-", "mnuAnimations"}));
     }
 
     void theAmountBoxHasTheFocusWhenTheWindowOpens() {

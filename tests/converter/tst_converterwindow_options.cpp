@@ -1,5 +1,5 @@
-// The display options on the Tools menu: the number of decimals and the base
-// switch. Both are stored at once and recompute nothing.
+// The display options on the Tools menu: the number of decimals, the base
+// switch and the animations. Each is stored at once and recomputes nothing.
 #include <QAction>
 #include <QLineEdit>
 #include <QLockFile>
@@ -153,6 +153,63 @@ private slots:
         busy.unlock();
         QTRY_COMPARE(fx_->store->storedText(section, key), text);
         QTRY_VERIFY(!window.statusLine()->isAlert());
+    }
+
+    void animationsSwitchStopsAndStartsTheCoin() {
+        ConverterWindow& window = fx_->loadWindow();
+        QAction* animations = fx_->action(QStringLiteral("mnuAnimations"));
+        QVERIFY(animations->isChecked());
+        QVERIFY(window.animationsOn());
+        QVERIFY(window.coin().timer().isActive());
+        // Somewhere in a turn: the display does not show the front face flat.
+        QTRY_VERIFY(window.coin().angle() >= 90);
+
+        animations->trigger();
+        QVERIFY(!animations->isChecked());
+        QVERIFY(!window.animationsOn());
+        QVERIFY(!window.coin().timer().isActive());
+        QCOMPARE(window.coin().angle(), 0.0);
+        QVERIFY(fx_->sameImage(window.coin().displayImage(),
+                               fx_->face(Pictures::currencyPicture(Euro))));
+        QCOMPARE(fx_->store->storedText(QStringLiteral("Startup"), QStringLiteral("Animations")),
+                 QStringLiteral("False"));
+        // At rest the coin still shows the base: a switch turns the face it shows.
+        fx_->action(QStringLiteral("MnuSwit"))->trigger();
+        QVERIFY(fx_->sameImage(window.coin().displayImage(),
+                               fx_->face(Pictures::currencyPicture(UsDollar))));
+        QVERIFY(!window.coin().timer().isActive());
+
+        animations->trigger();
+        QVERIFY(animations->isChecked());
+        QVERIFY(window.coin().timer().isActive());
+        QTRY_VERIFY(window.coin().angle() > 0);
+        QCOMPARE(saves(fx_->store->saves),
+                 (QStringList{"Startup/Animations=False", "Startup/USDollarBase=True",
+                              "Startup/Animations=True"}));
+    }
+
+    void animationsChoiceSurvivesARestart_data() {
+        QTest::addColumn<bool>("on");
+        QTest::newRow("off") << false;
+        QTest::newRow("on again") << true;
+    }
+
+    void animationsChoiceSurvivesARestart() {
+        QFETCH(bool, on);
+        fx_->loadWindow();
+        fx_->action(QStringLiteral("mnuAnimations"))->trigger();
+        if (on) fx_->action(QStringLiteral("mnuAnimations"))->trigger();
+        fx_->destroyWindow();
+
+        // A new window on the same store.
+        ConverterWindow& window = fx_->loadWindow();
+        QCOMPARE(fx_->action(QStringLiteral("mnuAnimations"))->isChecked(), on);
+        QCOMPARE(window.animationsOn(), on);
+        QCOMPARE(window.coin().timer().isActive(), on);
+        if (!on) {
+            QVERIFY(fx_->sameImage(window.coin().displayImage(),
+                                   fx_->face(Pictures::currencyPicture(Euro))));
+        }
     }
 
     void optionsStayEnabledInEditMode() {

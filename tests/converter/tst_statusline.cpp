@@ -1,6 +1,7 @@
 #include "ui/converter/statusline.h"
 
 #include "core/currencytable.h"
+#include "tests/support/readablecolours.h"
 #include "ui/common/colours.h"
 
 #include <QTest>
@@ -18,7 +19,7 @@ class StatusLineTest : public QObject {
     }
 
     static bool shownInRed(const StatusLine& line) {
-        return textColour(&line) == toQColor(movrant::RefusalRed);
+        return ReadableColours::isRed(textColour(&line), line.palette().color(QPalette::Window));
     }
 
 private slots:

@@ -57,7 +57,7 @@ constexpr qreal ReadableShare = TextFitting::NumberBoxFloor;
 const QMap<QString, QSet<QString>>& sharedWords() {
     static const QMap<QString, QSet<QString>> words{
         {QStringLiteral("de"), {"Euro", "OK", "Version", "Version 2.0"}},
-        {QStringLiteral("fr"), {"Euro", "OK", "Version", "Version 2.0"}},
+        {QStringLiteral("fr"), {"Euro", "OK", "Version", "Version 2.0", "Animations"}},
         {QStringLiteral("it"), {"Euro", "OK", "&File", "File"}},
         {QStringLiteral("es"), {"Euro"}},
         {QStringLiteral("nl"), {"Euro", "OK", "&Help", "Help"}},

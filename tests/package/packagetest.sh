@@ -113,7 +113,7 @@ for page in "$source"/resources/help/*; do
 done
 
 icon=$root/usr/share/icons/hicolor/scalable/apps/movrant.svg
-cmp -s "$icon" "$source/resources/pictures/eu.svg" || fail "the icon is not the euro picture"
+cmp -s "$icon" "$source/resources/pictures/movrant.svg" || fail "the icon is not the program's picture"
 grep -q '<svg' "$icon" || fail "the icon is no SVG"
 cmp -s "$root/usr/share/man/man1/movrant.1" "$source/docs/movrant.1" || fail "the manual page differs"
 cmp -s "$root/usr/share/doc/movrant/copyright" "$source/packaging/copyright" \

@@ -15,6 +15,7 @@
 #include "core/currencytable.h"
 #include "ui/coin/coinspinner.h"
 #include "ui/common/colours.h"
+#include "ui/common/contrast.h"
 #include "ui/common/labelfitter.h"
 #include "ui/common/labeltext.h"
 #include "ui/common/pictures.h"
@@ -50,8 +51,11 @@ AboutWindow::AboutWindow(AppInfo info, QWidget* parent)
     setWindowTitle(tr("About MyApp"));
     setWindowIcon(Pictures::programIcon());
     setSizeGripEnabled(false);
+    // White, with text that stays readable on it under a dark palette too.
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::WindowText,
+                   Contrast::textOn(Qt::white, white.color(QPalette::WindowText)));
     setPalette(white);
     setAutoFillBackground(true);
     resize(Twips::toPixels(WidthTwips), Twips::toPixels(HeightTwips));
@@ -142,7 +146,7 @@ void AboutWindow::buildBadge() {
     badge_->setFont(sansSerifFont(12, true));
     badge_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     badge_->setAutoFillBackground(false);
-    setTextColour(badge_, palette().color(QPalette::Active, QPalette::ButtonText));
+    setTextColour(badge_, badgeColour());
     badge_->setGeometry(Twips::toRect(180, 1440, 2355, 300));
 }
 
@@ -161,6 +165,12 @@ void AboutWindow::buildNote() {
     note_->setGeometry(Twips::toRect(90, 3240, 6225, 240));
 }
 
+QColor AboutWindow::badgeColour() const {
+    // The button-text colour, or black where a dark palette's is too light
+    // for the white window.
+    return Contrast::textOn(Qt::white, palette().color(QPalette::Active, QPalette::ButtonText));
+}
+
 QTimer& AboutWindow::bannerTimer() { return coin_->timer(); }
 
 void AboutWindow::load() {
@@ -169,12 +179,30 @@ void AboutWindow::load() {
     }
     setLabelText(version_, info_.version());
     setLabelText(title_, info_.title());
+    loaded_ = true;
     coin_->start();
-    blinkTimer_.start();
+    if (animated_) blinkTimer_.start();
+}
+
+void AboutWindow::setAnimated(bool animated) {
+    animated_ = animated;
+    coin_->setAnimated(animated);
+    if (!animated) {
+        blinkTimer_.stop();
+        showDesignLook();
+    } else if (loaded_) {
+        blinkTimer_.start();
+    }
+}
+
+void AboutWindow::showDesignLook() {
+    badgeFrame_->setBorderColor(palette().color(QPalette::Active, QPalette::WindowText));
+    setTextColour(badge_, badgeColour());
+    band_->show();
 }
 
 void AboutWindow::blink() {
-    const QColor buttonText = palette().color(QPalette::Active, QPalette::ButtonText);
+    const QColor buttonText = badgeColour();
     if (textColour(badge_).rgba() == blinkRed().rgba()) {
         badgeFrame_->setBorderColor(blinkRed());
         setTextColour(badge_, buttonText);
@@ -188,6 +216,7 @@ void AboutWindow::blink() {
 
 void AboutWindow::done(int result) {
     // Unloading stops both timers.
+    loaded_ = false;
     blinkTimer_.stop();
     coin_->stop();
     QDialog::done(result);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QDialog>
 #include <QTimer>
 
@@ -42,6 +43,12 @@ public:
     // The blink timer's tick: one step of the badge's blink.
     void blink();
 
+    // Motion on (the default) or off: off, the banner rests on its front
+    // face and the badge and band keep their design look; on, a loaded
+    // window turns and blinks again.
+    void setAnimated(bool animated);
+    bool isAnimated() const { return animated_; }
+
     // Controls, for the window's handlers and tests.
     QLabel* icon() const { return icon_; }
     QLabel* title() const { return title_; }
@@ -65,6 +72,8 @@ private:
     void buildBanner();
     void buildBadge();
     void buildNote();
+    void showDesignLook();  // band shown, badge in the button-text colour
+    QColor badgeColour() const;
 
     AppInfo info_;
     QLabel* icon_ = nullptr;
@@ -79,4 +88,6 @@ private:
     ShapeWidget* band_ = nullptr;
     QLabel* note_ = nullptr;
     QTimer blinkTimer_;
+    bool loaded_ = false;  // between load() and closing
+    bool animated_ = true;
 };

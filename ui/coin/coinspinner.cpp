@@ -67,6 +67,7 @@ void CoinSpinner::setBackFace(const QPixmap& picture) { setBackFace(fixed(pictur
 void CoinSpinner::setFrontFace(FacePicture picture) {
     front_.picture = std::move(picture);
     drawFace(front_);
+    if (started_ && !animated_) showAtRest();
 }
 
 void CoinSpinner::setBackFace(FacePicture picture) {
@@ -92,9 +93,37 @@ qreal CoinSpinner::devicePixelRatio() const { return ratio_; }
 
 QTimer& CoinSpinner::timer() { return timer_; }
 
-void CoinSpinner::start() { timer_.start(); }
+void CoinSpinner::start() {
+    started_ = true;
+    if (animated_) {
+        timer_.start();
+    } else {
+        showAtRest();
+    }
+}
 
-void CoinSpinner::stop() { timer_.stop(); }
+void CoinSpinner::stop() {
+    started_ = false;
+    timer_.stop();
+}
+
+void CoinSpinner::setAnimated(bool animated) {
+    if (animated == animated_) return;
+    animated_ = animated;
+    if (!started_) return;
+    if (animated_) {
+        timer_.start();
+    } else {
+        timer_.stop();
+        showAtRest();
+    }
+}
+
+void CoinSpinner::showAtRest() {
+    angle_ = 0;
+    tick();
+    angle_ = 0;
+}
 
 void CoinSpinner::tick() {
     // The window may have moved to a screen of another scale.

@@ -57,9 +57,15 @@ public:
     qreal devicePixelRatio() const;      // the ratio the images are made for
     QTimer& timer();                     // 100 ms, started by start()
 
-    void start();  // starts the 100 ms timer
+    void start();  // starts the 100 ms timer, or shows the coin at rest
     void stop();
     void tick();  // one frame: the seven steps
+
+    // Turning on (the default) or off, for users bothered by motion. Off, the
+    // timer stops and the display shows the front face at rest, also when
+    // the front face changes; on, a started coin turns again from there.
+    void setAnimated(bool animated);
+    bool isAnimated() const { return animated_; }
 
 private:
     struct Face {
@@ -81,6 +87,8 @@ private:
     // rows 0 to its height - 1, cut at the buffer's edges.
     void stretchFace(const QImage& face, int x, int w);
     void copyBufferToDisplay();
+    // The front face, flat, as the first frame of a turn shows it.
+    void showAtRest();
 
     QSize faceSize_;    // the face boxes' design size, logical
     QSize bufferSize_;  // logical
@@ -94,5 +102,7 @@ private:
     QImage noDisplayImage_;           // what displayImage() gives once the display is gone
     std::vector<int> sourceColumns_;  // per buffer device column, reused by every tick
     double angle_ = 0;
+    bool started_ = false;  // between start() and stop()
+    bool animated_ = true;
     QTimer timer_;
 };

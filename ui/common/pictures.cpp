@@ -2,24 +2,21 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRectF>
 #include <QSvgRenderer>
 
-#include "core/currencytable.h"
+#include "core/currencycatalogue.h"
+#include "ui/common/flagiconengine.h"
 
 namespace Pictures {
 
-QString resourcePath(const QString& name) {
-    return QStringLiteral(":/pictures/") + name + QStringLiteral(".svg");
-}
+namespace {
 
-QString currencyResource(int slot) {
-    if (slot < 0 || slot >= movrant::SlotCount) return {};
-    const std::string_view id = movrant::CurrencyTable::slot(slot).pictureId;
-    return resourcePath(QString::fromLatin1(id.data(), static_cast<qsizetype>(id.size())));
-}
-
-QPixmap fromSvg(const QString& resource, QSize size, qreal devicePixelRatio) {
+// An SVG resource drawn by `draw` into a transparent image of size × ratio
+// device pixels; null if it cannot be read or the size is empty.
+template <typename Draw>
+QPixmap renderSvg(const QString& resource, QSize size, qreal devicePixelRatio, Draw draw) {
     if (resource.isEmpty() || size.isEmpty() || devicePixelRatio <= 0) return {};
     QSvgRenderer renderer(resource);
     if (!renderer.isValid()) return {};
@@ -29,7 +26,7 @@ QPixmap fromSvg(const QString& resource, QSize size, qreal devicePixelRatio) {
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(image.size())));
+    draw(renderer, painter, image.size());
     painter.end();
 
     QPixmap pixmap = QPixmap::fromImage(std::move(image));
@@ -37,17 +34,75 @@ QPixmap fromSvg(const QString& resource, QSize size, qreal devicePixelRatio) {
     return pixmap;
 }
 
-QPixmap currencyPicture(int slot, qreal devicePixelRatio) {
-    return fromSvg(currencyResource(slot), IconSize, devicePixelRatio);
+// The faint edge of a flag: a quarter of black over the flag.
+constexpr QColor FlagEdge(0, 0, 0, 64);
+
+// Where a flag of the proportion lies in a box of `size` logical pixels: as
+// large as fits inside a margin of one pixel, centred, on whole logical
+// pixels, so that it is the same place at every ratio and its edges fall on
+// device pixels at whole ratios. Empty if nothing fits.
+QRect flagPlace(QSizeF proportion, QSize size) {
+    const QSizeF room(size.width() - 2, size.height() - 2);
+    if (proportion.isEmpty() || room.isEmpty()) return {};
+    const QSize flag = proportion.scaled(room, Qt::KeepAspectRatio).toSize();
+    return {QPoint((size.width() - flag.width()) / 2, (size.height() - flag.height()) / 2), flag};
 }
 
-QIcon currencyIcon(int slot) {
-    QIcon icon;
-    for (const qreal ratio : {1.0, 2.0}) {
-        const QPixmap pixmap = fromSvg(currencyResource(slot), IconSize, ratio);
-        if (!pixmap.isNull()) icon.addPixmap(pixmap);
-    }
-    return icon;
+}  // namespace
+
+QString resourcePath(const QString& name) {
+    return QStringLiteral(":/pictures/") + name + QStringLiteral(".svg");
+}
+
+QString currencyResource(int id) {
+    if (!movrant::CurrencyCatalogue::contains(id)) return {};
+    const std::string_view flag = movrant::CurrencyCatalogue::at(id).flagId;
+    return resourcePath(QString::fromLatin1(flag.data(), static_cast<qsizetype>(flag.size())));
+}
+
+QPixmap fromSvg(const QString& resource, QSize size, qreal devicePixelRatio) {
+    return renderSvg(resource, size, devicePixelRatio,
+                     [](QSvgRenderer& renderer, QPainter& painter, QSize pixels) {
+                         renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
+                     });
+}
+
+QPixmap flagFromSvg(const QString& resource, QSize size, qreal devicePixelRatio) {
+    const auto draw = [size, devicePixelRatio](QSvgRenderer& renderer, QPainter& painter, QSize) {
+        QSizeF proportion = renderer.viewBoxF().size();
+        if (proportion.isEmpty()) proportion = QSizeF(renderer.defaultSize());
+        const QRect place = flagPlace(proportion, size);
+        if (place.isEmpty()) return;
+        painter.scale(devicePixelRatio, devicePixelRatio);  // logical pixels from here
+        // An opaque field: where two shapes of a flag meet on a fraction of a
+        // pixel, the seam shows white, never the window through the flag.
+        painter.fillRect(place, Qt::white);
+        renderer.render(&painter, QRectF(place));
+        // Nothing a flag draws beyond its own field shows. Erased rather than
+        // clipped: a clip is not smoothed where the field's edge falls
+        // between device pixels (at 1.5, say).
+        QPainterPath beyond;
+        beyond.addRect(QRectF(QPointF(0, 0), QSizeF(size)));
+        beyond.addRect(QRectF(place));
+        painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+        painter.fillPath(beyond, Qt::black);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        QPainterPath edge;
+        edge.addRect(QRectF(place));
+        edge.addRect(QRectF(place.adjusted(1, 1, -1, -1)));  // odd-even fill: a ring
+        painter.fillPath(edge, FlagEdge);
+    };
+    return renderSvg(resource, size, devicePixelRatio, draw);
+}
+
+QPixmap currencyPicture(int id, qreal devicePixelRatio) {
+    return flagFromSvg(currencyResource(id), IconSize, devicePixelRatio);
+}
+
+QIcon currencyIcon(int id) {
+    const QString resource = currencyResource(id);
+    if (resource.isEmpty()) return {};
+    return QIcon(new FlagIconEngine(resource, IconSize));
 }
 
 QPixmap dollarSign(qreal devicePixelRatio) {
@@ -68,9 +123,9 @@ QPixmap mirroredBanner(qreal devicePixelRatio) {
 
 QIcon programIcon() {
     QIcon icon;
-    const QString euro = resourcePath(QStringLiteral("eu"));
+    const QString picture = resourcePath(QStringLiteral("movrant"));
     for (const int side : {16, 24, 32, 48, 64, 128, 256}) {
-        const QPixmap pixmap = fromSvg(euro, QSize(side, side));
+        const QPixmap pixmap = fromSvg(picture, QSize(side, side));
         if (!pixmap.isNull()) icon.addPixmap(pixmap);
     }
     return icon;

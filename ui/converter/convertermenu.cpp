@@ -69,6 +69,9 @@ ConverterMenu::ConverterMenu(QMenuBar* bar) {
     resetRatesAction = addAction(toolsMenu, "mnuResetRates", tr("Reset to &Built-in Rates"));
     pastDayAction = addAction(toolsMenu, "mnuPastDay", tr("Rates of a &Past Day..."));
     currentRatesAction = addAction(toolsMenu, "mnuCurrentRates", tr("Back to &Current Rates"));
+    addSeparator(toolsMenu, "sep4");
+    animationsAction = addCheckableAction(toolsMenu, "mnuAnimations", tr("&Animations"), {});
+    animationsAction->setChecked(true);
 
     helpMenu = addMenu(bar, "mnuhelp", tr("&Help"));
     helpAction = addAction(helpMenu, "mnuh", tr("&Movrant Help..."), QKeySequence(Qt::Key_F1));

@@ -27,6 +27,7 @@
 #include "settings/ratesource.h"
 #include "settings/settingskeys.h"
 #include "settings/settingsstore.h"
+#include "settings/storedchoices.h"
 #include "ui/coin/coinspinner.h"
 #include "ui/common/colours.h"
 #include "ui/common/labelfitter.h"
@@ -212,6 +213,7 @@ void ConverterWindow::connectMenu() {
     connect(menu_.twoDecimalsAction, &QAction::triggered, this,
             [this] { chooseFormat(menu_.twoDecimalsAction, FormatTwoDecimals); });
     connect(menu_.dollarBaseAction, &QAction::triggered, this, &ConverterWindow::switchBase);
+    connect(menu_.animationsAction, &QAction::triggered, this, &ConverterWindow::switchAnimations);
     connect(menu_.helpAction, &QAction::triggered, this, &ConverterWindow::showHelp);
     connect(menu_.aboutAction, &QAction::triggered, this, &ConverterWindow::showAbout);
 }
@@ -294,6 +296,7 @@ void ConverterWindow::load() {
     readRateSource();
     // A past day chosen before the last exit, looked up in the background.
     pastDayCommands_->restore();
+    readAnimations();  // before the first tick
     // 7. Roll down, letting pending events run between the steps.
     if (!rollDown()) return;
     // 8. The full height.
@@ -307,6 +310,11 @@ void ConverterWindow::readBase() {
     if (menu_.dollarBaseAction->isChecked()) {
         coin_->setFrontFace(flagFace(movrant::DollarSlot));
     }
+}
+
+void ConverterWindow::readAnimations() {
+    menu_.animationsAction->setChecked(StoredChoices::animations(store_));
+    coin_->setAnimated(animationsOn());
 }
 
 void ConverterWindow::readFormat() {
@@ -402,7 +410,7 @@ void ConverterWindow::convert(int slot) {
         promptLabel_->setText(
             tr("Too long: %1 characters at most")
                 .arg(QLocale(QLocale::English).toString(CurrencyGrid::NumberTextLimit)));
-        setTextColour(promptLabel_, toQColor(movrant::RefusalRed));
+        setReadableTextColour(promptLabel_, toQColor(movrant::RefusalRed));
         return;
     }
 
@@ -422,7 +430,7 @@ void ConverterWindow::convert(int slot) {
     const QString amount = QString::fromStdString(result.amountText);
     if (amountBox_->text() != amount) amountBox_->setText(amount);
     promptLabel_->setText(promptText(result.prompt, *chosen));
-    setTextColour(promptLabel_, toQColor(result.promptColour));
+    setReadableTextColour(promptLabel_, toQColor(result.promptColour));
     if (result.backFaceSlot) coin_->setBackFace(flagFace(*result.backFaceSlot));
     if (result.backFaceSlot) {
         converted_ = Converted{amount, *chosen};
@@ -522,6 +530,16 @@ void ConverterWindow::switchBase() {
         storeWatcher_->writeWaitingChoices();
     refreshStoreProblem();
     coin_->setBackFace(flagFace(movrant::DollarSlot));
+}
+
+bool ConverterWindow::animationsOn() const { return menu_.animationsAction->isChecked(); }
+
+void ConverterWindow::switchAnimations() {
+    // The menu has just toggled the mark.
+    coin_->setAnimated(animationsOn());
+    store_.save(SettingsKeys::startupSection, SettingsKeys::animationsKey,
+                animationsOn() ? SettingsKeys::trueText : SettingsKeys::falseText);
+    refreshStoreProblem();
 }
 
 // ---- Rate edit mode --------------------------------------------------------

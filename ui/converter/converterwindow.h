@@ -94,6 +94,8 @@ public:
     const QString& displayFormat() const { return fmt_; }
     movrant::BaseMode base() const;
     bool inEditMode() const;
+    // Tools > Animations: the coins turn and the About window blinks.
+    bool animationsOn() const;
 
     // Controls, for the window's handlers and helpers.
     const ConverterMenu& menu() const { return menu_; }
@@ -129,6 +131,7 @@ private:
     void readFormat();
     void readRates(movrant::RateSetKind set);
     void readRateSource();
+    void readAnimations();
     bool rollDown();  // false when the window was closed or destroyed meanwhile
 
     // The store's trouble in the status line: what its reporter said, then
@@ -155,6 +158,7 @@ private:
     void chooseFormat(QAction* action, const QString& fmt);
     void setFormatMarks(QAction* chosen);
     void switchBase();
+    void switchAnimations();
     movrant::RateSet ratesInForce() const;
     // The prompt of a conversion from the chosen slot in the language installed.
     static QString promptText(const std::string& prompt, int chosenSlot);

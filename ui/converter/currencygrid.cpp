@@ -128,14 +128,11 @@ void CurrencyGrid::setResultBoxesVisible(bool visible) {
 
 void CurrencyGrid::setRateBoxColour(RateSetKind set, int slot, std::optional<movrant::Rgb> colour) {
     QLineEdit* box = rateBox(set, slot);
-    QPalette palette = box->palette();
     const QPalette& around = box->parentWidget()->palette();
-    if (box->isReadOnly()) {
-        // The fixed "1" looks read-only, whatever its colour: the window's
-        // background, as the platform shows a field that cannot be edited.
-        palette.setColor(QPalette::Base, around.color(QPalette::Window));
-    } else {
-        palette.setColor(QPalette::Base, colour ? toQColor(*colour) : around.color(QPalette::Base));
-    }
-    box->setPalette(palette);
+    // The fixed "1" looks read-only, whatever its colour: the window's
+    // background, as the platform shows a field that cannot be edited.
+    // The text stays readable on any of them, in a dark palette too.
+    setBoxColours(box, box->isReadOnly() ? around.color(QPalette::Window)
+                       : colour          ? toQColor(*colour)
+                                         : around.color(QPalette::Base));
 }

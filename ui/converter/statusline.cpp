@@ -75,7 +75,7 @@ void StatusLine::refresh() {
     const bool changed = line != text();
     setText(line);
     if (alert_)
-        setTextColour(this, toQColor(movrant::RefusalRed));
+        setReadableTextColour(this, toQColor(movrant::RefusalRed));
     else
         setPalette(QPalette());
     if (changed) emit lineChanged(line);

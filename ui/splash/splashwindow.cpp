@@ -98,6 +98,8 @@ void SplashWindow::setHandOver(HandOver handOver) { handOver_ = std::move(handOv
 
 QTimer& SplashWindow::coinTimer() { return coin_->timer(); }
 
+void SplashWindow::setAnimated(bool animated) { coin_->setAnimated(animated); }
+
 void SplashWindow::load() {
     centreOnScreen(this);
     show();

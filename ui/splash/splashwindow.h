@@ -51,6 +51,9 @@ public:
 
     bool handedOver() const { return handedOver_; }
 
+    // The coin turning (the default) or resting on its front face.
+    void setAnimated(bool animated);
+
     // Controls, for the window's handlers and tests.
     QFrame* frame() const { return frame_; }
     QLabel* productName() const { return productName_; }
