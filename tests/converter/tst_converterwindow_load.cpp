@@ -384,8 +384,8 @@ private slots:
         }
         QCOMPARE(tools, (QStringList{"EditMenu", "NormalMenu", "CancelEditMenu", "-", "IntegerMenu",
                                      "OneMenu", "TwoMenu", "-", "MnuSwit", "-", "mnuUpdateRates",
-                                     "mnuResetRates", "mnuPastDay", "mnuCurrentRates",
-                                     "-", "mnuAnimations"}));
+                                     "mnuResetRates", "mnuPastDay", "mnuCurrentRates", "-",
+                                     "mnuAnimations"}));
     }
 
     void theAmountBoxHasTheFocusWhenTheWindowOpens() {

@@ -42,7 +42,7 @@ public:
     QAction* resetRatesAction = nullptr;
     QAction* pastDayAction = nullptr;       // Rates of a Past Day...
     QAction* currentRatesAction = nullptr;  // Back to Current Rates, while a past day is shown
-    QAction* animationsAction = nullptr;  // checked: the coins turn, the About window blinks
+    QAction* animationsAction = nullptr;    // checked: the coins turn, the About window blinks
     QAction* helpAction = nullptr;
     QAction* aboutAction = nullptr;
 };
