@@ -19,7 +19,7 @@ namespace movrant {
 class XmlShapeGuard {
 public:
     static constexpr int MaxAttributes = 4;  // the ECB's files use two at most
-    static constexpr qsizetype MaxMarkupBytes = 4 * 1024;
+    static constexpr qsizetype MaxMarkupBytes = qsizetype{4} * 1024;
     static constexpr int MaxDepth = 16;  // the ECB's files nest four deep
 
     // False, from the first refused byte on.
