@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QColor>
 #include <QFile>
 #include <QIcon>
 #include <QImage>
@@ -124,7 +125,7 @@ private slots:
     void slotsOutsideTheTableHaveNoPicture_data() {
         QTest::addColumn<int>("slot");
         QTest::newRow("-1") << -1;
-        QTest::newRow("24") << 24;
+        QTest::newRow("51") << movrant::CurrencyCatalogue::Size;
     }
 
     void slotsOutsideTheTableHaveNoPicture() {
@@ -132,6 +133,24 @@ private slots:
         QVERIFY(Pictures::currencyResource(slot).isEmpty());
         QVERIFY(Pictures::currencyPicture(slot).isNull());
         QVERIFY(Pictures::currencyIcon(slot).isNull());
+    }
+
+    // Every currency of the catalogue has a picture at any scale: its flag,
+    // or the neutral placeholder while its flag has none.
+    void everyCatalogueCurrencyHasAPicture() {
+        for (int id = 0; id < movrant::CurrencyCatalogue::Size; ++id) {
+            for (const qreal ratio : {1.0, 2.0}) {
+                const QPixmap picture = Pictures::currencyPicture(id, ratio);
+                QVERIFY2(!picture.isNull(), qPrintable(QString::number(id)));
+                QCOMPARE(picture.deviceIndependentSize().toSize(), Pictures::IconSize);
+            }
+            QVERIFY(!Pictures::currencyIcon(id).isNull());
+        }
+        const QImage placeholder = Pictures::placeholderFlag(2.0).toImage();
+        QCOMPARE(placeholder.size(), Pictures::IconSize * 2);
+        // Transparent above the field, grey inside it.
+        QCOMPARE(qAlpha(placeholder.pixel(32, 2)), 0);
+        QCOMPARE(QColor(placeholder.pixel(32, 32)), QColor(216, 216, 216));
     }
 
     void unreadablePictureGivesNullPixmap() {

@@ -1,11 +1,14 @@
 #include "ui/common/pictures.h"
 
+#include <QColor>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QPen>
 #include <QRectF>
 #include <QSvgRenderer>
 
-#include "core/currencytable.h"
+#include "core/currencycatalogue.h"
 
 namespace Pictures {
 
@@ -13,10 +16,10 @@ QString resourcePath(const QString& name) {
     return QStringLiteral(":/pictures/") + name + QStringLiteral(".svg");
 }
 
-QString currencyResource(int slot) {
-    if (slot < 0 || slot >= movrant::SlotCount) return {};
-    const std::string_view id = movrant::CurrencyTable::slot(slot).pictureId;
-    return resourcePath(QString::fromLatin1(id.data(), static_cast<qsizetype>(id.size())));
+QString currencyResource(int id) {
+    if (!movrant::CurrencyCatalogue::contains(id)) return {};
+    const std::string_view flag = movrant::CurrencyCatalogue::at(id).flagId;
+    return resourcePath(QString::fromLatin1(flag.data(), static_cast<qsizetype>(flag.size())));
 }
 
 QPixmap fromSvg(const QString& resource, QSize size, qreal devicePixelRatio) {
@@ -37,14 +40,35 @@ QPixmap fromSvg(const QString& resource, QSize size, qreal devicePixelRatio) {
     return pixmap;
 }
 
-QPixmap currencyPicture(int slot, qreal devicePixelRatio) {
-    return fromSvg(currencyResource(slot), IconSize, devicePixelRatio);
+QPixmap placeholderFlag(qreal devicePixelRatio) {
+    if (devicePixelRatio <= 0) return {};
+    QImage image(IconSize * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(devicePixelRatio, devicePixelRatio);
+    // A flag's 4:3 field, centred like the drawn flags.
+    const QRectF field(1.5, 5.5, 29, 21);
+    painter.setPen(QPen(QColor(128, 128, 128), 1));
+    painter.setBrush(QColor(216, 216, 216));
+    painter.drawRect(field);
+    painter.end();
+    QPixmap pixmap = QPixmap::fromImage(std::move(image));
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    return pixmap;
 }
 
-QIcon currencyIcon(int slot) {
+QPixmap currencyPicture(int id, qreal devicePixelRatio) {
+    const QString resource = currencyResource(id);
+    if (resource.isEmpty()) return {};
+    if (!QFile::exists(resource)) return placeholderFlag(devicePixelRatio);
+    return fromSvg(resource, IconSize, devicePixelRatio);
+}
+
+QIcon currencyIcon(int id) {
     QIcon icon;
     for (const qreal ratio : {1.0, 2.0}) {
-        const QPixmap pixmap = fromSvg(currencyResource(slot), IconSize, ratio);
+        const QPixmap pixmap = currencyPicture(id, ratio);
         if (!pixmap.isNull()) icon.addPixmap(pixmap);
     }
     return icon;

@@ -6,7 +6,7 @@
 #include <QString>
 
 // The program's pictures, drawn from the SVG files compiled into it at
-// ":/pictures/<name>.svg": the 24 currency flags, the red dollar sign, the
+// ":/pictures/<name>.svg": the currency flags, the red dollar sign, the
 // About window's banner and the program icon (the euro picture).
 // A picture that cannot be loaded comes back null; callers go on without it.
 // Pixmaps have a device pixel ratio of 1 unless a function is given another:
@@ -19,17 +19,22 @@ inline constexpr QSize BannerSize{275, 71};
 
 // ":/pictures/" + name + ".svg".
 QString resourcePath(const QString& name);
-// The picture resource of a currency slot (0 to 23); empty for any other slot.
-QString currencyResource(int slot);
+// The picture resource of a catalogue currency, named by its flag id; empty
+// for an id outside the catalogue. The resource may not exist yet.
+QString currencyResource(int id);
 
 // The SVG resource (or file) rendered into a pixmap of size × ratio device
 // pixels, transparent where the picture is; null if it cannot be read or
 // the size is empty.
 QPixmap fromSvg(const QString& resource, QSize size, qreal devicePixelRatio = 1.0);
 
-// 32 × 32 flag of the slot; null outside 0..23.
-QPixmap currencyPicture(int slot, qreal devicePixelRatio = 1.0);
-QIcon currencyIcon(int slot);  // the flag at 32 × 32 and at 2× for buttons
+// 32 × 32 flag of a catalogue currency, or the neutral placeholder where
+// its flag has no picture; null outside the catalogue.
+QPixmap currencyPicture(int id, qreal devicePixelRatio = 1.0);
+QIcon currencyIcon(int id);  // the same at 32 × 32 and at 2× for buttons
+// The stand-in for a flag without a picture: a plain grey field with a
+// darker outline, as large as a flag.
+QPixmap placeholderFlag(qreal devicePixelRatio = 1.0);
 // 32 × 32 red dollar sign (the coin's design back face).
 QPixmap dollarSign(qreal devicePixelRatio = 1.0);
 QPixmap banner(qreal devicePixelRatio = 1.0);          // 275 × 71 award banner

@@ -129,10 +129,11 @@ void RatesCommands::show(const RatesUpdateOutcome& outcome) {
     for (const auto set : {RateSetKind::PerEuro, RateSetKind::PerDollar}) {
         const movrant::RateSet& rates =
             set == RateSetKind::PerEuro ? outcome.perEuro : outcome.perDollar;
-        for (int slot = 0; slot < movrant::SlotCount; ++slot) {
-            if (CurrencyTable::isFixedRate(set, slot)) continue;
-            grid_.rateBox(set, slot)->setText(
-                QString::fromStdString(rates[static_cast<std::size_t>(slot)]));
+        for (int id = 0; id < movrant::CurrencyCatalogue::Size; ++id) {
+            // A currency the file did not quote keeps its rate.
+            const std::string& rate = rates[static_cast<std::size_t>(id)];
+            if (CurrencyTable::isFixedRate(set, id) || rate.empty()) continue;
+            grid_.rateBox(set, id)->setText(QString::fromStdString(rate));
         }
     }
     statusLine_.setRateSource(outcome.source, outcome.source.updated.date());
