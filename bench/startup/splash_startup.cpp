@@ -106,6 +106,7 @@ int runConverter(bool allCurrencies, const Phases& phases) {
     SoundFileClickSound clickSound(SoundFileClickSound::defaultPath());
     DialogMessageBoxes messages;
     RatesFetcher fetcher;
+    phases.mark("collaborators");
     ConverterWindow window(store, clickSound, messages, fetcher);
     phases.mark("window built");
     window.winId();

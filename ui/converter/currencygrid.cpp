@@ -38,6 +38,8 @@ constexpr int MarginLeft = 4, MarginTop = 10, MarginRight = 4, MarginBottom = 4;
 // The widest result the boxes grow for, at their smallest font: sixteen
 // digits before the point, as 123,456,789,012 German Mark make in
 // Indonesian Rupiah. A longer one shows its start.
+// Results of this many characters or fewer fit a box of the design's width.
+constexpr qsizetype ShortResult = 8;
 const QString WidestResult = QStringLiteral("8,888,888,888,888,888.88");
 
 std::size_t index(int id) { return static_cast<std::size_t>(id); }
@@ -195,9 +197,7 @@ void CurrencyGrid::applySizes() {
                                       IconPixels * 3 / 4 + captionMetrics.height() + 3);
 
     const QLineEdit* sample = at(shown_.front()).result;
-    const int boxWidth =
-        std::clamp(resultsWidth_, DesignSize::scaled(BoxWidth, scale),
-                   std::max(DesignSize::scaled(BoxWidth, scale), boxWidthFor(WidestResult)));
+    const int boxWidth = boxWidthForResults();
     const int boxHeight =
         std::max(DesignSize::scaled(BoxHeight, scale), sample->sizeHint().height());
 
@@ -221,14 +221,24 @@ int CurrencyGrid::boxWidthFor(const QString& text) const {
            + 1;
 }
 
+int CurrencyGrid::boxWidthForResults() const {
+    // The design's width grown with the font, or what the results need, up
+    // to the widest result the boxes grow for.
+    const int design = DesignSize::scaled(BoxWidth, font());
+    if (resultsWidth_ <= design) return design;
+    return std::clamp(resultsWidth_, design, std::max(design, boxWidthFor(WidestResult)));
+}
+
 bool CurrencyGrid::fitBoxesToResults() {
     if (shown_.empty()) return false;
     int widest = 0;
-    for (const int id : shown_) widest = std::max(widest, boxWidthFor(at(id).result->text()));
-    const int before = at(shown_.front()).result->width();
+    for (const int id : shown_) {
+        const QString text = at(id).result->text();
+        // A short text fits any box at its design font.
+        if (text.size() > ShortResult) widest = std::max(widest, boxWidthFor(text));
+    }
     resultsWidth_ = widest;
-    applySizes();
-    if (at(shown_.front()).result->width() == before) return false;
+    if (boxWidthForResults() == at(shown_.front()).result->width()) return false;
     arrange();
     return true;
 }

@@ -115,6 +115,7 @@ private:
     void arrange();
     void applySizes();
     int boxWidthFor(const QString& text) const;
+    int boxWidthForResults() const;
     void showPlaceOf(const Currency& currency);
     const Currency& at(int id) const;
     static std::array<QWidget*, 4> placeWidgets(const Currency& c);
