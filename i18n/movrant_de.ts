@@ -326,6 +326,10 @@ Ohne Argumente öffnet movrant das Umrechnerfenster.</translation>
         <source>&amp;Animations</source>
         <translation>Ani&amp;mationen</translation>
     </message>
+    <message>
+        <source>Choose &amp;Currencies...</source>
+        <translation>&amp;Währungen auswählen...</translation>
+    </message>
 </context>
 <context>
     <name>ConverterWindow</name>
@@ -820,6 +824,57 @@ Ohne Argumente öffnet movrant das Umrechnerfenster.</translation>
     </message>
 </context>
 <context>
+    <name>CurrencyChooser</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Choose Currencies</source>
+        <translation>Währungen auswählen</translation>
+    </message>
+    <message>
+        <source>Code or name</source>
+        <translation>Code oder Name</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filter:</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>&amp;Shown, in this order:</source>
+        <translation>&amp;Angezeigt, in dieser Reihenfolge:</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>Nach &amp;unten</translation>
+    </message>
+    <message>
+        <source>The euro</source>
+        <translation>Der Euro</translation>
+    </message>
+    <message>
+        <source>Replaced by the euro</source>
+        <translation>Durch den Euro ersetzt</translation>
+    </message>
+    <message>
+        <source>ECB reference currencies</source>
+        <translation>Referenzwährungen der EZB</translation>
+    </message>
+</context>
+<context>
     <name>CurrencyGrid</name>
     <message>
         <source>%1 result</source>
@@ -832,6 +887,10 @@ Ohne Argumente öffnet movrant das Umrechnerfenster.</translation>
     <message>
         <source>%1 rate per US dollar</source>
         <translation>%1, Kurs je US-Dollar</translation>
+    </message>
+    <message>
+        <source>No rate yet: Tools &gt; Update Rates from the ECB</source>
+        <translation>Noch kein Kurs: Extras &gt; Kurse von der EZB aktualisieren</translation>
     </message>
 </context>
 <context>

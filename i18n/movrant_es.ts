@@ -326,6 +326,10 @@ Sin argumentos, movrant abre la ventana del conversor.</translation>
         <source>&amp;Animations</source>
         <translation>&amp;Animaciones</translation>
     </message>
+    <message>
+        <source>Choose &amp;Currencies...</source>
+        <translation>E&amp;legir monedas...</translation>
+    </message>
 </context>
 <context>
     <name>ConverterWindow</name>
@@ -820,6 +824,57 @@ Sin argumentos, movrant abre la ventana del conversor.</translation>
     </message>
 </context>
 <context>
+    <name>CurrencyChooser</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Choose Currencies</source>
+        <translation>Elegir monedas</translation>
+    </message>
+    <message>
+        <source>Code or name</source>
+        <translation>Código o nombre</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filtro:</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>&amp;Shown, in this order:</source>
+        <translation>&amp;Mostradas, en este orden:</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>&amp;Subir</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>&amp;Bajar</translation>
+    </message>
+    <message>
+        <source>The euro</source>
+        <translation>El euro</translation>
+    </message>
+    <message>
+        <source>Replaced by the euro</source>
+        <translation>Sustituidas por el euro</translation>
+    </message>
+    <message>
+        <source>ECB reference currencies</source>
+        <translation>Monedas de referencia del BCE</translation>
+    </message>
+</context>
+<context>
     <name>CurrencyGrid</name>
     <message>
         <source>%1 result</source>
@@ -832,6 +887,10 @@ Sin argumentos, movrant abre la ventana del conversor.</translation>
     <message>
         <source>%1 rate per US dollar</source>
         <translation>%1, tipo de cambio por dólar estadounidense</translation>
+    </message>
+    <message>
+        <source>No rate yet: Tools &gt; Update Rates from the ECB</source>
+        <translation>Aún sin tipo: Herramientas &gt; Actualizar tipos desde el BCE</translation>
     </message>
 </context>
 <context>

@@ -326,6 +326,10 @@ Sans arguments, movrant ouvre la fenêtre du convertisseur.</translation>
         <source>&amp;Animations</source>
         <translation>Ani&amp;mations</translation>
     </message>
+    <message>
+        <source>Choose &amp;Currencies...</source>
+        <translation>&amp;Choisir les devises...</translation>
+    </message>
 </context>
 <context>
     <name>ConverterWindow</name>
@@ -820,6 +824,57 @@ Sans arguments, movrant ouvre la fenêtre du convertisseur.</translation>
     </message>
 </context>
 <context>
+    <name>CurrencyChooser</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Choose Currencies</source>
+        <translation>Choisir les devises</translation>
+    </message>
+    <message>
+        <source>Code or name</source>
+        <translation>Code ou nom</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filtrer :</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>&amp;Shown, in this order:</source>
+        <translation>&amp;Affichées, dans cet ordre :</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Vers le &amp;haut</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>Vers le &amp;bas</translation>
+    </message>
+    <message>
+        <source>The euro</source>
+        <translation>L&apos;euro</translation>
+    </message>
+    <message>
+        <source>Replaced by the euro</source>
+        <translation>Remplacées par l&apos;euro</translation>
+    </message>
+    <message>
+        <source>ECB reference currencies</source>
+        <translation>Devises de référence de la BCE</translation>
+    </message>
+</context>
+<context>
     <name>CurrencyGrid</name>
     <message>
         <source>%1 result</source>
@@ -832,6 +887,10 @@ Sans arguments, movrant ouvre la fenêtre du convertisseur.</translation>
     <message>
         <source>%1 rate per US dollar</source>
         <translation>%1, taux pour un dollar US</translation>
+    </message>
+    <message>
+        <source>No rate yet: Tools &gt; Update Rates from the ECB</source>
+        <translation>Pas encore de cours : Outils &gt; Mettre à jour les cours depuis la BCE</translation>
     </message>
 </context>
 <context>

@@ -326,6 +326,10 @@ Senza argomenti, movrant apre la finestra del convertitore.</translation>
         <source>&amp;Animations</source>
         <translation>Anima&amp;zioni</translation>
     </message>
+    <message>
+        <source>Choose &amp;Currencies...</source>
+        <translation>S&amp;cegli le valute...</translation>
+    </message>
 </context>
 <context>
     <name>ConverterWindow</name>
@@ -820,6 +824,57 @@ Senza argomenti, movrant apre la finestra del convertitore.</translation>
     </message>
 </context>
 <context>
+    <name>CurrencyChooser</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Choose Currencies</source>
+        <translation>Scegli le valute</translation>
+    </message>
+    <message>
+        <source>Code or name</source>
+        <translation>Codice o nome</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filtro:</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Codice</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>&amp;Shown, in this order:</source>
+        <translation>&amp;Mostrate, in quest&apos;ordine:</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Sp&amp;osta su</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>Spos&amp;ta giù</translation>
+    </message>
+    <message>
+        <source>The euro</source>
+        <translation>L&apos;euro</translation>
+    </message>
+    <message>
+        <source>Replaced by the euro</source>
+        <translation>Sostituite dall&apos;euro</translation>
+    </message>
+    <message>
+        <source>ECB reference currencies</source>
+        <translation>Valute di riferimento della BCE</translation>
+    </message>
+</context>
+<context>
     <name>CurrencyGrid</name>
     <message>
         <source>%1 result</source>
@@ -832,6 +887,10 @@ Senza argomenti, movrant apre la finestra del convertitore.</translation>
     <message>
         <source>%1 rate per US dollar</source>
         <translation>%1, tasso per un dollaro USA</translation>
+    </message>
+    <message>
+        <source>No rate yet: Tools &gt; Update Rates from the ECB</source>
+        <translation>Nessun cambio per ora: Strumenti &gt; Aggiorna i cambi dalla BCE</translation>
     </message>
 </context>
 <context>

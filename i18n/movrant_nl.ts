@@ -326,6 +326,10 @@ Zonder argumenten opent movrant het omrekenvenster.</translation>
         <source>&amp;Animations</source>
         <translation>Ani&amp;maties</translation>
     </message>
+    <message>
+        <source>Choose &amp;Currencies...</source>
+        <translation>&amp;Valuta&apos;s kiezen...</translation>
+    </message>
 </context>
 <context>
     <name>ConverterWindow</name>
@@ -820,6 +824,57 @@ Zonder argumenten opent movrant het omrekenvenster.</translation>
     </message>
 </context>
 <context>
+    <name>CurrencyChooser</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Choose Currencies</source>
+        <translation>Valuta&apos;s kiezen</translation>
+    </message>
+    <message>
+        <source>Code or name</source>
+        <translation>Code of naam</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filter:</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>&amp;Shown, in this order:</source>
+        <translation>&amp;Getoond, in deze volgorde:</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Omh&amp;oog</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>Om&amp;laag</translation>
+    </message>
+    <message>
+        <source>The euro</source>
+        <translation>De euro</translation>
+    </message>
+    <message>
+        <source>Replaced by the euro</source>
+        <translation>Vervangen door de euro</translation>
+    </message>
+    <message>
+        <source>ECB reference currencies</source>
+        <translation>Referentievaluta&apos;s van de ECB</translation>
+    </message>
+</context>
+<context>
     <name>CurrencyGrid</name>
     <message>
         <source>%1 result</source>
@@ -832,6 +887,10 @@ Zonder argumenten opent movrant het omrekenvenster.</translation>
     <message>
         <source>%1 rate per US dollar</source>
         <translation>%1, koers per Amerikaanse dollar</translation>
+    </message>
+    <message>
+        <source>No rate yet: Tools &gt; Update Rates from the ECB</source>
+        <translation>Nog geen koers: Extra &gt; Koersen bijwerken van de ECB</translation>
     </message>
 </context>
 <context>

@@ -326,6 +326,10 @@ Sem argumentos, o movrant abre a janela do conversor.</translation>
         <source>&amp;Animations</source>
         <translation>&amp;Animações</translation>
     </message>
+    <message>
+        <source>Choose &amp;Currencies...</source>
+        <translation>Escol&amp;her moedas...</translation>
+    </message>
 </context>
 <context>
     <name>ConverterWindow</name>
@@ -820,6 +824,57 @@ Sem argumentos, o movrant abre a janela do conversor.</translation>
     </message>
 </context>
 <context>
+    <name>CurrencyChooser</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Choose Currencies</source>
+        <translation>Escolher moedas</translation>
+    </message>
+    <message>
+        <source>Code or name</source>
+        <translation>Código ou nome</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filtro:</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>&amp;Shown, in this order:</source>
+        <translation>&amp;Mostradas, por esta ordem:</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Mover para &amp;cima</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>Mover para &amp;baixo</translation>
+    </message>
+    <message>
+        <source>The euro</source>
+        <translation>O euro</translation>
+    </message>
+    <message>
+        <source>Replaced by the euro</source>
+        <translation>Substituídas pelo euro</translation>
+    </message>
+    <message>
+        <source>ECB reference currencies</source>
+        <translation>Moedas de referência do BCE</translation>
+    </message>
+</context>
+<context>
     <name>CurrencyGrid</name>
     <message>
         <source>%1 result</source>
@@ -832,6 +887,10 @@ Sem argumentos, o movrant abre a janela do conversor.</translation>
     <message>
         <source>%1 rate per US dollar</source>
         <translation>%1, taxa por dólar dos EUA</translation>
+    </message>
+    <message>
+        <source>No rate yet: Tools &gt; Update Rates from the ECB</source>
+        <translation>Ainda sem câmbio: Ferramentas &gt; Atualizar câmbios a partir do BCE</translation>
     </message>
 </context>
 <context>

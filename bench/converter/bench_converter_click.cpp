@@ -1,6 +1,7 @@
-// A click on a currency button until all 24 result boxes are written, on the
-// offscreen platform: through the real button and through the handler.
-// Goal: at most 0.5 ms per click.
+// A click on a currency button until all result boxes are written, on the
+// offscreen platform: through the real button and through the handler, with
+// the window's 24 currencies shown and with all 51.
+// Goals: at most 0.5 ms per click into 24 boxes, at most 2 ms into 51.
 #include <QApplication>
 #include <QLineEdit>
 #include <QToolButton>
@@ -8,7 +9,9 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <utility>
 
+#include "core/currencycatalogue.h"
 #include "tests/support/windowfixture.h"
 #include "ui/coin/coinspinner.h"
 #include "ui/converter/converterwindow.h"
@@ -19,7 +22,9 @@ namespace {
 // recording store, counting click sound and recorded messages.
 class LoadedWindow {
 public:
-    LoadedWindow() {
+    explicit LoadedWindow(bool allCurrencies) {
+        if (allCurrencies)
+            fixture_.seedShownCurrencies(movrant::CurrencyCatalogue::allCurrencies());
         fixture_.window().load();
         fixture_.window().coin().stop();  // only the click is measured
     }
@@ -51,17 +56,21 @@ void clickHandler(benchmark::State& state, ConverterWindow& w, int buttonIndex) 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    LoadedWindow loaded;
-    ConverterWindow& w = loaded.window();
-    for (int button : {10, 24}) {
-        benchmark::RegisterBenchmark(
-            ("ClickRealButton/" + std::to_string(button)).c_str(),
-            [&w, button](benchmark::State& state) { clickRealButton(state, w, button); })
-            ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(
-            ("ClickHandler/" + std::to_string(button)).c_str(),
-            [&w, button](benchmark::State& state) { clickHandler(state, w, button); })
-            ->Unit(benchmark::kMicrosecond);
+    LoadedWindow window24(false);
+    LoadedWindow window51(true);
+    for (auto [shown, loaded] : {std::pair{24, &window24}, std::pair{51, &window51}}) {
+        ConverterWindow& w = loaded->window();
+        for (int button : {10, 24}) {
+            const std::string name = std::to_string(button) + "/shown:" + std::to_string(shown);
+            benchmark::RegisterBenchmark(
+                ("ClickRealButton/" + name).c_str(),
+                [&w, button](benchmark::State& state) { clickRealButton(state, w, button); })
+                ->Unit(benchmark::kMicrosecond);
+            benchmark::RegisterBenchmark(
+                ("ClickHandler/" + name).c_str(),
+                [&w, button](benchmark::State& state) { clickHandler(state, w, button); })
+                ->Unit(benchmark::kMicrosecond);
+        }
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

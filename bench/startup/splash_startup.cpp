@@ -8,7 +8,10 @@
 // program and waits for that line.
 //
 // With --bare a plain QWidget window takes the splash's place: the cost of
-// any Qt window on this machine, for comparison. With --phases the times of
+// any Qt window on this machine, for comparison. With --converter the
+// converter window takes it, loaded from an empty store (the window's 24
+// currencies), with --converter-all from a store that shows all 51; the
+// line comes at the converter's first expose, as it starts rolling down. With --phases the times of
 // the steps since main() was entered go to standard error.
 
 #include <QApplication>
@@ -16,6 +19,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QMetaObject>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <QWindow>
 
@@ -23,8 +27,12 @@
 #include <cstring>
 #include <memory>
 
+#include "core/currencycatalogue.h"
+#include "rates/ratesfetcher.h"
 #include "settings/settingsstore.h"
+#include "settings/storedchoices.h"
 #include "ui/common/dialogmessageboxes.h"
+#include "ui/converter/converterwindow.h"
 #include "ui/converter/soundfileclicksound.h"
 #include "ui/help/helpcommand.h"
 #include "ui/splash/splashwindow.h"
@@ -87,19 +95,45 @@ private:
     bool reported_ = false;
 };
 
+// The converter window on a store of its own, to its first expose.
+int runConverter(bool allCurrencies, const Phases& phases) {
+    const QTemporaryDir dir;
+    SettingsStore store(dir.filePath(QStringLiteral("Movrant.ini")));
+    if (allCurrencies) {
+        static_cast<void>(store.saveBatch({StoredChoices::shownCurrenciesEntry(
+            store, movrant::CurrencyCatalogue::allCurrencies())}));
+    }
+    SoundFileClickSound clickSound(SoundFileClickSound::defaultPath());
+    DialogMessageBoxes messages;
+    RatesFetcher fetcher;
+    phases.mark("collaborators");
+    ConverterWindow window(store, clickSound, messages, fetcher);
+    phases.mark("window built");
+    window.winId();
+    FirstExpose watcher(window.windowHandle(), phases);
+    window.load();
+    return QApplication::exec();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     bool bare = false;
+    bool converter = false;
+    bool allCurrencies = false;
     bool phasesWanted = false;
     for (int i = 1; i < argc; ++i) {
         bare = bare || std::strcmp(argv[i], "--bare") == 0;
+        allCurrencies = allCurrencies || std::strcmp(argv[i], "--converter-all") == 0;
+        converter = converter || allCurrencies || std::strcmp(argv[i], "--converter") == 0;
         phasesWanted = phasesWanted || std::strcmp(argv[i], "--phases") == 0;
     }
     const Phases phases(phasesWanted);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Movrant"));
     phases.mark("application object");
+
+    if (converter) return runConverter(allCurrencies, phases);
 
     std::unique_ptr<QWidget> window;
     SplashWindow* splash = nullptr;

@@ -8,7 +8,10 @@
 //
 // The platform is the environment's (QT_QPA_PLATFORM; run under xvfb-run for
 // a real X11 server). Goals: at most 60 ms to the splash, at most 40 MB
-// resident.
+// resident. With the child argument --converter (the window's 24) or
+// --converter-all (all 51 currencies) the converter window is timed
+// instead: goals within 1.2 times and 1.5 times the time of --bare (a plain
+// Qt window), and at most 45 MB with all 51.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -98,7 +101,7 @@ int main(int argc, char* argv[]) {
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     std::printf("platform %s, %d runs%s\n", platform ? platform : "(default)", runs,
                 child.size() > 2 ? ", child arguments given" : "");
-    std::printf("start to splash shown: median %.1f ms, min %.1f ms, max %.1f ms (goal <= 60 ms)\n",
+    std::printf("start to window shown: median %.1f ms, min %.1f ms, max %.1f ms (goal <= 60 ms)\n",
                 median(ms), *std::min_element(ms.begin(), ms.end()),
                 *std::max_element(ms.begin(), ms.end()));
     std::printf("resident memory at the splash: median %.1f MB, max %.1f MB (goal <= 40 MB)\n",

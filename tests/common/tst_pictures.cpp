@@ -195,7 +195,7 @@ private slots:
     void idsOutsideTheCatalogueHaveNoPicture_data() {
         QTest::addColumn<int>("id");
         QTest::newRow("-1") << -1;
-        QTest::newRow("51") << 51;
+        QTest::newRow("51") << movrant::CurrencyCatalogue::Size;
     }
 
     void idsOutsideTheCatalogueHaveNoPicture() {

@@ -14,6 +14,7 @@
 #include <QtMath>
 
 #include "settings/settingskeys.h"
+#include "tests/support/applicationfontsize.h"
 #include "tests/support/windowfixture.h"
 #include "tests/support/windowtest.h"
 #include "ui/common/numberboxfitter.h"
@@ -23,22 +24,6 @@ namespace {
 
 constexpr int GermanMarkButton = 10, GermanMark = 9, ItalianLira = 13, EuroButton = 24;
 constexpr int LuxembourgFranc = 14;
-
-// The application font of one test, put back afterwards.
-class AppFontSize {
-public:
-    explicit AppFontSize(qreal points) : saved_(QApplication::font()) {
-        QFont font = saved_;
-        font.setPointSizeF(points);
-        QApplication::setFont(font);
-    }
-    ~AppFontSize() { QApplication::setFont(saved_); }
-    AppFontSize(const AppFontSize&) = delete;
-    AppFontSize& operator=(const AppFontSize&) = delete;
-
-private:
-    QFont saved_;
-};
 
 // The position of the first character drawn in a painted line edit.
 int firstShownPosition(QLineEdit* box) {
@@ -94,48 +79,55 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
         // Result boxes: the German Mark's box after a conversion from it.
+        // The boxes grow with the font, and widen (the window with them) for
+        // a result up to sixteen digits that would not fit at their floor.
         // clang-format off
         QTest::newRow("result, 9 pt, fits") << 9.0 << "conversion" << "1936.27" << "fits";
         QTest::newRow("result, 9 pt, shrinks") << 9.0 << "conversion" << "193627000" << "shrinks";
+        QTest::newRow("result, 9 pt, box widens")
+            << 9.0 << "conversion" << "2367630030660" << "shrinks";
         QTest::newRow("result, 9 pt, beyond the floor")
-            << 9.0 << "conversion" << "2367630030660" << "floor";
-        QTest::newRow("result, 13.5 pt, fits") << 13.5 << "conversion" << "1" << "fits";
-        QTest::newRow("result, 13.5 pt, shrinks") << 13.5 << "conversion" << "1936.27" << "shrinks";
+            << 9.0 << "conversion" << digits(41) << "floor";
+        QTest::newRow("result, 13.5 pt, fits") << 13.5 << "conversion" << "1936.27" << "fits";
+        QTest::newRow("result, 13.5 pt, shrinks")
+            << 13.5 << "conversion" << "193627000" << "shrinks";
+        QTest::newRow("result, 13.5 pt, box widens")
+            << 13.5 << "conversion" << "2367630030660" << "shrinks";
         QTest::newRow("result, 13.5 pt, beyond the floor")
-            << 13.5 << "conversion" << "193627000" << "floor";
+            << 13.5 << "conversion" << digits(41) << "floor";
         // The Italian Lira of a million euro: 1,936,270,000.00.
         QTest::newRow("result, 9 pt, lira of a million euro")
             << 9.0 << "million euro" << "1000000" << "shrinks";
         QTest::newRow("result, 13.5 pt, lira of a million euro")
-            << 13.5 << "million euro" << "1000000" << "floor";
+            << 13.5 << "million euro" << "1000000" << "shrinks";
         // Rate boxes: the Italian Lira's rate per euro from the store, in edit mode.
         QTest::newRow("rate, 9 pt, fits") << 9.0 << "load" << "1.95583" << "fits";
         QTest::newRow("rate, 9 pt, shrinks") << 9.0 << "load" << "1936.270000" << "shrinks";
         QTest::newRow("rate, 9 pt, beyond the floor") << 9.0 << "load" << digits(23) << "floor";
-        QTest::newRow("rate, 13.5 pt, fits") << 13.5 << "load" << "1.5" << "fits";
-        QTest::newRow("rate, 13.5 pt, shrinks") << 13.5 << "load" << "1.95583" << "shrinks";
+        QTest::newRow("rate, 13.5 pt, fits") << 13.5 << "load" << "1.95583" << "fits";
+        QTest::newRow("rate, 13.5 pt, shrinks") << 13.5 << "load" << "1936.270000" << "shrinks";
         QTest::newRow("rate, 13.5 pt, beyond the floor")
-            << 13.5 << "load" << "1936.270000" << "floor";
+            << 13.5 << "load" << digits(23) << "floor";
         // The rate per US dollar, shown by a base switch in edit mode.
         QTest::newRow("rate, 9 pt, base switch, beyond the floor")
             << 9.0 << "base switch" << digits(23) << "floor";
         QTest::newRow("rate, 13.5 pt, base switch, beyond the floor")
-            << 13.5 << "base switch" << "1788.702079" << "floor";
+            << 13.5 << "base switch" << digits(23) << "floor";
         // A rate typed in edit mode, then Tab.
         QTest::newRow("rate, 9 pt, typed, shrinks") << 9.0 << "rate typed" << "1936.270000"
                                                     << "shrinks";
         QTest::newRow("rate, 13.5 pt, typed, beyond the floor")
-            << 13.5 << "rate typed" << "1936.270000" << "floor";
+            << 13.5 << "rate typed" << digits(23) << "floor";
         // The amount box: typed, then a click on the German Mark.
         QTest::newRow("amount, 9 pt, fits") << 9.0 << "amount typed" << "1936.27" << "fits";
         QTest::newRow("amount, 9 pt, shrinks") << 9.0 << "amount typed" << digits(34) << "shrinks";
         QTest::newRow("amount, 9 pt, beyond the floor")
             << 9.0 << "amount typed" << digits(50) << "floor";
-        QTest::newRow("amount, 13.5 pt, fits") << 13.5 << "amount typed" << digits(12) << "fits";
+        QTest::newRow("amount, 13.5 pt, fits") << 13.5 << "amount typed" << digits(18) << "fits";
         QTest::newRow("amount, 13.5 pt, shrinks")
-            << 13.5 << "amount typed" << digits(18) << "shrinks";
+            << 13.5 << "amount typed" << digits(26) << "shrinks";
         QTest::newRow("amount, 13.5 pt, beyond the floor")
-            << 13.5 << "amount typed" << digits(34) << "floor";
+            << 13.5 << "amount typed" << digits(50) << "floor";
         // clang-format on
     }
     void numberBoxes() {
@@ -143,7 +135,7 @@ private slots:
         QFETCH(QString, way);
         QFETCH(QString, text);
         QFETCH(QString, expected);
-        const AppFontSize font(points);
+        const ApplicationFontSize font(points);
         const QString perEuro = SettingsKeys::rateKey(movrant::RateSetKind::PerEuro, ItalianLira);
         const QString perDollar =
             SettingsKeys::rateKey(movrant::RateSetKind::PerDollar, ItalianLira);
@@ -260,7 +252,7 @@ private slots:
         QFETCH(qreal, points);
         QFETCH(QString, amount);
         QFETCH(QString, prompt);
-        const AppFontSize font(points);
+        const ApplicationFontSize font(points);
         // A rate that is not a number stops the conversion at its own box.
         fx_->store->seed(SettingsKeys::ratesSection,
                          SettingsKeys::rateKey(movrant::RateSetKind::PerEuro, LuxembourgFranc),

@@ -27,6 +27,7 @@
 
 using movrant::CurrencyTable;
 using movrant::RateSetKind;
+using movrant::SlotCount;
 
 namespace {
 
@@ -80,9 +81,19 @@ private slots:
         for (int slot = 0; slot <= 21; ++slot)
             expected.append(QStringLiteral("Values/Text6(%1)").arg(slot));
         expected.append(QStringLiteral("Values/Text6(23)"));
-        // Then where the rates come from, for the status line.
+        // The catalogue's other currencies under their codes, after the 24
+        // of each set.
+        for (const QString& set : {QStringLiteral("PerEuro"), QStringLiteral("PerDollar")}) {
+            const qsizetype at = set == QLatin1String("PerEuro") ? 25 : expected.size();
+            for (int id = movrant::CurrencyCatalogue::Size - 1; id >= SlotCount; --id) {
+                const std::string_view code = movrant::CurrencyCatalogue::at(id).isoCode;
+                expected.insert(at, set + u'/' + QString::fromLatin1(code.data(), 3));
+            }
+        }
+        // Then where the rates come from, for the status line, and the
+        // currencies shown.
         expected << QStringLiteral("Rates/Source") << QStringLiteral("Rates/Date")
-                 << QStringLiteral("Rates/Updated");
+                 << QStringLiteral("Rates/Updated") << QStringLiteral("Currencies/Shown");
         // Then whether a past day was shown at the last exit.
         expected << QStringLiteral("Rates/PastDay");
         // Then whether the coin turns.
@@ -94,8 +105,9 @@ private slots:
         QCOMPARE(gets[1].text, QStringLiteral("###,##0.00"));
         QCOMPARE(gets[2].text, QStringLiteral("13.760300"));     // per euro, slot 0
         QCOMPARE(gets[24].text, QStringLiteral("1.082500"));     // per euro, slot 22
-        QCOMPARE(gets[25].text, QStringLiteral("12.71159353"));  // per US dollar, slot 0
-        QCOMPARE(gets[47].text, QStringLiteral("0.923787529"));  // per US dollar, slot 23
+        QCOMPARE(gets[25].text, QStringLiteral("239.640"));      // SIT per euro, built in
+        QCOMPARE(gets[52].text, QStringLiteral("12.71159353"));  // per US dollar, slot 0
+        QCOMPARE(gets[74].text, QStringLiteral("0.923787529"));  // per US dollar, slot 23
     }
 
     void storedBase_data() {
@@ -209,10 +221,14 @@ private slots:
 
         const int full = window.fullHeight();
         QCOMPARE(window.height(), full);
-        QCOMPARE(window.centralWidget()->size(), QSize(620, 392));
-        // The menu bar, the client area and the status line below it.
+        // The menu bar, the client area as tall as its contents need and the
+        // status line below it; the window keeps that size.
+        const int client = window.centralWidget()->sizeHint().height();
+        QCOMPARE(window.centralWidget()->height(), client);
         QVERIFY(window.statusBar()->height() > 0);
-        QCOMPARE(full, window.menuBar()->height() + 392 + window.statusBar()->height());
+        QCOMPARE(full, window.menuBar()->height() + client + window.statusBar()->height());
+        QCOMPARE(window.minimumSize(), window.size());
+        QCOMPARE(window.maximumSize(), window.size());
         // 405 twips, then 100 more per pass until past the full height, then
         // trimmed to it.
         QList<int> expected{27};
@@ -229,7 +245,17 @@ private slots:
         ConverterWindow& window = fx_->loadWindow();
         const QPoint corner = window.screen()->geometry().topLeft();
         QCOMPARE(window.centralWidget()->mapToGlobal(QPoint(0, 0)), corner + QPoint(7, 44));
-        QCOMPARE(window.width(), 620);
+    }
+
+    // The window's 24 at the design's font look as designed: three columns
+    // of eight in a client area of 620 × 392 pixels, within a few pixels.
+    void theWindowsTwentyFourKeepTheDesignedSize() {
+        ConverterWindow& window = fx_->loadWindow();
+        QCOMPARE(window.grid().columnCount(), 3);
+        QCOMPARE(window.grid().rowCount(), 8);
+        const QSize client = window.centralWidget()->size();
+        QVERIFY2(qAbs(client.width() - 620) <= 4 && qAbs(client.height() - 392) <= 4,
+                 qPrintable(QStringLiteral("%1 x %2").arg(client.width()).arg(client.height())));
     }
 
     void aWindowThatWillNotGrowEndsTheRollDownAtThePassLimit() {
@@ -262,32 +288,12 @@ private slots:
         QCOMPARE(window.height(), window.fullHeight());
     }
 
-    void controlsCarryTheirNamesAndPlaces() {
+    void controlsCarryTheirNames() {
         ConverterWindow& window = fx_->loadWindow();
-        struct Place {
-            const char* name;
-            QRect rect;
-        };
-        const auto places = std::to_array<Place>({
-            {"Text1", {216, 9, 207, 25}},
-            {"Label1", {30, 15, 169, 17}},
-            {"Frame1", {0, 39, 619, 352}},
-            {"Text4", {9, 3, 484, 37}},
-            {"Image1", {501, 3, 32, 32}},
-            {"Shape1", {546, 0, 38, 38}},
-            {"picDisplay", {549, 3, 32, 32}},
-            {"Cmd1(1)", {6, 51, 93, 40}},
-            {"Cmd1(8)", {6, 345, 93, 40}},
-            {"Cmd1(9)", {210, 51, 93, 40}},
-            {"Cmd1(24)", {414, 345, 93, 40}},
-            {"Text2(0)", {102, 60, 103, 25}},
-            {"Text3(12)", {306, 228, 103, 25}},
-            {"Text6(23)", {510, 354, 103, 25}},
-        });
-        for (const Place& place : places) {
-            auto* widget = window.findChild<QWidget*>(QString::fromLatin1(place.name));
-            QVERIFY2(widget, place.name);
-            QCOMPARE(widget->geometry(), place.rect);
+        for (const char* name :
+             {"Text1", "Label1", "Frame1", "Text4", "Image1", "Shape1", "picDisplay", "Cmd1(1)",
+              "Cmd1(24)", "Text2(0)", "Text3(12)", "Text6(23)"}) {
+            QVERIFY2(window.findChild<QWidget*>(QString::fromLatin1(name)), name);
         }
         QCOMPARE(window.coin().timer().objectName(), QStringLiteral("Timer1"));
         QCOMPARE(window.coin().timer().interval(), 100);
@@ -349,6 +355,7 @@ private slots:
             {"TwoMenu", "&2 Decimals", QKeySequence(Qt::Key_F12), true, true},
             {"MnuSwit", "Switch to &US Dollar Base", QKeySequence(Qt::CTRL | Qt::Key_U), true,
              false},
+            {"mnuChooseCurrencies", "Choose &Currencies...", {}, true, false},
             {"mnuUpdateRates", "&Update Rates from the ECB", QKeySequence(Qt::Key_F5), true, false},
             {"mnuPastDay", "Rates of a &Past Day...", {}, true, false},
             {"mnuCurrentRates", "Back to &Current Rates", {}, false, false},
@@ -383,9 +390,9 @@ private slots:
             tools.append(entry->isSeparator() ? QStringLiteral("-") : entry->objectName());
         }
         QCOMPARE(tools, (QStringList{"EditMenu", "NormalMenu", "CancelEditMenu", "-", "IntegerMenu",
-                                     "OneMenu", "TwoMenu", "-", "MnuSwit", "-", "mnuUpdateRates",
-                                     "mnuResetRates", "mnuPastDay", "mnuCurrentRates", "-",
-                                     "mnuAnimations"}));
+                                     "OneMenu", "TwoMenu", "-", "MnuSwit", "-",
+                                     "mnuChooseCurrencies", "mnuUpdateRates", "mnuResetRates",
+                                     "mnuPastDay", "mnuCurrentRates", "-", "mnuAnimations"}));
     }
 
     void theAmountBoxHasTheFocusWhenTheWindowOpens() {

@@ -18,6 +18,7 @@
 
 #include <sys/stat.h>
 
+#include "core/currencycatalogue.h"
 #include "core/currencytable.h"
 #include "rates/ratesfetcher.h"
 #include "rates/ratesupdate.h"
@@ -317,6 +318,10 @@ private slots:
         // A few seconds later the line says where the rates come from again.
         waitForTheNoticeToPass();
         checkTheNewDayIsInForce();
+        // A currency beyond the window's 24, shown or not, follows as well.
+        QCOMPARE(fx_->rateBox(RateSetKind::PerEuro, *movrant::CurrencyCatalogue::idFromCode("CZK"))
+                     ->text(),
+                 QStringLiteral("25.147"));
         QVERIFY(fx_->store->saves.isEmpty());
         QCOMPARE(fx_->messages.shown.size(), 0);
     }
@@ -368,6 +373,10 @@ private slots:
                      none);
             QCOMPARE(onDisk.value(SettingsKeys::perEuroSection, QStringLiteral("BGN"), none),
                      QStringLiteral("1.95583"));
+            // Their boxes agree with the store.
+            const int czech = *movrant::CurrencyCatalogue::idFromCode("CZK");
+            QVERIFY(fx_->rateBox(RateSetKind::PerEuro, czech)->text().isEmpty());
+            QVERIFY(fx_->rateBox(RateSetKind::PerDollar, czech)->text().isEmpty());
         }
         for (const auto set : {RateSetKind::PerEuro, RateSetKind::PerDollar}) {
             const movrant::RateSet builtIn = CurrencyTable::defaultRates(set);

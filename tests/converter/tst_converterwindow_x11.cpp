@@ -35,7 +35,7 @@ private slots:
         QCOMPARE(window.height(), window.fullHeight());
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTRY_COMPARE(window.windowHandle()->height(), window.fullHeight());
-        QCOMPARE(window.centralWidget()->size(), QSize(620, 392));
+        QCOMPARE(window.centralWidget()->size(), window.centralWidget()->sizeHint());
         const QPoint corner = window.screen()->geometry().topLeft();
         QTRY_COMPARE(window.centralWidget()->mapToGlobal(QPoint(0, 0)), corner + QPoint(7, 44));
     }

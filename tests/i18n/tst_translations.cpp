@@ -82,7 +82,11 @@ bool languageNeutral(QString text) {
 // they show the program's texts only as copies of what their owners show.
 bool isQtInternal(const QWidget* widget) {
     for (const QWidget* w = widget; w; w = w->parentWidget()) {
-        if (w->objectName().startsWith(QLatin1String("qt_"))) return true;
+        // A scroll area's viewport is Qt's, what it shows is not.
+        if (w->objectName().startsWith(QLatin1String("qt_"))
+            && w->objectName() != QLatin1String("qt_scrollarea_viewport")) {
+            return true;
+        }
         const auto* bar = qobject_cast<const QMenuBar*>(w->parentWidget());
         if (bar && qobject_cast<const QToolButton*>(w)) return true;
         const auto* menu = qobject_cast<const QMenu*>(w);

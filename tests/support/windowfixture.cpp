@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "settings/storedchoices.h"
 #include "ui/converter/inspectionaids.h"
 
 WindowFixture::WindowFixture()
@@ -34,6 +35,11 @@ ConverterWindow& WindowFixture::loadWindow() {
 }
 
 void WindowFixture::destroyWindow() { window_.reset(); }
+
+void WindowFixture::seedShownCurrencies(const movrant::CurrencyList& shown) {
+    const SettingsStore::Entry entry = StoredChoices::shownCurrenciesEntry(*store, shown);
+    store->seed(entry.section, entry.key, entry.text);
+}
 
 QAction* WindowFixture::action(const QString& name) { return window().findChild<QAction*>(name); }
 

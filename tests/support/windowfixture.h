@@ -55,6 +55,9 @@ public:
     // The aids the window installed on itself.
     InspectionAids* aids();
 
+    // Stores the currencies the window shows, before it loads.
+    void seedShownCurrencies(const movrant::CurrencyList& shown);
+
     // Chooses the base by the check mark of the dollar-base action alone.
     void setDollarBase(bool dollarBase);
 

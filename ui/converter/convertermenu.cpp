@@ -64,6 +64,8 @@ ConverterMenu::ConverterMenu(QMenuBar* bar) {
     dollarBaseAction = addCheckableAction(toolsMenu, "MnuSwit", tr("Switch to &US Dollar Base"),
                                           QKeySequence(Qt::CTRL | Qt::Key_U));
     addSeparator(toolsMenu, "sep3");
+    chooseCurrenciesAction =
+        addAction(toolsMenu, "mnuChooseCurrencies", tr("Choose &Currencies..."));
     updateRatesAction = addAction(toolsMenu, "mnuUpdateRates", tr("&Update Rates from the ECB"),
                                   QKeySequence(Qt::Key_F5));
     resetRatesAction = addAction(toolsMenu, "mnuResetRates", tr("Reset to &Built-in Rates"));

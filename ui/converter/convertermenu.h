@@ -38,6 +38,7 @@ public:
     QAction* twoDecimalsAction = nullptr;
     QActionGroup* decimalsGroup = nullptr;  // the three actions above
     QAction* dollarBaseAction = nullptr;
+    QAction* chooseCurrenciesAction = nullptr;  // the currencies the grid shows
     QAction* updateRatesAction = nullptr;
     QAction* resetRatesAction = nullptr;
     QAction* pastDayAction = nullptr;       // Rates of a Past Day...

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QFont>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,10 +15,13 @@
 #include <QPalette>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -30,6 +34,7 @@
 #include "settings/storedchoices.h"
 #include "ui/coin/coinspinner.h"
 #include "ui/common/colours.h"
+#include "ui/common/designsize.h"
 #include "ui/common/labelfitter.h"
 #include "ui/common/messageboxes.h"
 #include "ui/common/numberboxfitter.h"
@@ -37,6 +42,8 @@
 #include "ui/common/shapewidget.h"
 #include "ui/common/twips.h"
 #include "ui/converter/clicksound.h"
+#include "ui/converter/currencychooser.h"
+#include "ui/converter/currencygridarea.h"
 #include "ui/converter/inspectionaids.h"
 #include "ui/converter/pastdaycommands.h"
 #include "ui/converter/rateeditsession.h"
@@ -49,7 +56,6 @@
 using movrant::BaseMode;
 using movrant::CurrencyTable;
 using movrant::RateSetKind;
-using movrant::SlotCount;
 
 namespace {
 
@@ -58,8 +64,7 @@ CoinSpinner::FacePicture flagFace(int slot) {
     return [slot](qreal ratio) { return Pictures::currencyPicture(slot, ratio); };
 }
 
-// The client area, below the menu bar, and where it opens on the screen.
-constexpr int ClientWidth = 9300, ClientHeight = 5880;
+// Where the client area, below the menu bar, opens on the screen.
 constexpr int ClientLeftOnScreen = 105, ClientTopOnScreen = 660;
 
 // The roll-down: from a thin strip in steps of 100 twips, at most 6571 passes.
@@ -68,6 +73,7 @@ constexpr int RollStep = 100;
 constexpr int RollPassLimit = 6571;
 
 constexpr int CoinPixels = 32;
+constexpr int CoinMargin = 3;  // the tile around the coin
 
 const QString FormatIntegers = SettingsKeys::integersFormat;
 const QString FormatOneDecimal = SettingsKeys::oneDecimalFormat;
@@ -93,17 +99,18 @@ ConverterWindow::ConverterWindow(SettingsStore& store, ClickSound& clickSound,
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     setCentralWidget(client);
+    auto* column = new QVBoxLayout(client);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
 
-    // Creation order is stacking order: the frame lies behind the grid, the
-    // magnifier above the prompt and the amount box.
-    gridFrame_ = new QFrame(client);
-    gridFrame_->setObjectName(QStringLiteral("Frame1"));
-    gridFrame_->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    gridFrame_->setGeometry(Twips::toRect(0, 585, 9285, 5280));
+    topStrip_ = new QWidget(client);
+    topStrip_->setObjectName(QStringLiteral("topStrip"));
+    column->addWidget(topStrip_);
+    grid_ = new CurrencyGrid;
+    gridArea_ = new CurrencyGridArea(grid_, client);
+    column->addWidget(gridArea_, 1);
 
-    grid_ = std::make_unique<CurrencyGrid>(client);
-
-    // The status line lies below the client area, which keeps its size.
+    // The status line lies below the client area.
     statusLine_ = new StatusLine(this);
     statusBar()->setSizeGripEnabled(false);
     statusBar()->addWidget(statusLine_, 1);
@@ -111,14 +118,20 @@ ConverterWindow::ConverterWindow(SettingsStore& store, ClickSound& clickSound,
     // Trouble found while the store opened is reported at once.
     store_.setProblemReporter([this](const QString& text) { showStoreProblem(text); });
 
-    buildTopStrip(client);
-    buildCoin(client);
-    // The amount box comes first: it has the focus when the window opens.
-    setTabOrder(amountBox_, grid_->button(0));
-    amountBox_->setFocus();
+    buildTopStrip(topStrip_);
+    buildCoin(topStrip_);
 
     shortcutPrecedence_ = new ShortcutPrecedence(menu_.shortcutActions(), this);
-    for (QLineEdit* box : client->findChildren<QLineEdit*>()) shortcutPrecedence_->watch(box);
+    shortcutPrecedence_->watch(amountBox_);
+    shortcutPrecedence_->watch(magnifierBox_);
+    for (int id = 0; id < movrant::CurrencyCatalogue::Size; ++id) {
+        for (const RateSetKind set : {RateSetKind::PerEuro, RateSetKind::PerDollar})
+            shortcutPrecedence_->watch(grid_->rateBox(set, id));
+    }
+    connect(grid_, &CurrencyGrid::currenciesChanged, this, [this] {
+        for (const int id : grid_->currencies()) shortcutPrecedence_->watch(grid_->resultBox(id));
+    });
+    connect(grid_, &CurrencyGrid::currencyClicked, this, &ConverterWindow::convertFrom);
 
     ratesCommands_ = new RatesCommands(this, store_, fetcher, messages_, *grid_, *statusLine_);
     storeWatcher_ = new StoreWatcher(store_, this);
@@ -128,72 +141,167 @@ ConverterWindow::ConverterWindow(SettingsStore& store, ClickSound& clickSound,
     connectRatesCommands();
     pastDayCommands_ = new PastDayCommands(this, store_, messages_, *grid_, *statusLine_);
     connectPastDayCommands();
-    for (int slot = 0; slot < SlotCount; ++slot) {
-        connect(grid_->button(slot), &QToolButton::clicked, this,
-                [this, slot] { convertFrom(slot); });
-    }
     connect(amountBox_, &QLineEdit::returnPressed, this, &ConverterWindow::convertFromAmountBox);
-    resize(Twips::toPixels(ClientWidth), fullHeight());
     new InspectionAids(*grid_, amountBox_, magnifierBox_, magnifierPicture_, menu_.dollarBaseAction,
                        this);
+    showCurrencies(movrant::CurrencyCatalogue::windowCurrencies());
+    // The amount box comes first: it has the focus when the window opens.
+    amountBox_->setFocus();
+    resize(sizeHint().width(), fullHeight());
 }
 
 ConverterWindow::~ConverterWindow() { store_.setProblemReporter(nullptr); }
 
-void ConverterWindow::buildTopStrip(QWidget* client) {
-    promptLabel_ = new QLabel(client);
+void ConverterWindow::buildTopStrip(QWidget* strip) {
+    // The prompt, the amount box, the magnifier's picture and the coin in a
+    // row; the magnifier box, hidden until asked for, over the prompt and
+    // the amount box.
+    auto* row = new QGridLayout(strip);
+    row->setContentsMargins(DesignSize::scaled(9, font()), 0, DesignSize::scaled(9, font()), 1);
+    row->setHorizontalSpacing(DesignSize::scaled(6, font()));
+    row->setVerticalSpacing(0);
+
+    promptLabel_ = new QLabel(strip);
     promptLabel_->setObjectName(QStringLiteral("Label1"));
     promptLabel_->setAlignment(Qt::AlignCenter);
-    promptLabel_->setGeometry(Twips::toRect(450, 225, 2535, 255));
+    // The prompt's width is the row's, whatever it says: a long one shrinks.
+    promptLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    promptLabel_->setMinimumWidth(DesignSize::scaled(120, font()));
     LabelFitter::attach(promptLabel_);
+    row->addWidget(promptLabel_, 0, 0);
 
-    amountBox_ = new QLineEdit(QStringLiteral("1"), client);
+    amountBox_ = new QLineEdit(QStringLiteral("1"), strip);
     amountBox_->setObjectName(QStringLiteral("Text1"));
     amountBox_->setAccessibleName(tr("Amount"));
     amountBox_->setToolTip(
         tr("Make a conversion and then While the cursor is inside a text box Press and Hold {F9}"));
-    amountBox_->setGeometry(Twips::toRect(3240, 135, 3105, 375));
+    amountBox_->setFixedWidth(DesignSize::scaled(207, font()));
     CurrencyGrid::limitLength(amountBox_);
     NumberBoxFitter::attach(amountBox_);
+    row->addWidget(amountBox_, 0, 1);
+    row->setColumnStretch(0, 1);
 
     // The magnifier, hidden until asked for.
-    magnifierBox_ = new QLineEdit(client);
+    magnifierBox_ = new QLineEdit(strip);
     magnifierBox_->setObjectName(QStringLiteral("Text4"));
     magnifierBox_->setAlignment(Qt::AlignCenter);
     QFont large(QStringLiteral("MS Sans Serif"), 24);
     large.setStyleHint(QFont::SansSerif);
     magnifierBox_->setFont(large);
-    magnifierBox_->setGeometry(Twips::toRect(135, 45, 7260, 555));
+    // It covers what lies under it and never makes the row larger.
+    magnifierBox_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     magnifierBox_->hide();
+    row->addWidget(magnifierBox_, 0, 0, 1, 3);
 
-    magnifierPicture_ = new QLabel(client);
+    magnifierPicture_ = new QLabel(strip);
     magnifierPicture_->setObjectName(QStringLiteral("Image1"));
-    magnifierPicture_->setGeometry(Twips::toRect(7515, 45, 480, 480));
+    magnifierPicture_->setFixedSize(Pictures::IconSize);
     magnifierPicture_->hide();
+    // The picture's place is kept while it is hidden.
+    QSizePolicy keep = magnifierPicture_->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    magnifierPicture_->setSizePolicy(keep);
+    row->addWidget(magnifierPicture_, 0, 3);
 }
 
-void ConverterWindow::buildCoin(QWidget* client) {
+void ConverterWindow::buildCoin(QWidget* strip) {
     // A white square with a plain outline behind the coin.
     // Drawn as the splash draws its tile: a QFrame's box loses its right and
     // bottom lines at fractional screen scales such as 1.25.
-    coinTile_ = new ShapeWidget(ShapeWidget::Kind::Rectangle, Qt::black, QColor(Qt::white), client);
+    coinTile_ = new ShapeWidget(ShapeWidget::Kind::Rectangle, Qt::black, QColor(Qt::white), strip);
     coinTile_->setObjectName(QStringLiteral("Shape1"));
-    coinTile_->setGeometry(Twips::toRect(8190, 0, 570, 570));
+    auto* inTile = new QVBoxLayout(coinTile_);
+    inTile->setContentsMargins(CoinMargin, CoinMargin, CoinMargin, CoinMargin);
 
     const QSize coinSize(CoinPixels, CoinPixels);
-    coin_ = new CoinSpinner(client, coinSize, coinSize, coinSize, palette().color(QPalette::Window),
-                            this);
+    coin_ = new CoinSpinner(coinTile_, coinSize, coinSize, coinSize,
+                            palette().color(QPalette::Window), this);
     coin_->setObjectName(QStringLiteral("coin"));
     coin_->timer().setObjectName(QStringLiteral("Timer1"));
     coin_->display()->setObjectName(QStringLiteral("picDisplay"));
-    coin_->display()->setGeometry(Twips::toRect(8235, 45, 480, 480));
-    coin_->display()->raise();
+    coin_->display()->setFixedSize(coinSize);
+    inTile->addWidget(coin_->display());
     coin_->setFrontFace(flagFace(movrant::EuroSlot));
     coin_->setBackFace(CoinSpinner::FacePicture(Pictures::dollarSign));
+    coinTile_->setFixedSize(coinSize + QSize(2 * CoinMargin, 2 * CoinMargin));
+    auto* row = static_cast<QGridLayout*>(strip->layout());
+    row->addWidget(coinTile_, 0, 4);
+    row->setColumnMinimumWidth(5, 0);
 
     // The magnifier is drawn over everything in the top strip.
     magnifierBox_->raise();
     magnifierPicture_->raise();
+}
+
+// ---- The currencies shown ------------------------------------------------------
+
+void ConverterWindow::showCurrencies(const movrant::CurrencyList& shown) {
+    grid_->setCurrencies(shown);
+    // Tab goes from the amount box through the buttons in their order.
+    QWidget* previous = amountBox_;
+    for (const int id : grid_->currencies()) {
+        setTabOrder(previous, grid_->button(id));
+        previous = grid_->button(id);
+    }
+    grid_->markMissingRates(ratesInForce());
+    fitToScreen();
+}
+
+void ConverterWindow::fitToScreen() {
+    // The room the screen leaves the grid: its available area less the
+    // window's frame and the window's other parts.
+    const QScreen* where = screen();
+    if (!where) return;
+    const QSize frame = isVisible() ? frameGeometry().size() - geometry().size() : QSize();
+    const QSize available = where->availableGeometry().size() - frame;
+    const int others =
+        menuBar()->sizeHint().height() + topStrip_->sizeHint().height() + statusBarHeight();
+    const QSize room(available.width(), available.height() - others);
+    const int scrollBar = gridArea_->verticalScrollBar()->sizeHint().width();
+    grid_->setAvailableWidth(room.width() - 2 * gridArea_->frameWidth() - scrollBar);
+    gridArea_->setRoom(room);
+    // The grid lies in the area's viewport, outside any layout: the area
+    // passes its new size on.
+    gridArea_->updateGeometry();
+    if (fitted_) fixSize();
+}
+
+void ConverterWindow::fixSize() {
+    // The window is as large as its contents need, no larger, no smaller.
+    fitted_ = true;
+    centralWidget()->layout()->activate();
+    const QSize full(sizeHint().width(), fullHeight());
+    setMinimumSize(full);
+    setMaximumSize(full);
+    resize(full);
+    // Wholly on the screen.
+    if (!screen()) return;
+    const QRect available = screen()->availableGeometry();
+    const QRect outer = frameGeometry();
+    if (available.contains(outer)) return;
+    const QPoint inside(
+        std::clamp(outer.left(), available.left(),
+                   std::max(available.left(), available.right() - outer.width() + 1)),
+        std::clamp(outer.top(), available.top(),
+                   std::max(available.top(), available.bottom() - outer.height() + 1)));
+    move(pos() + inside - outer.topLeft());
+}
+
+void ConverterWindow::chooseCurrencies() {
+    if (inEditMode()) return;
+    auto* chooser = new CurrencyChooser(grid_->currencies(), this);
+    chooser->setAttribute(Qt::WA_DeleteOnClose);
+    connect(chooser, &QDialog::accepted, this, [this, chooser] { applyChoice(chooser->chosen()); });
+    chooser->open();
+}
+
+void ConverterWindow::applyChoice(const movrant::CurrencyList& shown) {
+    if (shown.empty() || shown == grid_->currencies()) return;
+    showCurrencies(shown);
+    store_.saveBatch({StoredChoices::shownCurrenciesEntry(store_, grid_->currencies())});
+    refreshStoreProblem();
+    // The results of the last conversion, into the new list.
+    if (converted_) showResults(conversion(converted_->amount, converted_->slot, ratesInForce()));
 }
 
 void ConverterWindow::connectMenu() {
@@ -214,6 +322,8 @@ void ConverterWindow::connectMenu() {
             [this] { chooseFormat(menu_.twoDecimalsAction, FormatTwoDecimals); });
     connect(menu_.dollarBaseAction, &QAction::triggered, this, &ConverterWindow::switchBase);
     connect(menu_.animationsAction, &QAction::triggered, this, &ConverterWindow::switchAnimations);
+    connect(menu_.chooseCurrenciesAction, &QAction::triggered, this,
+            &ConverterWindow::chooseCurrencies);
     connect(menu_.helpAction, &QAction::triggered, this, &ConverterWindow::showHelp);
     connect(menu_.aboutAction, &QAction::triggered, this, &ConverterWindow::showAbout);
 }
@@ -225,15 +335,21 @@ void ConverterWindow::connectRatesCommands() {
             &RatesCommands::importFile);
     connect(menu_.resetRatesAction, &QAction::triggered, ratesCommands_,
             &RatesCommands::resetToBuiltIn);
-    connect(ratesCommands_, &RatesCommands::ended, this, &ConverterWindow::refreshStoreProblem);
-    connect(ratesCommands_, &RatesCommands::ratesChanged, this,
-            &ConverterWindow::redoLastConversion);
+    connect(ratesCommands_, &RatesCommands::ended, this, [this] {
+        refreshStoreProblem();
+        grid_->markMissingRates(ratesInForce());
+    });
+    connect(ratesCommands_, &RatesCommands::ratesChanged, this, [this] {
+        grid_->markMissingRates(ratesInForce());
+        redoLastConversion();
+    });
     connect(storeWatcher_, &StoreWatcher::changedElsewhere, this, &ConverterWindow::followStore);
     connect(storeWatcher_, &StoreWatcher::waitingChoicesWritten, this,
             &ConverterWindow::refreshStoreProblem);
     // New rates only outside edit mode, like Edit Mode itself: whatever
     // enters edit mode disables that action, and a running download ends.
     connect(menu_.editModeAction, &QAction::enabledChanged, this, [this](bool enabled) {
+        menu_.chooseCurrenciesAction->setEnabled(enabled);
         menu_.updateRatesAction->setEnabled(enabled);
         menu_.importRatesAction->setEnabled(enabled);
         menu_.resetRatesAction->setEnabled(enabled);
@@ -252,6 +368,7 @@ void ConverterWindow::connectPastDayCommands() {
     connect(pastDayCommands_, &PastDayCommands::pastDayShownChanged, this, [this](bool shown) {
         menu_.editModeAction->setEnabled(!shown);
         menu_.currentRatesAction->setEnabled(shown);
+        grid_->markMissingRates(ratesInForce());
         redoLastConversion();
     });
     connect(menu_.normalModeAction, &QAction::enabledChanged, this, [this](bool editing) {
@@ -267,11 +384,14 @@ int ConverterWindow::statusBarHeight() const {
     return bar->isHidden() ? 0 : bar->sizeHint().height();
 }
 
-int ConverterWindow::fullHeight() const {
+int ConverterWindow::menuBarHeight() const {
     const QMenuBar* bar = menuBar();
-    int barHeight = bar->heightForWidth(qMax(width(), bar->minimumWidth()));
-    if (barHeight < 0) barHeight = bar->sizeHint().height();
-    return barHeight + Twips::toPixels(ClientHeight) + statusBarHeight();
+    const int barHeight = bar->heightForWidth(qMax(width(), bar->minimumWidth()));
+    return barHeight < 0 ? bar->sizeHint().height() : barHeight;
+}
+
+int ConverterWindow::fullHeight() const {
+    return menuBarHeight() + centralWidget()->sizeHint().height() + statusBarHeight();
 }
 
 void ConverterWindow::load() {
@@ -280,12 +400,11 @@ void ConverterWindow::load() {
     // 1. A thin strip at the design position: the client area's corner at
     // (105, 660) twips on the screen, below the menu bar.
     const QPoint screenCorner = screen() ? screen()->geometry().topLeft() : QPoint();
-    const int barHeight = fullHeight() - Twips::toPixels(ClientHeight) - statusBarHeight();
     heightTwips_ = StripHeight;
     setGeometry(QRect(screenCorner
                           + QPoint(Twips::toPixels(ClientLeftOnScreen),
-                                   Twips::toPixels(ClientTopOnScreen) - barHeight),
-                      QSize(Twips::toPixels(ClientWidth), Twips::toPixels(StripHeight))));
+                                   Twips::toPixels(ClientTopOnScreen) - menuBarHeight()),
+                      QSize(width(), Twips::toPixels(StripHeight))));
     // 2. Shown at once, while the rest of the load runs.
     show();
     // 3.-6. The stored settings.
@@ -294,13 +413,15 @@ void ConverterWindow::load() {
     readRates(RateSetKind::PerEuro);
     readRates(RateSetKind::PerDollar);
     readRateSource();
+    showCurrencies(StoredChoices::shownCurrencies(store_));
     // A past day chosen before the last exit, looked up in the background.
     pastDayCommands_->restore();
     readAnimations();  // before the first tick
     // 7. Roll down, letting pending events run between the steps.
     if (!rollDown()) return;
-    // 8. The full height.
+    // 8. The full height, which the window keeps.
     setHeightInTwips(fullHeight() * Twips::PerPixel);
+    if (height() == fullHeight()) fixSize();
 }
 
 void ConverterWindow::readBase() {
@@ -327,11 +448,11 @@ void ConverterWindow::readFormat() {
 
 void ConverterWindow::readRates(RateSetKind set) {
     // The fixed "1" of the set is never read.
-    for (int slot = 0; slot < SlotCount; ++slot) {
-        if (CurrencyTable::isFixedRate(set, slot)) continue;
-        QLineEdit* box = grid_->rateBox(set, slot);
-        box->setText(store_.value(SettingsKeys::ratesSection, SettingsKeys::rateKey(set, slot),
-                                  box->text()));
+    for (int id = 0; id < movrant::CurrencyCatalogue::Size; ++id) {
+        if (CurrencyTable::isFixedRate(set, id)) continue;
+        QLineEdit* box = grid_->rateBox(set, id);
+        const SettingsKeys::RateLocation where = SettingsKeys::rateLocation(set, id);
+        box->setText(store_.value(where.section, where.key, box->text()));
     }
 }
 
@@ -383,9 +504,9 @@ void ConverterWindow::refreshStoreProblem() {
 
 void ConverterWindow::playClickSound() { clickSound_.play(); }
 
-void ConverterWindow::convertFrom(int slot) {
+void ConverterWindow::convertFrom(int id) {
     playClickSound();
-    convert(slot);
+    convert(id);
 }
 
 void ConverterWindow::redoLastConversion() {
@@ -395,47 +516,61 @@ void ConverterWindow::redoLastConversion() {
     convert(converted_->slot);
 }
 
-void ConverterWindow::convert(int slot) {
-    if (slot < 0 || slot >= SlotCount) return;
-    // The button's tag names the currency converted from.
-    const std::optional<int> chosen =
-        CurrencyTable::slotFromTag(grid_->button(slot)->property("Tag").toString().toStdString());
-    if (!chosen) return;
-    lastChosen_ = slot;
+void ConverterWindow::convert(int id) {
+    if (!grid_->isShown(id)) return;
+    lastChosen_ = id;
 
     // A text too long for the box may have been cut: refused as a whole, for
     // that reason, like any amount that is not a number.
     if (CurrencyGrid::isTooLong(amountBox_->text())) {
         amountBox_->clear();
-        promptLabel_->setText(
-            tr("Too long: %1 characters at most")
-                .arg(QLocale(QLocale::English).toString(CurrencyGrid::NumberTextLimit)));
-        setReadableTextColour(promptLabel_, toQColor(movrant::RefusalRed));
+        showRefusal(tr("Too long: %1 characters at most")
+                        .arg(QLocale(QLocale::English).toString(CurrencyGrid::NumberTextLimit)));
+        return;
+    }
+    const movrant::RateSet rates = ratesInForce();
+    grid_->markMissingRates(rates);
+    // A currency without a rate converts nothing.
+    if (rates[static_cast<std::size_t>(id)].empty()) {
+        showRefusal(CurrencyGrid::noRateText());
         return;
     }
 
-    movrant::ResultTexts previous(SlotCount);
-    for (int i = 0; i < SlotCount; ++i) {
-        previous[static_cast<std::size_t>(i)] = grid_->resultBox(i)->text().toStdString();
-    }
-    // The buttons' slots are the catalogue ids of the window's currencies.
-    const movrant::ConversionResult result = movrant::convertAmount(
-        amountBox_->text().toStdString(), *chosen, base(), ratesInForce(), fmt_.toStdString(),
-        movrant::CurrencyCatalogue::windowCurrencies(), previous);
-
-    for (int i = 0; i < SlotCount; ++i) {
-        grid_->resultBox(i)->setText(
-            QString::fromStdString(result.results[static_cast<std::size_t>(i)]));
-    }
+    const movrant::ConversionResult result = conversion(amountBox_->text(), id, rates);
+    showResults(result);
     const QString amount = QString::fromStdString(result.amountText);
     if (amountBox_->text() != amount) amountBox_->setText(amount);
-    promptLabel_->setText(promptText(result.prompt, *chosen));
+    promptLabel_->setText(promptText(result.prompt, id));
     setReadableTextColour(promptLabel_, toQColor(result.promptColour));
     if (result.backFaceSlot) coin_->setBackFace(flagFace(*result.backFaceSlot));
     if (result.backFaceSlot) {
-        converted_ = Converted{amount, *chosen};
+        converted_ = Converted{amount, id};
         updateResultActions();
     }
+}
+
+void ConverterWindow::showRefusal(const QString& text) {
+    promptLabel_->setText(text);
+    setReadableTextColour(promptLabel_, toQColor(movrant::RefusalRed));
+}
+
+movrant::ConversionResult ConverterWindow::conversion(const QString& amount, int id,
+                                                      const movrant::RateSet& rates) const {
+    const movrant::CurrencyList& shown = grid_->currencies();
+    movrant::ResultTexts previous;
+    previous.reserve(shown.size());
+    for (const int each : shown) previous.push_back(grid_->resultBox(each)->text().toStdString());
+    return movrant::convertAmount(amount.toStdString(), id, base(), rates, fmt_.toStdString(),
+                                  shown, previous);
+}
+
+void ConverterWindow::showResults(const movrant::ConversionResult& result) {
+    const movrant::CurrencyList& shown = grid_->currencies();
+    for (std::size_t place = 0; place < shown.size(); ++place) {
+        grid_->resultBox(shown[place])->setText(QString::fromStdString(result.results[place]));
+    }
+    // Long results widen the boxes, and the window with them.
+    if (grid_->fitBoxesToResults()) fitToScreen();
 }
 
 // ---- Results out of the window ---------------------------------------------
@@ -469,7 +604,7 @@ QString ConverterWindow::promptText(const std::string& prompt, int chosenSlot) {
         return tr("Check the rate of %1")
             .arg(caption.isEmpty() ? CurrencyTexts::name(chosenSlot) : caption);
     }
-    if (prompt == movrant::CurrencyTable::slot(chosenSlot).name) {
+    if (prompt == movrant::CurrencyCatalogue::at(chosenSlot).name) {
         return CurrencyTexts::name(chosenSlot);
     }
     return QString::fromStdString(prompt);
@@ -482,21 +617,22 @@ void ConverterWindow::convertFromAmountBox() {
     const QRegularExpressionMatch match = withCode.match(amountBox_->text());
     std::optional<int> slot;
     if (match.hasMatch()) {
-        slot = CurrencyTable::slotFromIsoCode(match.captured(2).toStdString());
+        slot = movrant::CurrencyCatalogue::idFromCode(match.captured(2).toStdString());
+        if (slot && !grid_->isShown(*slot)) slot.reset();
         if (slot) amountBox_->setText(match.captured(1).trimmed());
     }
     if (!slot) slot = lastChosen_;
-    if (slot) grid_->button(*slot)->click();
+    if (slot && grid_->isShown(*slot)) grid_->button(*slot)->click();
 }
 
 movrant::RateSet ConverterWindow::ratesInForce() const {
     const RateSetKind set = CurrencyTable::rateSetInForce(base());
     movrant::RateSet rates;
-    for (int slot = 0; slot < SlotCount; ++slot) {
+    for (int id = 0; id < movrant::CurrencyCatalogue::Size; ++id) {
         // A rate too long for its box is no rate: its result stays empty.
-        const QString text = grid_->rateBox(set, slot)->text();
+        const QString text = grid_->rateBox(set, id)->text();
         if (!CurrencyGrid::isTooLong(text))
-            rates[static_cast<std::size_t>(slot)] = text.toStdString();
+            rates[static_cast<std::size_t>(id)] = text.toStdString();
     }
     return rates;
 }
@@ -530,6 +666,7 @@ void ConverterWindow::switchBase() {
         storeWatcher_->writeWaitingChoices();
     refreshStoreProblem();
     coin_->setBackFace(flagFace(movrant::DollarSlot));
+    grid_->markMissingRates(ratesInForce());
 }
 
 bool ConverterWindow::animationsOn() const { return menu_.animationsAction->isChecked(); }
@@ -631,6 +768,7 @@ void ConverterWindow::returnToNormalMode() {
     rateProblem_.clear();
     showProblem();
     statusLine_->setActivity(QString());
+    grid_->markMissingRates(ratesInForce());
 }
 
 // ---- Help menu -------------------------------------------------------------

@@ -10,12 +10,15 @@
 #include <optional>
 #include <string>
 
+#include "core/conversion.h"
+#include "core/currencycatalogue.h"
 #include "core/currencytable.h"
 #include "ui/converter/convertermenu.h"
 #include "ui/converter/currencygrid.h"
 
 class ClickSound;
 class CoinSpinner;
+class CurrencyGridArea;
 class MessageBoxes;
 class QCloseEvent;
 class QFrame;
@@ -34,8 +37,11 @@ class ShortcutPrecedence;
 class StatusLine;
 class StoreWatcher;
 
-// The converter window: the amount box, 24 currency buttons with their
-// result boxes and hidden rate boxes, the spinning coin and the menu bar.
+// The converter window: the amount box, the buttons of the currencies the
+// user shows with their result boxes and hidden rate boxes, the spinning
+// coin and the menu bar, in layouts: the window is as large as its contents
+// need at its font, up to the screen's available area, where the grid
+// scrolls.
 // It owns the converter's state and keeps it in its controls: the rates are
 // the texts of the rate boxes, the results those of the result boxes, the base
 // the check mark of dollarBaseAction, the mode the enabled flags of editModeAction,
@@ -54,14 +60,15 @@ public:
     // or destroyed during the roll-down.
     void load();
 
-    // The window's full height: the menu bar, the whole client area and the
-    // status line.
+    // The window's full height: the menu bar, the whole client area (the
+    // grid as tall as the screen allows) and the status line.
     int fullHeight() const;
 
-    // A click on the currency button of a slot (0 to 23): plays the click
-    // sound, then converts the amount from that currency into the 24 result
-    // boxes.
-    void convertFrom(int slot);
+    // A click on the button of a shown currency (a catalogue id): plays the
+    // click sound, then converts the amount from that currency into the
+    // result boxes of the shown currencies. A currency without a rate says
+    // so in the prompt instead.
+    void convertFrom(int id);
     void playClickSound();
     // Enter in the amount box: a click on the button of the currency whose
     // ISO code follows the amount ("100 DEM", "2.5 usd"), the code taken
@@ -85,6 +92,11 @@ public:
     // opens the help window and the About window for it.
     void showHelp();
     void showAbout();
+
+    // Tools > Choose Currencies...: the chooser, opened window-modal; its
+    // OK shows and stores the choice at once (applyChoice).
+    void chooseCurrencies();
+    void applyChoice(const movrant::CurrencyList& shown);
 
     // Windows that close with this one, where they exist.
     void setSplashWindow(QWidget* splash);
@@ -119,9 +131,15 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void convert(int slot);  // convertFrom without the click
-    void buildTopStrip(QWidget* client);
-    void buildCoin(QWidget* client);
+    void convert(int id);  // convertFrom without the click
+    void buildTopStrip(QWidget* strip);
+    void buildCoin(QWidget* strip);
+    // The grid shows these currencies; the window's size follows.
+    void showCurrencies(const movrant::CurrencyList& shown);
+    // Gives the grid the room the screen leaves it.
+    void fitToScreen();
+    // Fixes the window at the size its contents need.
+    void fixSize();
     void connectMenu();
     void connectRatesCommands();
     void connectPastDayCommands();
@@ -142,6 +160,7 @@ private:
     void showProblem();
 
     int statusBarHeight() const;
+    int menuBarHeight() const;
     int heightInTwips() const;
     void setHeightInTwips(int twips);
 
@@ -160,6 +179,10 @@ private:
     void switchBase();
     void switchAnimations();
     movrant::RateSet ratesInForce() const;
+    movrant::ConversionResult conversion(const QString& amount, int id,
+                                         const movrant::RateSet& rates) const;
+    void showResults(const movrant::ConversionResult& result);
+    void showRefusal(const QString& text);
     // The prompt of a conversion from the chosen slot in the language installed.
     static QString promptText(const std::string& prompt, int chosenSlot);
 
@@ -172,10 +195,11 @@ private:
     MessageBoxes& messages_;
 
     ConverterMenu menu_;
-    std::unique_ptr<CurrencyGrid> grid_;
+    QWidget* topStrip_ = nullptr;
+    CurrencyGrid* grid_ = nullptr;
+    CurrencyGridArea* gridArea_ = nullptr;
     QLineEdit* amountBox_ = nullptr;
     QLabel* promptLabel_ = nullptr;
-    QFrame* gridFrame_ = nullptr;
     QLineEdit* magnifierBox_ = nullptr;
     QLabel* magnifierPicture_ = nullptr;
     ShapeWidget* coinTile_ = nullptr;
@@ -189,7 +213,7 @@ private:
 
     std::unique_ptr<ResultsExport> resultsExport_;
 
-    // What the last conversion converted: the amount text and the slot.
+    // What the last conversion converted: the amount text and the currency.
     struct Converted {
         QString amount;
         int slot = 0;
@@ -201,6 +225,7 @@ private:
     QString rateProblem_;            // why the last sweep stopped, while in edit mode
     std::optional<int> lastChosen_;  // the slot of the currency converted from last
     int heightTwips_ = 0;            // the outer height last set, in twips
+    bool fitted_ = false;            // the window has its size: it follows its contents
     bool closed_ = false;            // set once a close request has gone through
 
     QPointer<QWidget> splash_;

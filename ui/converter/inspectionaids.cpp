@@ -1,6 +1,6 @@
 #include "ui/converter/inspectionaids.h"
 
-#include <algorithm>
+#include <optional>
 
 #include <QAction>
 #include <QEvent>
@@ -17,7 +17,6 @@
 #include "ui/converter/currencygrid.h"
 
 using movrant::RateSetKind;
-using movrant::SlotCount;
 
 namespace {
 
@@ -36,28 +35,27 @@ bool isHoverEvent(const QEvent* event) {
 
 }  // namespace
 
-InspectionAids::InspectionAids(const CurrencyGrid& grid, QLineEdit* amountBox,
-                               QLineEdit* magnifierBox, QLabel* magnifierPicture,
-                               QAction* dollarBaseAction, QObject* parent)
+InspectionAids::InspectionAids(CurrencyGrid& grid, QLineEdit* amountBox, QLineEdit* magnifierBox,
+                               QLabel* magnifierPicture, QAction* dollarBaseAction, QObject* parent)
     : QObject(parent),
       amountBox_(amountBox),
       magnifierBox_(magnifierBox),
       magnifierPicture_(magnifierPicture),
-      dollarBaseAction_(dollarBaseAction) {
+      dollarBaseAction_(dollarBaseAction),
+      grid_(&grid) {
     setObjectName(QStringLiteral("InspectionAids"));
-    for (int slot = 0; slot < SlotCount; ++slot) {
-        const auto at = static_cast<std::size_t>(slot);
-        buttons_[at] = grid.button(slot);
-        results_[at] = grid.resultBox(slot);
-        perEuro_[at] = grid.rateBox(RateSetKind::PerEuro, slot);
-        perDollar_[at] = grid.rateBox(RateSetKind::PerDollar, slot);
-        buttonIds_[at] = buttons_[at];
-        resultIds_[at] = results_[at];
-        if (buttons_[at]) watch(buttons_[at], this);
-        if (results_[at]) watch(results_[at], this);
-    }
+    watchShown();
+    connect(&grid, &CurrencyGrid::currenciesChanged, this, &InspectionAids::watchShown);
     amountBoxId_ = amountBox_;
     if (amountBox_) amountBox_->installEventFilter(this);
+}
+
+void InspectionAids::watchShown() {
+    if (!grid_) return;
+    for (const int id : grid_->currencies()) {
+        if (QToolButton* button = grid_->button(id)) watch(button, this);
+        if (QLineEdit* box = grid_->resultBox(id)) watch(box, this);
+    }
 }
 
 // ---- Event routing ----------------------------------------------------------
@@ -77,9 +75,11 @@ bool InspectionAids::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == amountBoxId_) {
         filterAmountEvent(event);
-    } else if (const int slot = resultSlotOf(watched); slot >= 0) {
-        filterResultEvent(slot, event);
-    } else if (isButton(watched)) {
+    } else if (!grid_) {
+        return false;
+    } else if (const std::optional<int> id = grid_->resultId(watched)) {
+        filterResultEvent(*id, event);
+    } else if (grid_->buttonId(watched)) {
         filterButtonEvent(event);
     }
     // Every event, F9 included, goes on to its control as usual.
@@ -90,11 +90,11 @@ void InspectionAids::filterButtonEvent(QEvent* event) {
     if (isHoverEvent(event)) rebuildButtonTips();
 }
 
-void InspectionAids::filterResultEvent(int slot, QEvent* event) {
+void InspectionAids::filterResultEvent(int id, QEvent* event) {
     if (isHoverEvent(event)) {
         copyResultTips();
     } else if (isF9Press(event)) {
-        magnifyResult(slot);
+        magnifyResult(id);
     } else if (isRealKeyRelease(event)) {
         hideMagnifier();
     }
@@ -121,17 +121,6 @@ void InspectionAids::filterAmountEvent(QEvent* event) {
     }
 }
 
-int InspectionAids::resultSlotOf(const QObject* object) const {
-    for (int slot = 0; slot < SlotCount; ++slot) {
-        if (resultIds_[static_cast<std::size_t>(slot)] == object) return slot;
-    }
-    return -1;
-}
-
-bool InspectionAids::isButton(const QObject* object) const {
-    return std::find(buttonIds_.begin(), buttonIds_.end(), object) != buttonIds_.end();
-}
-
 bool InspectionAids::isF9Press(const QEvent* event) {
     // Whatever the modifier keys, and again for every repeat while held.
     return event->type() == QEvent::KeyPress
@@ -146,12 +135,13 @@ bool InspectionAids::isRealKeyRelease(const QEvent* event) {
 // ---- Tooltips ---------------------------------------------------------------
 
 void InspectionAids::rebuildButtonTips() {
+    if (!grid_) return;
     const bool dollarBase = dollarBaseAction_ && dollarBaseAction_->isChecked();
-    const auto& rates = dollarBase ? perDollar_ : perEuro_;
-    for (std::size_t at = 0; at < buttons_.size(); ++at) {
-        QToolButton* button = buttons_[at];
+    const RateSetKind set = dollarBase ? RateSetKind::PerDollar : RateSetKind::PerEuro;
+    for (const int id : grid_->currencies()) {
+        QToolButton* button = grid_->button(id);
         if (!button) continue;
-        const QString rate = rates[at] ? rates[at]->text() : QString();
+        const QString rate = grid_->rateBox(set, id)->text();
         // The rate, then the button's caption.
         button->setToolTip(dollarBase ? tr("One US Dollar = %1 %2").arg(rate, button->text())
                                       : tr("One EURO = %1 %2").arg(rate, button->text()));
@@ -159,8 +149,10 @@ void InspectionAids::rebuildButtonTips() {
 }
 
 void InspectionAids::copyResultTips() {
-    for (const QPointer<QLineEdit>& box : results_) {
-        if (box) box->setToolTip(box->text());
+    if (!grid_) return;
+    for (const int id : grid_->currencies()) {
+        QLineEdit* box = grid_->resultBox(id);
+        if (box && !grid_->lacksRate(id)) box->setToolTip(box->text());
     }
 }
 
@@ -171,16 +163,17 @@ void InspectionAids::magnifyAmount() {
     if (magnifierBox_ && amountBox_) magnifierBox_->setText(amountBox_->text());
 }
 
-void InspectionAids::magnifyResult(int slot) {
-    if (slot < 0 || slot >= SlotCount) return;
-    const auto at = static_cast<std::size_t>(slot);
+void InspectionAids::magnifyResult(int id) {
+    if (!grid_ || !grid_->isShown(id)) return;
+    QLineEdit* result = grid_->resultBox(id);
+    QToolButton* button = grid_->button(id);
     if (magnifierBox_) magnifierBox_->show();
     if (magnifierPicture_) magnifierPicture_->show();
-    if (magnifierBox_ && results_[at]) magnifierBox_->setText(results_[at]->text());
-    if (magnifierPicture_ && buttons_[at]) {
+    if (magnifierBox_) magnifierBox_->setText(result->text());
+    if (magnifierPicture_) {
         // The button's 32 x 32 picture, shown at its natural size.
-        magnifierPicture_->setPixmap(buttons_[at]->icon().pixmap(
-            QSize(PicturePixels, PicturePixels), magnifierPicture_->devicePixelRatioF()));
+        magnifierPicture_->setPixmap(button->icon().pixmap(QSize(PicturePixels, PicturePixels),
+                                                           magnifierPicture_->devicePixelRatioF()));
     }
 }
 

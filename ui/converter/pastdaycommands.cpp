@@ -125,14 +125,8 @@ void PastDayCommands::backToCurrentRates() {
 
 void PastDayCommands::showRates(const movrant::RateSet& perEuro,
                                 const movrant::RateSet& perDollar) {
-    for (const auto set : {RateSetKind::PerEuro, RateSetKind::PerDollar}) {
-        const movrant::RateSet& rates = set == RateSetKind::PerEuro ? perEuro : perDollar;
-        for (int slot = 0; slot < movrant::SlotCount; ++slot) {
-            if (CurrencyTable::isFixedRate(set, slot)) continue;
-            grid_.rateBox(set, slot)->setText(
-                QString::fromStdString(rates[static_cast<std::size_t>(slot)]));
-        }
-    }
+    // A currency without a rate on that day has none while it is shown.
+    grid_.setRates(perEuro, perDollar, RatesNotGiven::Removed);
 }
 
 void PastDayCommands::rememberDay(const QString& isoDay) {

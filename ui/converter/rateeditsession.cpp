@@ -7,9 +7,9 @@
 #include "settings/settingskeys.h"
 #include "ui/converter/currencygrid.h"
 
+using movrant::CurrencyCatalogue;
 using movrant::CurrencyTable;
 using movrant::RateSetKind;
-using movrant::SlotCount;
 
 namespace {
 
@@ -21,20 +21,19 @@ constexpr std::array<RateSetKind, 2> BothSets{RateSetKind::PerEuro, RateSetKind:
 
 RateEditSession::RateEditSession(CurrencyGrid& grid) : grid_(grid) {}
 
-const QString& RateEditSession::onEntry(RateSetKind set, int slot) const {
-    return ratesOnEntry_[setIndex(set)][static_cast<std::size_t>(slot)];
+const QString& RateEditSession::onEntry(RateSetKind set, int id) const {
+    return ratesOnEntry_[setIndex(set)][static_cast<std::size_t>(id)];
 }
 
 void RateEditSession::begin(const StoredRates& inStore) {
     for (const RateSetKind set : BothSets) {
-        for (int slot = 0; slot < SlotCount; ++slot) {
-            ratesOnEntry_[setIndex(set)][static_cast<std::size_t>(slot)] =
-                grid_.rateBox(set, slot)->text();
-        }
+        for (int id = 0; id < CurrencyCatalogue::Size; ++id)
+            ratesOnEntry_[setIndex(set)][static_cast<std::size_t>(id)] =
+                grid_.rateBox(set, id)->text();
+        storedOnEntry_[setIndex(set)].fill(std::nullopt);
     }
     inStore_ = inStore;
     sourceOnEntry_ = inStore.source;
-    storedOnEntry_.clear();
 }
 
 QString RateEditSession::refusal(const QString& text, const QString& rate) {
@@ -63,14 +62,18 @@ QString RateEditSession::refusal(const QString& text, const QString& rate) {
 
 RateEditSession::Sweep RateEditSession::sweep(RateSetKind set) {
     Sweep result;
-    for (int slot = 0; slot < SlotCount; ++slot) {
-        if (CurrencyTable::isFixedRate(set, slot)) continue;
-        QLineEdit* box = grid_.rateBox(set, slot);
+    result.set = set;
+    for (const int id : grid_.currencies()) {
+        if (CurrencyTable::isFixedRate(set, id)) continue;
+        QLineEdit* box = grid_.rateBox(set, id);
         const QString text = box->text();
+        // A currency that has no rate yet may stay without one.
+        if (text.isEmpty() && !CurrencyCatalogue::hasBuiltInRate(id) && onEntry(set, id).isEmpty())
+            continue;
         result.problem = refusal(text, box->accessibleName());
         if (!result.problem.isEmpty()) {
-            result.refusedSlot = slot;
-            grid_.setRateBoxColour(set, slot, movrant::RefusalRed);
+            result.refusedSlot = id;
+            grid_.setRateBoxColour(set, id, movrant::RefusalRed);
             // A number that cannot be a rate says why; anything else asks
             // for a number.
             const bool isNumber =
@@ -80,34 +83,25 @@ RateEditSession::Sweep RateEditSession::sweep(RateSetKind set) {
                                  : tr("Please enter a number");
             break;
         }
-        grid_.setRateBoxColour(set, slot, CurrencyTable::rateBoxColour(set, slot));
-        if (text != onEntry(set, slot))
-            result.entries.append(
-                {SettingsKeys::ratesSection, SettingsKeys::rateKey(set, slot), text});
+        grid_.setRateBoxColour(set, id, CurrencyTable::rateBoxColour(set, id));
+        if (text != onEntry(set, id)) {
+            const SettingsKeys::RateLocation where = SettingsKeys::rateLocation(set, id);
+            result.entries.append({where.section, where.key, text});
+            result.changedIds.append(id);
+        }
     }
     return result;
 }
 
 void RateEditSession::stored(const Sweep& sweep) {
-    for (const SettingsStore::Entry& entry : sweep.entries) {
-        if (storedOnEntry_.contains(entry.key)) continue;
-        for (const RateSetKind set : BothSets) {
-            for (int slot = 0; slot < SlotCount; ++slot) {
-                if (SettingsKeys::rateKey(set, slot) == entry.key)
-                    storedOnEntry_.insert(entry.key, onEntry(set, slot));
-            }
-        }
-    }
     // What the store holds now, as far as the sweep wrote it.
-    for (const RateSetKind set : BothSets) {
-        movrant::RateSet& rates =
-            set == RateSetKind::PerEuro ? inStore_.perEuro : inStore_.perDollar;
-        for (int slot = 0; slot < SlotCount; ++slot) {
-            for (const SettingsStore::Entry& entry : sweep.entries) {
-                if (entry.key == SettingsKeys::rateKey(set, slot))
-                    rates[static_cast<std::size_t>(slot)] = entry.text.toStdString();
-            }
-        }
+    movrant::RateSet& rates =
+        sweep.set == RateSetKind::PerEuro ? inStore_.perEuro : inStore_.perDollar;
+    for (qsizetype i = 0; i < sweep.changedIds.size(); ++i) {
+        const auto id = static_cast<std::size_t>(sweep.changedIds[i]);
+        std::optional<QString>& first = storedOnEntry_[setIndex(sweep.set)][id];
+        if (!first) first = onEntry(sweep.set, sweep.changedIds[i]);
+        rates[id] = sweep.entries[i].text.toStdString();
     }
 }
 
@@ -117,17 +111,23 @@ bool RateEditSession::storeChangedSince(const StoredRates& now) const {
 }
 
 QList<SettingsStore::Entry> RateEditSession::cancel() {
+    QList<SettingsStore::Entry> undo;
     for (const RateSetKind set : BothSets) {
-        for (int slot = 0; slot < SlotCount; ++slot) {
-            if (CurrencyTable::isFixedRate(set, slot)) continue;
-            grid_.rateBox(set, slot)->setText(onEntry(set, slot));
-            grid_.setRateBoxColour(set, slot, CurrencyTable::rateBoxColour(set, slot));
+        for (int id = 0; id < CurrencyCatalogue::Size; ++id) {
+            if (CurrencyTable::isFixedRate(set, id)) continue;
+            grid_.rateBox(set, id)->setText(onEntry(set, id));
+            grid_.setRateBoxColour(set, id, CurrencyTable::rateBoxColour(set, id));
+            std::optional<QString>& first =
+                storedOnEntry_[setIndex(set)][static_cast<std::size_t>(id)];
+            if (!first) continue;
+            // A currency of the catalogue beyond the window's 24 that had no
+            // rate loses the one a sweep stored.
+            const SettingsKeys::RateLocation where = SettingsKeys::rateLocation(set, id);
+            const bool remove = first->isEmpty() && id >= CurrencyCatalogue::WindowCount;
+            undo.append({where.section, where.key, *first, remove});
+            first.reset();
         }
     }
-    QList<SettingsStore::Entry> undo;
-    for (auto entry = storedOnEntry_.cbegin(); entry != storedOnEntry_.cend(); ++entry)
-        undo.append({SettingsKeys::ratesSection, entry.key(), entry.value()});
     if (!undo.isEmpty()) undo.append(sourceOnEntry_.entries());
-    storedOnEntry_.clear();
     return undo;
 }

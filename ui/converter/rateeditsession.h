@@ -2,12 +2,12 @@
 
 #include <QCoreApplication>
 #include <QList>
-#include <QMap>
 #include <QString>
 
 #include <array>
 #include <optional>
 
+#include "core/currencycatalogue.h"
 #include "core/currencytable.h"
 #include "settings/settingsstore.h"
 #include "ui/converter/storewatcher.h"
@@ -31,13 +31,16 @@ public:
     // What a sweep of one set found: the changed rates up to the first that
     // is refused, and why that one is.
     struct Sweep {
+        movrant::RateSetKind set = movrant::RateSetKind::PerEuro;
         QList<SettingsStore::Entry> entries;
+        QList<int> changedIds;  // the catalogue ids of the entries, in their order
         std::optional<int> refusedSlot;
         QString problem;  // names the refused rate and the reason
         QString message;  // for the message box
     };
-    // Tests the set's editable rates in slot order, colouring each, up to the
-    // first that is refused. Nothing is stored here.
+    // Tests the set's editable rates of the shown currencies in their order,
+    // colouring each, up to the first that is refused; a currency that had
+    // no rate on entry may stay without one. Nothing is stored here.
     [[nodiscard]] Sweep sweep(movrant::RateSetKind set);
     // The sweep's entries are on disk.
     void stored(const Sweep& sweep);
@@ -58,11 +61,14 @@ public:
     [[nodiscard]] static QString refusal(const QString& text, const QString& rate);
 
 private:
-    [[nodiscard]] const QString& onEntry(movrant::RateSetKind set, int slot) const;
+    [[nodiscard]] const QString& onEntry(movrant::RateSetKind set, int id) const;
 
+    using CatalogueTexts = std::array<QString, movrant::CurrencyCatalogue::Size>;
     CurrencyGrid& grid_;
-    std::array<std::array<QString, movrant::SlotCount>, 2> ratesOnEntry_;
+    std::array<CatalogueTexts, 2> ratesOnEntry_;
     StoredRates inStore_;
     RateSource sourceOnEntry_;
-    QMap<QString, QString> storedOnEntry_;  // key -> the rate's text on entry
+    // The text on entry of every rate a sweep stored, by set and catalogue id.
+    std::array<std::array<std::optional<QString>, movrant::CurrencyCatalogue::Size>, 2>
+        storedOnEntry_;
 };

@@ -127,20 +127,14 @@ void RatesCommands::show(const RatesUpdateOutcome& outcome) {
         refuse(outcome.message());
         return;
     }
-    // The store holds the new rates: the boxes and the status line follow.
-    showRates(outcome.perEuro, outcome.perDollar, outcome.source);
+    // The store holds the new rates: the boxes and the status line follow. A
+    // currency the file did not quote keeps its rate.
+    showRates(outcome.perEuro, outcome.perDollar, outcome.source, RatesNotGiven::Kept);
 }
 
 void RatesCommands::showRates(const movrant::RateSet& perEuro, const movrant::RateSet& perDollar,
-                              const RateSource& source) {
-    for (const auto set : {RateSetKind::PerEuro, RateSetKind::PerDollar}) {
-        const movrant::RateSet& rates = set == RateSetKind::PerEuro ? perEuro : perDollar;
-        for (int slot = 0; slot < movrant::SlotCount; ++slot) {
-            if (CurrencyTable::isFixedRate(set, slot)) continue;
-            grid_.rateBox(set, slot)->setText(
-                QString::fromStdString(rates[static_cast<std::size_t>(slot)]));
-        }
-    }
+                              const RateSource& source, RatesNotGiven missing) {
+    grid_.setRates(perEuro, perDollar, missing);
     statusLine_.setRateSource(source, QDate::currentDate());
     emit ratesChanged();
 }
@@ -150,13 +144,14 @@ bool RatesCommands::takeFromStore(const StoredRates& stored) {
     bool same = stored.source.kind == statusLine_.rateSource().kind
                 && stored.source.date == statusLine_.rateSource().date;
     for (const auto set : {RateSetKind::PerEuro, RateSetKind::PerDollar}) {
-        for (int slot = 0; slot < movrant::SlotCount && same; ++slot) {
-            same = grid_.rateBox(set, slot)->text().toStdString()
-                   == stored.of(set)[static_cast<std::size_t>(slot)];
+        for (int id = 0; id < movrant::CurrencyCatalogue::Size && same; ++id) {
+            if (CurrencyTable::isFixedRate(set, id)) continue;
+            same = grid_.rateBox(set, id)->text().toStdString()
+                   == stored.of(set)[static_cast<std::size_t>(id)];
         }
     }
     if (same) return false;
-    showRates(stored.perEuro, stored.perDollar, stored.source);
+    showRates(stored.perEuro, stored.perDollar, stored.source, RatesNotGiven::Removed);
     statusLine_.showNotice(tr("Rates changed by another Movrant window or the command line"));
     return true;
 }
@@ -173,7 +168,7 @@ void RatesCommands::resetToBuiltIn() {
     const movrant::RateSet perDollar = CurrencyTable::defaultRates(RateSetKind::PerDollar);
     // The currencies without a built-in rate lose the one an update gave them.
     if (store_.saveBatch(rateUpdateEntries(perEuro, perDollar, source, RatesNotGiven::Removed))) {
-        showRates(perEuro, perDollar, source);
+        showRates(perEuro, perDollar, source, RatesNotGiven::Removed);
     } else {
         refuse(tr("The built-in rates were not put back. %1").arg(store_.problem()));
     }

@@ -90,7 +90,7 @@ private:
     void endUpdating();
     void show(const movrant::RatesUpdateOutcome& outcome);
     void showRates(const movrant::RateSet& perEuro, const movrant::RateSet& perDollar,
-                   const RateSource& source);
+                   const RateSource& source, RatesNotGiven missing);
     void refuse(const QString& message);
 
     QWidget* window_;

@@ -22,9 +22,9 @@ ResultsExport::ResultsExport(QWidget* window, const CurrencyGrid& grid, StatusLi
 
 ResultsTable ResultsExport::table(const QString& amount, int slot) const {
     QStringList shown;
-    for (int i = 0; i < movrant::SlotCount; ++i) shown.append(grid_.resultBox(i)->text());
+    for (const int id : grid_.currencies()) shown.append(grid_.resultBox(id)->text());
     const QString rates = statusLine_.ratesInForce();
-    return ResultsTable(ResultsTable::headingFor(amount, slot, rates), shown);
+    return ResultsTable(ResultsTable::headingFor(amount, slot, rates), grid_.currencies(), shown);
 }
 
 void ResultsExport::copy(const QString& amount, int slot) {

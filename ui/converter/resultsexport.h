@@ -25,7 +25,8 @@ public:
     ResultsExport(QWidget* window, const CurrencyGrid& grid, StatusLine& statusLine,
                   MessageBoxes& messages);
 
-    // The amount text and the slot of the conversion whose results are shown.
+    // The amount text and the currency (catalogue id) of the conversion whose
+    // results are shown.
     void copy(const QString& amount, int slot);
     void save(const QString& amount, int slot);
 

@@ -13,6 +13,8 @@ StatusLine::StatusLine(QWidget* parent) : QLabel(parent) {
     // A line longer than the window, as some languages make the edit-mode
     // guidance, shrinks its font rather than losing its end.
     LabelFitter::attach(this);
+    // Its width is the window's, whatever the line says.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     noticeTimer_ = new QTimer(this);
     noticeTimer_->setSingleShot(true);
     noticeTimer_->setInterval(NoticeMs);
