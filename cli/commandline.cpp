@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
-#include <QEventLoop>
+#include <QLibrary>
 #include <QTextStream>
 
 #include <algorithm>
@@ -13,13 +13,13 @@
 #include <optional>
 #include <string>
 
+#include "cli/networkruns.h"
 #include "core/conversion.h"
 #include "core/currencycatalogue.h"
 #include "core/numbertext.h"
 #include "i18n/currencytexts.h"
 #include "i18n/translations.h"
-#include "rates/pastdaylookup.h"
-#include "rates/ratesfetcher.h"
+#include "rates/pastdayrates.h"
 #include "rates/ratesupdate.h"
 #include "rates/referencedaypicker.h"
 #include "results/resultstable.h"
@@ -396,24 +396,30 @@ QString CommandLine::rateSourceLine() {
     return RateSource::read(store_).description(QDate::currentDate());
 }
 
+template <typename Run>
+Run CommandLine::networkRun(const char* entry, QString& problem) {
+    // Loaded from the program's own folder, and only by the runs that go
+    // to the network; it stays loaded to the end.
+    QLibrary module(QCoreApplication::applicationDirPath() + u'/'
+                    + QLatin1StringView(NetworkRuns::ModuleFileName));
+    module.setLoadHints(QLibrary::ResolveAllSymbolsHint);
+    // resolve() hands back a data pointer that POSIX guarantees to be the function's.
+    const auto run = reinterpret_cast<Run>(module.resolve(entry));
+    if (!run)
+        problem = tr("The network part of movrant cannot be loaded: %1").arg(module.errorString());
+    return run;
+}
+
 int CommandLine::loadPastDay() {
     if (!pastDayAsked_ || pastDay_) return Success;
-    // Like a download of the day's rates: an event loop of its own, with
-    // the fetcher's time-out and deadline.
-    movrant::PastDayLookup lookup{movrant::HistoryCache()};
-    QEventLoop loop;
     QString problem;
-    QObject::connect(&lookup, &movrant::PastDayLookup::ready, &loop,
-                     [&](const movrant::PastDayRates& rates) {
-                         pastDay_ = std::make_shared<const movrant::PastDayRates>(rates);
-                         loop.quit();
-                     });
-    QObject::connect(&lookup, &movrant::PastDayLookup::failed, &loop, [&](const QString& message) {
-        problem = message;
-        loop.quit();
-    });
-    if (lookup.lookUp(*pastDayAsked_, QDate::currentDate())) loop.exec();
-    return pastDay_ ? Success : failure(problem);
+    const auto lookUp =
+        networkRun<NetworkRuns::LookUpPastDay>(NetworkRuns::LookUpPastDayEntry, problem);
+    if (!lookUp) return failure(problem);
+    movrant::PastDayRates rates;
+    if (!lookUp(*pastDayAsked_, QDate::currentDate(), rates, problem)) return failure(problem);
+    pastDay_ = std::make_shared<const movrant::PastDayRates>(std::move(rates));
+    return Success;
 }
 
 QString CommandLine::noRateText() { return tr("no rate"); }
@@ -432,27 +438,16 @@ int CommandLine::updateRates(const std::optional<QString>& file) {
     movrant::RatesUpdate update(store_);
     if (file) return reportUpdate(update.applyFile(*file, QDateTime::currentDateTime()));
 
-    // The download runs on an event loop of its own, with the fetcher's
-    // time-out and overall deadline, as in the window.
-    RatesFetcher fetcher;
-    QEventLoop loop;
-    std::optional<movrant::RatesUpdateOutcome> outcome;
-    QString failure;
-    QObject::connect(&fetcher, &RatesFetcher::finished, &loop, [&](const QByteArray& body) {
-        outcome = update.apply(body, QDateTime::currentDateTime());
-        loop.quit();
-    });
-    QObject::connect(&fetcher, &RatesFetcher::failed, &loop,
-                     [&](RatesFetcher::Failure, const QString& detail) {
-                         failure = detail;
-                         loop.quit();
-                     });
-    if (fetcher.fetch(RatesFetcher::sourceUrl())) loop.exec();
-    if (!outcome) {
-        err_ << "movrant: " << movrant::RatesUpdate::failureMessage(failure) << u'\n';
+    QString problem;
+    const auto download =
+        networkRun<NetworkRuns::DownloadRates>(NetworkRuns::DownloadRatesEntry, problem);
+    if (!download) return failure(problem);
+    QByteArray body;
+    if (!download(body, problem)) {
+        err_ << "movrant: " << movrant::RatesUpdate::failureMessage(problem) << u'\n';
         return Failure;
     }
-    return reportUpdate(*outcome);
+    return reportUpdate(update.apply(body, QDateTime::currentDateTime()));
 }
 
 int CommandLine::reportUpdate(const movrant::RatesUpdateOutcome& outcome) {

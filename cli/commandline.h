@@ -82,6 +82,9 @@ private:
     // With --date: finds that day's rates (the cache, else the network);
     // Success, or the failure reported.
     int loadPastDay();
+    // An entry of the network module, or none with the reason in problem.
+    template <typename Run>
+    Run networkRun(const char* entry, QString& problem);
     // Why a currency has no rate to convert from or into.
     QString noRateYetText(int id) const;
     static QString noRateText();

@@ -239,6 +239,10 @@ Ohne Argumente öffnet movrant das Umrechnerfenster.</translation>
         <source>%1 had no rate on %2: the ECB did not quote it that day</source>
         <translation>%1 hatte am %2 keinen Kurs: Die EZB notierte die Währung an diesem Tag nicht</translation>
     </message>
+    <message>
+        <source>The network part of movrant cannot be loaded: %1</source>
+        <translation>Der Netzwerkteil von movrant kann nicht geladen werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConverterMenu</name>

@@ -239,6 +239,10 @@ Sin argumentos, movrant abre la ventana del conversor.</translation>
         <source>%1 had no rate on %2: the ECB did not quote it that day</source>
         <translation>%1 no tenía tipo el %2: ese día el BCE no la cotizaba</translation>
     </message>
+    <message>
+        <source>The network part of movrant cannot be loaded: %1</source>
+        <translation>No se puede cargar la parte de red de movrant: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConverterMenu</name>

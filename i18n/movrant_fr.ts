@@ -239,6 +239,10 @@ Sans arguments, movrant ouvre la fenêtre du convertisseur.</translation>
         <source>%1 had no rate on %2: the ECB did not quote it that day</source>
         <translation>%1 n&apos;avait pas de taux le %2&#xa0;: la BCE ne la cotait pas ce jour-là</translation>
     </message>
+    <message>
+        <source>The network part of movrant cannot be loaded: %1</source>
+        <translation>La partie réseau de movrant ne peut pas être chargée&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConverterMenu</name>

@@ -239,6 +239,10 @@ Senza argomenti, movrant apre la finestra del convertitore.</translation>
         <source>%1 had no rate on %2: the ECB did not quote it that day</source>
         <translation>%1 non aveva un tasso il %2: quel giorno la BCE non la quotava</translation>
     </message>
+    <message>
+        <source>The network part of movrant cannot be loaded: %1</source>
+        <translation>Non è possibile caricare la parte di rete di movrant: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConverterMenu</name>

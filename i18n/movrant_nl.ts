@@ -239,6 +239,10 @@ Zonder argumenten opent movrant het omrekenvenster.</translation>
         <source>%1 had no rate on %2: the ECB did not quote it that day</source>
         <translation>%1 had op %2 geen koers: de ECB noteerde de valuta die dag niet</translation>
     </message>
+    <message>
+        <source>The network part of movrant cannot be loaded: %1</source>
+        <translation>Het netwerkdeel van movrant kan niet worden geladen: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConverterMenu</name>

@@ -239,6 +239,10 @@ Sem argumentos, o movrant abre a janela do conversor.</translation>
         <source>%1 had no rate on %2: the ECB did not quote it that day</source>
         <translation>%1 não tinha taxa em %2: nesse dia o BCE não a cotava</translation>
     </message>
+    <message>
+        <source>The network part of movrant cannot be loaded: %1</source>
+        <translation>Não é possível carregar a parte de rede do movrant: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConverterMenu</name>

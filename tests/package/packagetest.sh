@@ -80,7 +80,8 @@ expected=$(
         ./usr/share/applications/movrant.desktop \
         "./usr/share/metainfo/$appstream_id.metainfo.xml" \
         ./usr/share/icons/hicolor/scalable/apps/movrant.svg \
-        ./usr/lib/movrant/movrant-window.so ./usr/share/man/man1/movrant.1 \
+        ./usr/lib/movrant/movrant-window.so ./usr/lib/movrant/movrant-network.so \
+        ./usr/share/man/man1/movrant.1 \
         ./usr/share/doc/movrant/copyright
 )
 actual=$(cd "$root" && find . ! -type d | sort)
