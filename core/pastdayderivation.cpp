@@ -1,20 +1,9 @@
 #include "core/pastdayderivation.h"
 
-#include <cmath>
 #include <tuple>
-
-#include "core/numbertext.h"
+#include <utility>
 
 namespace movrant {
-
-namespace {
-
-bool isPositiveRate(std::string_view text) {
-    const std::optional<double> value = textToNumber(text);
-    return value && *value > 0 && std::isfinite(*value);
-}
-
-}  // namespace
 
 bool PastDayDerivation::replacedBy(int id, CalendarDay day) {
     if (!CurrencyCatalogue::contains(id)) return false;
@@ -52,30 +41,12 @@ RateDerivation::Result PastDayDerivation::derive(const MarketRates& rates, Calen
             result.notQuoted.emplace_back(currency.isoCode);
             continue;
         }
-        if (!isPositiveRate(found->second))
+        if (!RateDerivation::isPositiveRate(found->second))
             return fail(RateDerivation::Failure::InvalidRate, currency.isoCode);
         perEuro = found->second;
     }
 
-    const std::string& usd = result.perEuro[CurrencyCatalogue::DollarId];
-    for (std::size_t id = 0; id < catalogue.size(); ++id) {
-        const std::string& perEuro = result.perEuro[id];
-        if (perEuro.empty()) continue;
-        if (static_cast<int>(id) == CurrencyCatalogue::DollarId) {
-            result.perDollar[id] = "1";
-            continue;
-        }
-        std::optional<std::string> text = RateDerivation::perDollarText(perEuro, usd);
-        if (!text) {
-            RateDerivation::Result refused =
-                fail(RateDerivation::Failure::PerDollarOutOfRange, catalogue[id].isoCode);
-            refused.perEuroText = perEuro;
-            refused.dollarText = usd;
-            return refused;
-        }
-        result.perDollar[id] = std::move(*text);
-    }
-    return result;
+    return RateDerivation::withRatesPerDollar(std::move(result));
 }
 
 }  // namespace movrant

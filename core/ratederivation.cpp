@@ -73,13 +73,10 @@ std::optional<std::string> RateDerivation::perDollarText(std::string_view perEur
 
 RateDerivation::Result RateDerivation::derive(const MarketRates& rates) {
     // A refusal derives nothing.
-    const auto fail = [](Failure failure, std::string_view code, std::string perEuroText = {},
-                         std::string dollarText = {}) {
+    const auto fail = [](Failure failure, std::string_view code) {
         Result refused;
         refused.failure = failure;
         refused.code = code;
-        refused.perEuroText = std::move(perEuroText);
-        refused.dollarText = std::move(dollarText);
         return refused;
     };
     Result result;
@@ -116,7 +113,13 @@ RateDerivation::Result RateDerivation::derive(const MarketRates& rates) {
         }
     }
 
-    const std::string& usd = result.perEuro[CurrencyCatalogue::DollarId];
+    return withRatesPerDollar(std::move(result));
+}
+
+RateDerivation::Result RateDerivation::withRatesPerDollar(Result result) {
+    const std::span<const CatalogueCurrency, CurrencyCatalogue::Size> catalogue =
+        CurrencyCatalogue::all();
+    const std::string usd = result.perEuro[CurrencyCatalogue::DollarId];
     for (std::size_t id = 0; id < catalogue.size(); ++id) {
         const std::string& perEuro = result.perEuro[id];
         if (perEuro.empty()) continue;
@@ -128,11 +131,20 @@ RateDerivation::Result RateDerivation::derive(const MarketRates& rates) {
         if (!text) {
             // The quotient overflows or underflows ten digits: the cause is
             // the pair of rates, not either one alone.
-            return fail(Failure::PerDollarOutOfRange, catalogue[id].isoCode, perEuro, usd);
+            Result refused;
+            refused.failure = Failure::PerDollarOutOfRange;
+            refused.code = catalogue[id].isoCode;
+            refused.perEuroText = perEuro;
+            refused.dollarText = usd;
+            return refused;
         }
         result.perDollar[id] = std::move(*text);
     }
     return result;
+}
+
+bool RateDerivation::isPositiveRate(std::string_view text) {
+    return positiveRate(text).has_value();
 }
 
 }  // namespace movrant

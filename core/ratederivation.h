@@ -61,6 +61,15 @@ public:
     // codes that name no market currency of the catalogue are ignored.
     [[nodiscard]] static Result derive(const MarketRates& rates);
 
+    // The per-dollar set of a result whose per-euro set is worked out: each
+    // per-euro rate divided by the dollar's, the dollar "1", none where the
+    // per-euro set has none. Fails with PerDollarOutOfRange on the first
+    // quotient that cannot be written, naming both rates.
+    [[nodiscard]] static Result withRatesPerDollar(Result perEuroWorkedOut);
+
+    // Whether a rate text is a positive finite number.
+    [[nodiscard]] static bool isPositiveRate(std::string_view text);
+
     // The irrevocable per-euro rate of a currency the euro replaced
     // ("1.95583" for the German Mark), by catalogue id; no value for any
     // other currency.
