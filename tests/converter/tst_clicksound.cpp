@@ -8,6 +8,10 @@
 
 #include "ui/converter/soundfileclicksound.h"
 
+// Loading a sound runs in the media backend's own time, which a busy
+// machine stretches well past QTRY's five seconds.
+constexpr int LoadWaitMs = 30'000;
+
 class ClickSoundTest : public QObject {
     Q_OBJECT
 
@@ -60,12 +64,12 @@ private slots:
         SoundFileClickSound sound(path);
         // The load fails, and a click after that plays nothing, where the
         // program's own click would be playing at once.
-        QTRY_COMPARE(sound.loadStatus(), QSoundEffect::Error);
+        QTRY_COMPARE_WITH_TIMEOUT(sound.loadStatus(), QSoundEffect::Error, LoadWaitMs);
         sound.play();
         QVERIFY(!sound.isPlaying());
 
         SoundFileClickSound click(QStringLiteral(MOVRANT_TEST_SOUND_FILE));
-        QTRY_COMPARE(click.loadStatus(), QSoundEffect::Ready);
+        QTRY_COMPARE_WITH_TIMEOUT(click.loadStatus(), QSoundEffect::Ready, LoadWaitMs);
         click.play();
         QVERIFY(click.isPlaying());
     }
